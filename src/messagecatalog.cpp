@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "pass_p.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QStringDecoder>
+
+namespace Tessary {
+
+namespace {
+
+// The byte-order mark decides; without one, the zero byte of an ASCII character in UTF-16
+// gives the byte order away, and everything else is UTF-8.
+QString decodeStrings(const QByteArray &bytes)
+{
+    const auto byte = [&bytes](qsizetype i) { return uchar(bytes.at(i)); };
+    QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    if (byte(0) == 0xFE && byte(1) == 0xFF)
+        encoding = QStringConverter::Utf16BE;
+    else if (byte(0) == 0xFF && byte(1) == 0xFE)
+        encoding = QStringConverter::Utf16LE;
+    else if (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF)
+        encoding = QStringConverter::Utf8;
+    else if (byte(0) == 0)
+        encoding = QStringConverter::Utf16BE;
+    else if (byte(1) == 0)
+        encoding = QStringConverter::Utf16LE;
+    // The decoder drops a leading byte-order mark of its encoding.
+    QStringDecoder decoder(encoding);
+    return decoder(bytes);
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// The code unit of "\uXXXX" starting at the backslash, or -1.
+int unicodeEscape(QStringView text, qsizetype backslash)
+{
+    if (backslash + 5 >= text.size())
+        return -1;
+    int unit = 0;
+    for (qsizetype i = backslash + 2; i < backslash + 6; ++i) {
+        const int digit = hexDigit(text.at(i));
+        if (digit < 0)
+            return -1;
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+QString unescape(QStringView raw)
+{
+    QString result;
+    result.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw.at(i);
+        if (c != u'\\' || i + 1 == raw.size()) {
+            result.append(c);
+            continue;
+        }
+        const QChar next = raw.at(i + 1);
+        switch (next.unicode()) {
+        case u'\\':
+            result.append(u'\\');
+            break;
+        case u'"':
+            result.append(u'"');
+            break;
+        case u'n':
+            result.append(u'\n');
+            break;
+        case u'r':
+            result.append(u'\r');
+            break;
+        case u't':
+            result.append(u'\t');
+            break;
+        case u'u':
+        case u'U':
+            if (const int unit = unicodeEscape(raw, i); unit >= 0) {
+                result.append(QChar(char16_t(unit)));
+                i += 4;
+                break;
+            }
+            Q_FALLTHROUGH();
+        default:
+            result.append(c).append(next);
+            break;
+        }
+        ++i;
+    }
+    return result;
+}
+
+// Quoted strings are all the grammar there is; a backslash hides the character after it.
+class StringsScanner
+{
+public:
+    explicit StringsScanner(QStringView text)
+        : m_text(text)
+    { }
+
+    void scan(QHash<QString, QString> &messages) const
+    {
+        qsizetype p = 0;
+        while (p < m_text.size()) {
+            const qsizetype keyOpen = openingMark(p);
+            const qsizetype keyClose = keyOpen < 0 ? -1 : closingMark(keyOpen + 1);
+            if (keyClose < 0 || keyClose == keyOpen + 1)
+                return;
+            const qsizetype valueOpen = openingMark(keyClose + 2);
+            const qsizetype valueClose = valueOpen < 0 ? -1 : closingMark(valueOpen + 1);
+            if (valueClose < 0)
+                return;
+            messages.insert(
+                unescape(between(keyOpen, keyClose)), unescape(between(valueOpen, valueClose)));
+            p = valueClose + 1;
+        }
+    }
+
+private:
+    QStringView between(qsizetype open, qsizetype close) const
+    {
+        return m_text.mid(open + 1, close - open - 1);
+    }
+
+    qsizetype closingMark(qsizetype p) const
+    {
+        for (; p < m_text.size(); ++p) {
+            if (m_text.at(p) == u'\\')
+                ++p;
+            else if (m_text.at(p) == u'"')
+                return p;
+        }
+        return -1;
+    }
+
+    // Like closingMark, but comments between entries may quote words of their own.
+    qsizetype openingMark(qsizetype p) const
+    {
+        while (p < m_text.size()) {
+            const QStringView rest = m_text.mid(p);
+            if (rest.startsWith(u"/*")) {
+                const qsizetype end = m_text.indexOf(u"*/", p + 2);
+                if (end < 0)
+                    return -1;
+                p = end + 2;
+            } else if (rest.startsWith(u"//")) {
+                const qsizetype end = m_text.indexOf(u'\n', p + 2);
+                if (end < 0)
+                    return -1;
+                p = end + 1;
+            } else if (rest.front() == u'\\') {
+                p += 2;
+            } else if (rest.front() == u'"') {
+                return p;
+            } else {
+                ++p;
+            }
+        }
+        return -1;
+    }
+
+    QStringView m_text;
+};
+
+QStringList interfaceLanguages()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    return QLocale().uiLanguages(QLocale::TagSeparator::Dash);
+#else
+    return QLocale().uiLanguages();
+#endif
+}
+
+} // namespace
+
+void PassPrivate::loadMessages()
+{
+    for (const QString &tag : interfaceLanguages()) {
+        const qsizetype dash = tag.indexOf(u'-');
+        // "pt-BR" has no folder of its own here: "pt.lproj" serves it
+        const QString language = dash > 0 ? tag.left(dash) : tag;
+        if (parseMessages(language + QLatin1String(".lproj")))
+            return;
+    }
+    parseMessages(QStringLiteral("en.lproj"));
+}
+
+bool PassPrivate::parseMessages(const QString &folderName)
+{
+    const ZipEntry *folder = archive->rootDirectory()->entry(folderName);
+    const ZipDirectory *directory = folder ? folder->toDirectory() : nullptr;
+    const ZipFile *file = directory ? directory->file(QStringLiteral("pass.strings")) : nullptr;
+    if (!file)
+        return false;
+    const std::optional<QByteArray> bytes = file->readAll();
+    if (!bytes || bytes->size() < 4)
+        return false;
+    const QString text = decodeStrings(*bytes);
+    StringsScanner(text).scan(messages);
+    return !messages.isEmpty();
+}
+
+} // namespace Tessary

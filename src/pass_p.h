@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+#include "pass.h"
+#include "imagecachekey_p.h"
+#include "ziparchive_p.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QIODevice>
+#include <QtCore/QJsonObject>
+#include <QtCore/QLatin1String>
+#include <QtGui/QImage>
+
+#include <memory>
+
+namespace Tessary {
+
+// Indexed by Pass::Type.
+inline constexpr QLatin1String passStyleKeys[] = {
+    QLatin1String("boardingPass"),
+    QLatin1String("coupon"),
+    QLatin1String("eventTicket"),
+    QLatin1String("generic"),
+    QLatin1String("storeCard"),
+};
+
+class PassPrivate
+{
+public:
+    explicit PassPrivate(Pass::Type type)
+        : passType(type)
+    { }
+
+    static PassPrivate *get(const Pass *pass) { return pass->d.get(); }
+    static Pass *fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent);
+
+    QJsonObject styleObject() const;
+    QString message(const QString &text) const { return messages.value(text, text); }
+    void loadMessages();
+    bool parseMessages(const QString &folderName);
+
+    QList<Field> fieldGroup(QLatin1String groupKey, const Pass *pass, int row) const;
+
+    std::unique_ptr<QIODevice> device;
+    std::unique_ptr<ZipArchive> archive;
+    QJsonObject passObj;
+    QHash<QString, QString> messages;
+    Pass::Type passType;
+    QHash<ImageCacheKey, QImage> images;
+};
+
+} // namespace Tessary

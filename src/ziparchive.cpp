@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "ziparchive_p.h"
+
+#include <zip.h>
+
+#include <limits>
+
+namespace Tessary {
+
+namespace {
+
+// libzip reads the archive through this source, so a package is never copied whole.
+struct DeviceSource
+{
+    QIODevice *device;
+    zip_error_t error;
+};
+
+zip_int64_t readSource(DeviceSource *source, void *data, zip_uint64_t length)
+{
+    const auto wanted = qint64(qMin<zip_uint64_t>(length, std::numeric_limits<qint64>::max()));
+    const qint64 got = source->device->read(static_cast<char *>(data), wanted);
+    if (got < 0)
+        zip_error_set(&source->error, ZIP_ER_READ, 0);
+    return got;
+}
+
+zip_int64_t statSource(DeviceSource *source, void *data, zip_uint64_t length)
+{
+    auto *st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->error);
+    if (!st)
+        return -1;
+    zip_stat_init(st);
+    st->size = zip_uint64_t(source->device->size());
+    st->valid |= ZIP_STAT_SIZE;
+    return sizeof(zip_stat_t);
+}
+
+zip_int64_t seekSource(DeviceSource *source, void *data, zip_uint64_t length)
+{
+    QIODevice *device = source->device;
+    const zip_int64_t offset = zip_source_seek_compute_offset(
+        zip_uint64_t(device->pos()), zip_uint64_t(device->size()), data, length, &source->error);
+    if (offset < 0)
+        return -1;
+    if (!device->seek(offset)) {
+        zip_error_set(&source->error, ZIP_ER_SEEK, 0);
+        return -1;
+    }
+    return 0;
+}
+
+zip_int64_t deviceCallback(
+    void *userdata, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto *source = static_cast<DeviceSource *>(userdata);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        if (!source->device->isReadable() || source->device->isSequential()) {
+            zip_error_set(&source->error, ZIP_ER_OPEN, 0);
+            return -1;
+        }
+        return 0;
+    case ZIP_SOURCE_READ:
+        return readSource(source, data, length);
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT:
+        return statSource(source, data, length);
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&source->error, data, length);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&source->error);
+        delete source;
+        return 0;
+    case ZIP_SOURCE_SEEK:
+        return seekSource(source, data, length);
+    case ZIP_SOURCE_TELL:
+        return source->device->pos();
+    case ZIP_SOURCE_ACCEPT_EMPTY:
+        // Empty input is no archive, not an archive without entries.
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_SEEKABLE
+            | ZIP_SOURCE_MAKE_COMMAND_BITMASK(ZIP_SOURCE_ACCEPT_EMPTY);
+    default:
+        zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+// Streams one entry; a read error, a wrong checksum or more data than the archive declares
+// all end in an error, so a damaged entry never passes for a complete one.
+class ZipFileDevice : public QIODevice
+{
+public:
+    ZipFileDevice(zip_file_t *file, quint64 size)
+        : m_file(file)
+        , m_remaining(size)
+    {
+        QIODevice::open(QIODevice::ReadOnly);
+    }
+    ~ZipFileDevice() override { zip_fclose(m_file); }
+
+    bool isSequential() const override { return true; }
+    bool hasFailed() const { return m_failed; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_failed || m_finished)
+            return -1;
+        if (m_remaining == 0)
+            return finish();
+        const auto wanted = qMin<quint64>(quint64(maxSize), m_remaining);
+        const zip_int64_t got = zip_fread(m_file, data, wanted);
+        if (got <= 0)
+            return fail(got < 0 ? QString::fromUtf8(zip_file_strerror(m_file))
+                                : QStringLiteral("Entry is shorter than declared"));
+        m_remaining -= quint64(got);
+        return got;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    // One read past the declared size lets libzip verify the checksum and shows extra data.
+    qint64 finish()
+    {
+        char probe;
+        const zip_int64_t got = zip_fread(m_file, &probe, 1);
+        if (got < 0)
+            return fail(QString::fromUtf8(zip_file_strerror(m_file)));
+        if (got > 0)
+            return fail(QStringLiteral("Entry is longer than declared"));
+        m_finished = true;
+        return -1;
+    }
+    qint64 fail(const QString &error)
+    {
+        setErrorString(error);
+        m_failed = true;
+        return -1;
+    }
+
+    zip_file_t *m_file;
+    quint64 m_remaining;
+    bool m_finished = false;
+    bool m_failed = false;
+};
+
+} // namespace
+
+ZipEntry::~ZipEntry() = default;
+
+const ZipDirectory *ZipEntry::toDirectory() const
+{
+    return isDirectory() ? static_cast<const ZipDirectory *>(this) : nullptr;
+}
+
+const ZipFile *ZipEntry::toFile() const
+{
+    return isDirectory() ? nullptr : static_cast<const ZipFile *>(this);
+}
+
+ZipFile::ZipFile(const ZipArchive *archive, const QString &name, quint64 index, quint64 size)
+    : ZipEntry(name)
+    , m_archive(archive)
+    , m_index(index)
+    , m_size(size)
+{ }
+
+std::unique_ptr<QIODevice> ZipFile::createDevice() const
+{
+    if (m_size > ZipArchive::maximumEntrySize)
+        return nullptr;
+    zip_file_t *file = zip_fopen_index(m_archive->m_zip, m_index, 0);
+    if (!file)
+        return nullptr;
+    return std::make_unique<ZipFileDevice>(file, m_size);
+}
+
+std::optional<QByteArray> ZipFile::readAll() const
+{
+    const std::unique_ptr<QIODevice> device = createDevice();
+    if (!device)
+        return std::nullopt;
+    QByteArray bytes = device->readAll();
+    if (static_cast<const ZipFileDevice *>(device.get())->hasFailed())
+        return std::nullopt;
+    return bytes;
+}
+
+QStringList ZipDirectory::entries() const
+{
+    QStringList names;
+    names.reserve(qsizetype(m_children.size()));
+    for (const auto &child : m_children)
+        names.append(child->name());
+    return names;
+}
+
+const ZipEntry *ZipDirectory::entry(const QString &name) const
+{
+    return m_byName.value(name);
+}
+
+const ZipFile *ZipDirectory::file(const QString &name) const
+{
+    const ZipEntry *found = entry(name);
+    return found ? found->toFile() : nullptr;
+}
+
+ZipDirectory *ZipDirectory::directoryForInsert(const QString &name)
+{
+    if (const ZipEntry *existing = entry(name))
+        return existing->isDirectory() ? const_cast<ZipDirectory *>(existing->toDirectory())
+                                       : nullptr;
+    auto directory = std::make_unique<ZipDirectory>(name);
+    ZipDirectory *result = directory.get();
+    insert(std::move(directory));
+    return result;
+}
+
+void ZipDirectory::insert(std::unique_ptr<ZipEntry> entry)
+{
+    m_byName.insert(entry->name(), entry.get());
+    m_children.push_back(std::move(entry));
+}
+
+ZipArchive::ZipArchive(QIODevice *device)
+    : m_device(device)
+    , m_root(QString())
+{ }
+
+ZipArchive::~ZipArchive()
+{
+    if (m_zip)
+        zip_discard(m_zip);
+}
+
+bool ZipArchive::open()
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    auto *source = new DeviceSource {m_device, {}};
+    zip_error_init(&source->error);
+    zip_source_t *zipSource = zip_source_function_create(deviceCallback, source, &error);
+    if (!zipSource) {
+        zip_error_fini(&source->error);
+        delete source;
+    } else {
+        m_zip = zip_open_from_source(zipSource, ZIP_RDONLY, &error);
+        if (!m_zip)
+            zip_source_free(zipSource);
+    }
+    if (m_zip)
+        buildTree();
+    else
+        m_errorString = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return m_zip != nullptr;
+}
+
+// Directories exist in a ZIP archive only as prefixes of member names, and sometimes as
+// entries of their own; both end up as one tree with the archive's order kept.
+void ZipArchive::buildTree()
+{
+    const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t st;
+        if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) != 0 || !st.name)
+            continue;
+        const QString path = QString::fromUtf8(st.name);
+        const bool isDirectory = path.endsWith(u'/');
+        const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+        ZipDirectory *directory = &m_root;
+        for (qsizetype i = 0; directory && i + 1 < parts.size(); ++i)
+            directory = directory->directoryForInsert(parts.at(i));
+        if (!directory || parts.isEmpty())
+            continue;
+        if (isDirectory)
+            directory->directoryForInsert(parts.last());
+        else if (!directory->entry(parts.last()))
+            directory->insert(std::make_unique<ZipFile>(
+                this, parts.last(), zip_uint64_t(index), (st.valid & ZIP_STAT_SIZE) ? st.size : 0));
+    }
+}
+
+} // namespace Tessary

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+#include <QtCore/QHash>
+#include <QtCore/QIODevice>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct zip;
+struct zip_source;
+
+namespace Tessary {
+
+class ZipArchive;
+class ZipDirectory;
+class ZipFile;
+
+// One name in a directory of the archive: a file or a sub-directory.
+class ZipEntry
+{
+public:
+    virtual ~ZipEntry();
+
+    QString name() const { return m_name; }
+    virtual bool isDirectory() const = 0;
+    const ZipDirectory *toDirectory() const;
+    const ZipFile *toFile() const;
+
+protected:
+    explicit ZipEntry(const QString &name)
+        : m_name(name)
+    { }
+
+private:
+    QString m_name;
+};
+
+class ZipFile : public ZipEntry
+{
+public:
+    ZipFile(const ZipArchive *archive, const QString &name, quint64 index, quint64 size);
+
+    bool isDirectory() const override { return false; }
+    quint64 size() const { return m_size; }
+
+    // A new device over the entry's contents, owned by the caller; null when the entry cannot
+    // be opened or is larger than ZipArchive::maximumEntrySize.
+    std::unique_ptr<QIODevice> createDevice() const;
+    // The whole contents, or nothing when they cannot be read completely and intact.
+    std::optional<QByteArray> readAll() const;
+
+private:
+    const ZipArchive *m_archive;
+    quint64 m_index;
+    quint64 m_size;
+};
+
+class ZipDirectory : public ZipEntry
+{
+public:
+    explicit ZipDirectory(const QString &name)
+        : ZipEntry(name)
+    { }
+
+    bool isDirectory() const override { return true; }
+    // Entry names in the order of the archive's central directory.
+    QStringList entries() const;
+    const ZipEntry *entry(const QString &name) const;
+    const ZipFile *file(const QString &name) const;
+
+private:
+    friend class ZipArchive;
+    ZipDirectory *directoryForInsert(const QString &name);
+    void insert(std::unique_ptr<ZipEntry> entry);
+
+    std::vector<std::unique_ptr<ZipEntry>> m_children;
+    QHash<QString, const ZipEntry *> m_byName;
+};
+
+// A read-only ZIP archive read through a QIODevice that it does not own; the device must
+// outlive the archive.
+class ZipArchive
+{
+public:
+    // Untrusted packages could otherwise inflate a tiny entry into gigabytes.
+    static constexpr quint64 maximumEntrySize = 64 * 1024 * 1024;
+
+    explicit ZipArchive(QIODevice *device);
+    ~ZipArchive();
+    ZipArchive(const ZipArchive &) = delete;
+    ZipArchive &operator=(const ZipArchive &) = delete;
+
+    bool open();
+    QString errorString() const { return m_errorString; }
+    const ZipDirectory *rootDirectory() const { return &m_root; }
+
+private:
+    friend class ZipFile;
+    void buildTree();
+
+    QIODevice *m_device;
+    zip *m_zip = nullptr;
+    ZipDirectory m_root;
+    QString m_errorString;
+};
+
+} // namespace Tessary

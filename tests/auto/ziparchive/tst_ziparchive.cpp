@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "ziparchive_p.h"
+#include "zipwriter.h"
+
+#include <QtCore/QBuffer>
+#include <QtTest/QTest>
+
+using namespace Tessary;
+
+namespace {
+
+// Counts what the archive reads, to show that it reads through the device.
+class CountingBuffer : public QBuffer
+{
+public:
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 got = QBuffer::readData(data, maxSize);
+        bytesRead += qMax<qint64>(got, 0);
+        return got;
+    }
+};
+
+QByteArray sampleArchive()
+{
+    return ZipWriter()
+        .addFile(QStringLiteral("pass.json"), "{}")
+        .addFile(QStringLiteral("de.lproj/pass.strings"), "\"a\" = \"b\";")
+        .addDirectory(QStringLiteral("en.lproj/"))
+        .addFile(QStringLiteral("en.lproj/pass.strings"), "\"a\" = \"c\";")
+        .addFile(QStringLiteral("icon.png"), QByteArray(1000, 'x'), {true, false, {}})
+        .data();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ZipWriter::Options)
+
+class tst_ZipArchive : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsRootInArchiveOrder();
+    void looksUpFilesAndDirectories();
+    void readsStoredAndDeflatedEntries();
+    void readsThroughTheDevice();
+    void rejectsNonArchives_data();
+    void rejectsNonArchives();
+    void refusesDamagedEntries_data();
+    void refusesDamagedEntries();
+    void leavesDeviceToCaller();
+};
+
+void tst_ZipArchive::listsRootInArchiveOrder()
+{
+    QBuffer buffer;
+    buffer.setData(sampleArchive());
+    buffer.open(QIODevice::ReadOnly);
+    ZipArchive archive(&buffer);
+    QVERIFY(archive.open());
+    QCOMPARE(archive.rootDirectory()->entries(),
+        QStringList({QStringLiteral("pass.json"), QStringLiteral("de.lproj"),
+            QStringLiteral("en.lproj"), QStringLiteral("icon.png")}));
+}
+
+void tst_ZipArchive::looksUpFilesAndDirectories()
+{
+    QBuffer buffer;
+    buffer.setData(sampleArchive());
+    buffer.open(QIODevice::ReadOnly);
+    ZipArchive archive(&buffer);
+    QVERIFY(archive.open());
+    const ZipDirectory *root = archive.rootDirectory();
+
+    QVERIFY(root->file(QStringLiteral("pass.json")));
+    QVERIFY(!root->file(QStringLiteral("missing.json")));
+    QVERIFY(!root->file(QStringLiteral("PASS.JSON")));
+    // A folder known only from "de.lproj/pass.strings" is a directory all the same.
+    QVERIFY(!root->file(QStringLiteral("de.lproj")));
+    const ZipEntry *german = root->entry(QStringLiteral("de.lproj"));
+    QVERIFY(german && german->isDirectory());
+    QVERIFY(german->toDirectory()->file(QStringLiteral("pass.strings")));
+    QCOMPARE(german->toDirectory()->entries(), QStringList(QStringLiteral("pass.strings")));
+    const ZipEntry *english = root->entry(QStringLiteral("en.lproj"));
+    QVERIFY(english && english->toDirectory());
+    QCOMPARE(english->toDirectory()->entries(), QStringList(QStringLiteral("pass.strings")));
+    QVERIFY(!root->file(QStringLiteral("pass.strings")));
+}
+
+void tst_ZipArchive::readsStoredAndDeflatedEntries()
+{
+    QBuffer buffer;
+    buffer.setData(sampleArchive());
+    buffer.open(QIODevice::ReadOnly);
+    ZipArchive archive(&buffer);
+    QVERIFY(archive.open());
+    const ZipDirectory *root = archive.rootDirectory();
+    QCOMPARE(root->file(QStringLiteral("pass.json"))->readAll().value_or("failed"), "{}");
+    QCOMPARE(root->file(QStringLiteral("icon.png"))->readAll().value_or("failed"),
+        QByteArray(1000, 'x'));
+    const std::unique_ptr<QIODevice> device
+        = root->file(QStringLiteral("icon.png"))->createDevice();
+    QVERIFY(device && device->isReadable());
+    QCOMPARE(device->readAll(), QByteArray(1000, 'x'));
+}
+
+void tst_ZipArchive::readsThroughTheDevice()
+{
+    const QByteArray padding(200000, 'p');
+    CountingBuffer buffer;
+    buffer.setData(ZipWriter()
+                       .addFile(QStringLiteral("padding.bin"), padding)
+                       .addFile(QStringLiteral("pass.json"), "{}")
+                       .data());
+    buffer.open(QIODevice::ReadOnly);
+    ZipArchive archive(&buffer);
+    QVERIFY(archive.open());
+    QCOMPARE(
+        archive.rootDirectory()->file(QStringLiteral("pass.json"))->readAll().value_or(""), "{}");
+    QVERIFY2(buffer.bytesRead < padding.size(), "the archive was copied instead of read on demand");
+}
+
+void tst_ZipArchive::rejectsNonArchives_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("json") << QByteArray("{\"generic\": {}}");
+    QTest::newRow("truncated") << sampleArchive().left(60);
+}
+
+void tst_ZipArchive::rejectsNonArchives()
+{
+    QFETCH(QByteArray, data);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    ZipArchive archive(&buffer);
+    QVERIFY(!archive.open());
+    QVERIFY(!archive.errorString().isEmpty());
+}
+
+void tst_ZipArchive::refusesDamagedEntries_data()
+{
+    QTest::addColumn<ZipWriter::Options>("options");
+    QTest::addColumn<bool>("opens");
+    const QByteArray text(5000, 'a');
+    QTest::newRow("wrong checksum, stored") << ZipWriter::Options {false, true, {}} << true;
+    QTest::newRow("wrong checksum, deflated") << ZipWriter::Options {true, true, {}} << true;
+    QTest::newRow("more data than declared") << ZipWriter::Options {true, false, 100u} << true;
+    QTest::newRow("less data than declared") << ZipWriter::Options {false, false, 6000u} << true;
+    // A few kilobytes claiming to inflate to gigabytes are refused before any inflating.
+    QTest::newRow("declared beyond the limit")
+        << ZipWriter::Options {true, false, 0xf0000000u} << false;
+}
+
+void tst_ZipArchive::refusesDamagedEntries()
+{
+    QFETCH(ZipWriter::Options, options);
+    QFETCH(bool, opens);
+    QBuffer buffer;
+    buffer.setData(
+        ZipWriter().addFile(QStringLiteral("pass.json"), QByteArray(5000, 'a'), options).data());
+    buffer.open(QIODevice::ReadOnly);
+    ZipArchive archive(&buffer);
+    QVERIFY(archive.open());
+    const ZipFile *file = archive.rootDirectory()->file(QStringLiteral("pass.json"));
+    QVERIFY(file);
+    QCOMPARE(bool(file->createDevice()), opens);
+    QVERIFY(!file->readAll());
+}
+
+void tst_ZipArchive::leavesDeviceToCaller()
+{
+    QBuffer buffer;
+    buffer.setData(sampleArchive());
+    buffer.open(QIODevice::ReadOnly);
+    {
+        ZipArchive archive(&buffer);
+        QVERIFY(archive.open());
+    }
+    QVERIFY(buffer.isOpen());
+    QCOMPARE(buffer.data(), sampleArchive());
+}
+
+QTEST_GUILESS_MAIN(tst_ZipArchive)
+#include "tst_ziparchive.moc"

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+// Builds pass packages in memory for the tests.
+
+#include "zipwriter.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+using PackageFiles = QList<QPair<QString, QByteArray>>;
+
+inline QByteArray jsonBytes(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// A package with "pass.json" first and the given files after it, in that order.
+inline QByteArray passPackage(const QByteArray &passJson, const PackageFiles &files = {})
+{
+    ZipWriter zip;
+    zip.addFile(QStringLiteral("pass.json"), passJson);
+    for (const auto &file : files)
+        zip.addFile(file.first, file.second);
+    return zip.data();
+}
+
+inline QByteArray passPackage(const QJsonObject &passJson, const PackageFiles &files = {})
+{
+    return passPackage(jsonBytes(passJson), files);
+}
+
+// A minimal generic pass with the given top-level keys added.
+inline QJsonObject genericPass(const QJsonObject &extra = {})
+{
+    QJsonObject object {
+        {QStringLiteral("formatVersion"), 1}, {QStringLiteral("generic"), QJsonObject()}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
+
+inline QByteArray pngBytes(QSize size, QColor color = Qt::red)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
