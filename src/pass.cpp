@@ -54,69 +54,88 @@ QString Pass::lookupMessage(const QString &msg) const
 
 // Properties
 
+namespace {
+
+QDateTime isoDate(const QJsonValue &value)
+{
+    return QDateTime::fromString(value.toString(), Qt::ISODate);
+}
+
+} // namespace
+
 QString Pass::description() const
 {
-    return {};
+    return d->message(d->passObj.value(QLatin1String("description")).toString());
 }
 
 QString Pass::organizationName() const
 {
-    return {};
+    return d->message(d->passObj.value(QLatin1String("organizationName")).toString());
 }
 
 QString Pass::logoText() const
 {
-    return {};
+    return d->message(d->passObj.value(QLatin1String("logoText")).toString());
 }
 
 QString Pass::passTypeIdentifier() const
 {
-    return {};
+    return d->passObj.value(QLatin1String("passTypeIdentifier")).toString();
 }
 
 QString Pass::serialNumber() const
 {
-    return {};
+    return d->passObj.value(QLatin1String("serialNumber")).toString();
 }
 
 QString Pass::groupingIdentifier() const
 {
-    return {};
+    return d->passObj.value(QLatin1String("groupingIdentifier")).toString();
 }
 
 QString Pass::authenticationToken() const
 {
-    return {};
+    return d->passObj.value(QLatin1String("authenticationToken")).toString();
 }
 
 QDateTime Pass::expirationDate() const
 {
-    return {};
+    return isoDate(d->passObj.value(QLatin1String("expirationDate")));
 }
 
 QDateTime Pass::relevantDate() const
 {
-    return {};
+    return isoDate(d->passObj.value(QLatin1String("relevantDate")));
 }
 
 bool Pass::isVoided() const
 {
-    return false;
+    const QJsonValue voided = d->passObj.value(QLatin1String("voided"));
+    if (voided.isBool())
+        return voided.toBool();
+    return voided.isString() && voided.toString() == QLatin1String("true");
 }
 
 QJsonObject Pass::semanticTags() const
 {
-    return {};
+    return d->passObj.value(QLatin1String("semantics")).toObject();
 }
 
 QUrl Pass::webServiceUrl() const
 {
-    return {};
+    return QUrl(d->passObj.value(QLatin1String("webServiceURL")).toString(), QUrl::TolerantMode);
 }
 
 QUrl Pass::passUpdateUrl() const
 {
-    return {};
+    QUrl url = webServiceUrl();
+    if (!url.isValid())
+        return {};
+    // Joined as they stand: a trailing slash in the service path gives a double slash.
+    url.setPath(url.path(QUrl::FullyDecoded) + QLatin1String("/v1/passes/") + passTypeIdentifier()
+            + QLatin1Char('/') + serialNumber(),
+        QUrl::DecodedMode);
+    return url;
 }
 
 QJsonValue Pass::rawValue(const QString &key) const
@@ -136,7 +155,15 @@ QJsonValue Pass::rawValue(QLatin1String key) const
 
 QByteArray Pass::rawData() const
 {
-    return {};
+    QIODevice *device = d->device.get();
+    if (!device)
+        return {};
+    // The archive reads through the same device, so its position is put back.
+    const qint64 position = device->pos();
+    device->seek(0);
+    QByteArray data = device->readAll();
+    device->seek(position);
+    return data;
 }
 
 // Field groups
