@@ -5,7 +5,10 @@
 #include "logging_p.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QJsonArray>
 #include <QtCore/QFile>
+
+#include <algorithm>
 
 namespace Tessary {
 
@@ -168,64 +171,103 @@ QByteArray Pass::rawData() const
 
 // Field groups
 
+namespace {
+
+constexpr QLatin1String fieldGroupKeys[] = {
+    QLatin1String("auxiliaryFields"),
+    QLatin1String("backFields"),
+    QLatin1String("headerFields"),
+    QLatin1String("primaryFields"),
+    QLatin1String("secondaryFields"),
+};
+
+int fieldRow(const QJsonObject &field)
+{
+    return field.value(QLatin1String("row")).toInt(0);
+}
+
+} // namespace
+
 QList<Field> PassPrivate::fieldGroup(QLatin1String groupKey, const Pass *pass, int row) const
 {
-    Q_UNUSED(groupKey)
-    Q_UNUSED(pass)
-    Q_UNUSED(row)
-    return {};
+    const QJsonArray group = styleObject().value(groupKey).toArray();
+    QList<Field> fields;
+    fields.reserve(group.size());
+    for (const QJsonValue &element : group) {
+        const QJsonObject obj = element.toObject();
+        Field field(obj, pass);
+        if (row < 0 || fieldRow(obj) == row)
+            fields.append(std::move(field));
+    }
+    return fields;
 }
 
 QList<Field> Pass::auxiliaryFields() const
 {
-    return {};
+    return d->fieldGroup(fieldGroupKeys[0], this, -1);
 }
 
 QList<Field> Pass::backFields() const
 {
-    return {};
+    return d->fieldGroup(fieldGroupKeys[1], this, -1);
 }
 
 QList<Field> Pass::headerFields() const
 {
-    return {};
+    return d->fieldGroup(fieldGroupKeys[2], this, -1);
 }
 
 QList<Field> Pass::primaryFields() const
 {
-    return {};
+    return d->fieldGroup(fieldGroupKeys[3], this, -1);
 }
 
 QList<Field> Pass::secondaryFields() const
 {
-    return {};
+    return d->fieldGroup(fieldGroupKeys[4], this, -1);
 }
 
 QList<Field> Pass::auxiliaryFieldsInRow(int row) const
 {
-    Q_UNUSED(row)
-    return {};
+    return d->fieldGroup(fieldGroupKeys[0], this, row);
 }
 
 int Pass::auxiliaryFieldsRowCount() const
 {
-    return 1;
+    const QJsonArray group = d->styleObject().value(fieldGroupKeys[0]).toArray();
+    int lastRow = 0;
+    for (const QJsonValue &element : group)
+        lastRow = std::max(lastRow, fieldRow(element.toObject()));
+    return lastRow + 1;
 }
 
 Field Pass::field(const QString &key) const
 {
-    Q_UNUSED(key)
+    for (const QLatin1String groupKey : fieldGroupKeys) {
+        const QList<Field> group = d->fieldGroup(groupKey, this, -1);
+        for (const Field &field : group) {
+            if (field.key() == key)
+                return field;
+        }
+    }
     return {};
 }
 
 QList<Field> Pass::fields() const
 {
-    return {};
+    QList<Field> all;
+    for (const QLatin1String groupKey : fieldGroupKeys)
+        all += d->fieldGroup(groupKey, this, -1);
+    return all;
 }
 
 QVariantMap Pass::fieldsVariantMap() const
 {
-    return {};
+    QVariantMap map;
+    const QList<Field> all = fields();
+    for (const Field &field : all)
+        map.insert(field.key(), QVariant::fromValue(field));
+    return map;
 }
 
 // Barcodes
