@@ -13,6 +13,19 @@ BoardingPass::~BoardingPass() = default;
 
 BoardingPass::TransitType BoardingPass::transitType() const
 {
+    // Indexed by TransitType.
+    static constexpr QLatin1String names[] = {
+        QLatin1String("PKTransitTypeAir"),
+        QLatin1String("PKTransitTypeBoat"),
+        QLatin1String("PKTransitTypeBus"),
+        QLatin1String("PKTransitTypeTrain"),
+    };
+    const QString name
+        = PassPrivate::get(this)->styleObject().value(QLatin1String("transitType")).toString();
+    for (uint type = Air; type < Generic; ++type) {
+        if (name == names[type])
+            return TransitType(type);
+    }
     return Generic;
 }
 

@@ -5,7 +5,10 @@
 #include "logging_p.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QJsonArray>
 #include <QtCore/QFile>
+
+#include <algorithm>
 
 namespace Tessary {
 
@@ -54,69 +57,88 @@ QString Pass::lookupMessage(const QString &msg) const
 
 // Properties
 
+namespace {
+
+QDateTime isoDate(const QJsonValue &value)
+{
+    return QDateTime::fromString(value.toString(), Qt::ISODate);
+}
+
+} // namespace
+
 QString Pass::description() const
 {
-    return {};
+    return d->message(d->passObj.value(QLatin1String("description")).toString());
 }
 
 QString Pass::organizationName() const
 {
-    return {};
+    return d->message(d->passObj.value(QLatin1String("organizationName")).toString());
 }
 
 QString Pass::logoText() const
 {
-    return {};
+    return d->message(d->passObj.value(QLatin1String("logoText")).toString());
 }
 
 QString Pass::passTypeIdentifier() const
 {
-    return {};
+    return d->passObj.value(QLatin1String("passTypeIdentifier")).toString();
 }
 
 QString Pass::serialNumber() const
 {
-    return {};
+    return d->passObj.value(QLatin1String("serialNumber")).toString();
 }
 
 QString Pass::groupingIdentifier() const
 {
-    return {};
+    return d->passObj.value(QLatin1String("groupingIdentifier")).toString();
 }
 
 QString Pass::authenticationToken() const
 {
-    return {};
+    return d->passObj.value(QLatin1String("authenticationToken")).toString();
 }
 
 QDateTime Pass::expirationDate() const
 {
-    return {};
+    return isoDate(d->passObj.value(QLatin1String("expirationDate")));
 }
 
 QDateTime Pass::relevantDate() const
 {
-    return {};
+    return isoDate(d->passObj.value(QLatin1String("relevantDate")));
 }
 
 bool Pass::isVoided() const
 {
-    return false;
+    const QJsonValue voided = d->passObj.value(QLatin1String("voided"));
+    if (voided.isBool())
+        return voided.toBool();
+    return voided.isString() && voided.toString() == QLatin1String("true");
 }
 
 QJsonObject Pass::semanticTags() const
 {
-    return {};
+    return d->passObj.value(QLatin1String("semantics")).toObject();
 }
 
 QUrl Pass::webServiceUrl() const
 {
-    return {};
+    return QUrl(d->passObj.value(QLatin1String("webServiceURL")).toString(), QUrl::TolerantMode);
 }
 
 QUrl Pass::passUpdateUrl() const
 {
-    return {};
+    QUrl url = webServiceUrl();
+    if (!url.isValid())
+        return {};
+    // Joined as they stand: a trailing slash in the service path gives a double slash.
+    url.setPath(url.path(QUrl::FullyDecoded) + QLatin1String("/v1/passes/") + passTypeIdentifier()
+            + QLatin1Char('/') + serialNumber(),
+        QUrl::DecodedMode);
+    return url;
 }
 
 QJsonValue Pass::rawValue(const QString &key) const
@@ -136,69 +158,116 @@ QJsonValue Pass::rawValue(QLatin1String key) const
 
 QByteArray Pass::rawData() const
 {
-    return {};
+    QIODevice *device = d->device.get();
+    if (!device)
+        return {};
+    // The archive reads through the same device, so its position is put back.
+    const qint64 position = device->pos();
+    device->seek(0);
+    QByteArray data = device->readAll();
+    device->seek(position);
+    return data;
 }
 
 // Field groups
 
+namespace {
+
+constexpr QLatin1String fieldGroupKeys[] = {
+    QLatin1String("auxiliaryFields"),
+    QLatin1String("backFields"),
+    QLatin1String("headerFields"),
+    QLatin1String("primaryFields"),
+    QLatin1String("secondaryFields"),
+};
+
+int fieldRow(const QJsonObject &field)
+{
+    return field.value(QLatin1String("row")).toInt(0);
+}
+
+} // namespace
+
 QList<Field> PassPrivate::fieldGroup(QLatin1String groupKey, const Pass *pass, int row) const
 {
-    Q_UNUSED(groupKey)
-    Q_UNUSED(pass)
-    Q_UNUSED(row)
-    return {};
+    const QJsonArray group = styleObject().value(groupKey).toArray();
+    QList<Field> fields;
+    fields.reserve(group.size());
+    for (const QJsonValue &element : group) {
+        const QJsonObject obj = element.toObject();
+        Field field(obj, pass);
+        if (row < 0 || fieldRow(obj) == row)
+            fields.append(std::move(field));
+    }
+    return fields;
 }
 
 QList<Field> Pass::auxiliaryFields() const
 {
-    return {};
+    return d->fieldGroup(fieldGroupKeys[0], this, -1);
 }
 
 QList<Field> Pass::backFields() const
 {
-    return {};
+    return d->fieldGroup(fieldGroupKeys[1], this, -1);
 }
 
 QList<Field> Pass::headerFields() const
 {
-    return {};
+    return d->fieldGroup(fieldGroupKeys[2], this, -1);
 }
 
 QList<Field> Pass::primaryFields() const
 {
-    return {};
+    return d->fieldGroup(fieldGroupKeys[3], this, -1);
 }
 
 QList<Field> Pass::secondaryFields() const
 {
-    return {};
+    return d->fieldGroup(fieldGroupKeys[4], this, -1);
 }
 
 QList<Field> Pass::auxiliaryFieldsInRow(int row) const
 {
-    Q_UNUSED(row)
-    return {};
+    return d->fieldGroup(fieldGroupKeys[0], this, row);
 }
 
 int Pass::auxiliaryFieldsRowCount() const
 {
-    return 1;
+    const QJsonArray group = d->styleObject().value(fieldGroupKeys[0]).toArray();
+    int lastRow = 0;
+    for (const QJsonValue &element : group)
+        lastRow = std::max(lastRow, fieldRow(element.toObject()));
+    return lastRow + 1;
 }
 
 Field Pass::field(const QString &key) const
 {
-    Q_UNUSED(key)
+    for (const QLatin1String groupKey : fieldGroupKeys) {
+        const QList<Field> group = d->fieldGroup(groupKey, this, -1);
+        for (const Field &field : group) {
+            if (field.key() == key)
+                return field;
+        }
+    }
     return {};
 }
 
 QList<Field> Pass::fields() const
 {
-    return {};
+    QList<Field> all;
+    for (const QLatin1String groupKey : fieldGroupKeys)
+        all += d->fieldGroup(groupKey, this, -1);
+    return all;
 }
 
 QVariantMap Pass::fieldsVariantMap() const
 {
-    return {};
+    QVariantMap map;
+    const QList<Field> all = fields();
+    for (const Field &field : all)
+        map.insert(field.key(), QVariant::fromValue(field));
+    return map;
 }
 
 // Barcodes
