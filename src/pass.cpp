@@ -6,6 +6,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtCore/QJsonArray>
 
 namespace Tessary {
 
@@ -205,12 +206,23 @@ QVariantMap Pass::fieldsVariantMap() const
 
 bool Pass::hasBarcode() const
 {
-    return false;
+    return !d->passObj.value(QLatin1String("barcodes")).toArray().isEmpty()
+        || !d->passObj.value(QLatin1String("barcode")).toObject().isEmpty();
 }
 
 QList<Barcode> Pass::barcodes() const
 {
-    return {};
+    const QJsonArray array = d->passObj.value(QLatin1String("barcodes")).toArray();
+    QList<Barcode> result;
+    result.reserve(array.size());
+    for (const QJsonValue &value : array)
+        result.append(Barcode(value.toObject(), this));
+    if (result.isEmpty()) {
+        const QJsonObject legacy = d->passObj.value(QLatin1String("barcode")).toObject();
+        if (!legacy.isEmpty())
+            result.append(Barcode(legacy, this));
+    }
+    return result;
 }
 
 // Colours and style schemes
