@@ -341,17 +341,30 @@ QStringList Pass::preferredStyleSchemes() const
 
 QList<Location> Pass::locations() const
 {
-    return {};
+    const QJsonArray array = d->passObj.value(QLatin1String("locations")).toArray();
+    QList<Location> result;
+    result.reserve(array.size());
+    for (const QJsonValue &value : array)
+        result.append(Location(value.toObject()));
+    return result;
 }
 
 int Pass::maximumDistance() const
 {
-    return 500;
+    return d->passObj.value(QLatin1String("maxDistance")).toInt(500);
 }
 
 QList<Seat> Pass::seats() const
 {
-    return {};
+    const QJsonArray array = d->passObj.value(QLatin1String("semantics"))
+                                 .toObject()
+                                 .value(QLatin1String("seats"))
+                                 .toArray();
+    QList<Seat> result;
+    result.reserve(array.size());
+    for (const QJsonValue &value : array)
+        result.append(Seat(value.toObject(), this));
+    return result;
 }
 
 // Images
