@@ -4,7 +4,28 @@
 #include "barcode_p.h"
 #include "pass.h"
 
+#include <QtCore/QJsonValue>
+#include <QtCore/QLatin1String>
+
+#include <iterator>
+
 namespace Tessary {
+
+namespace {
+
+// Indexed by Barcode::Format, starting at QR.
+constexpr QLatin1String formatNames[] = {
+    QLatin1String("PKBarcodeFormatQR"),
+    QLatin1String("PKBarcodeFormatPDF417"),
+    QLatin1String("PKBarcodeFormatAztec"),
+    QLatin1String("PKBarcodeFormatCode128"),
+    QLatin1String("PKBarcodeFormatCode39"),
+    QLatin1String("PKBarcodeFormatCodabar"),
+    QLatin1String("PKBarcodeFormatEAN13"),
+    QLatin1String("PKBarcodeFormatI2of5"),
+};
+
+} // namespace
 
 Barcode::Barcode()
     : d(new BarcodePrivate)
@@ -25,22 +46,29 @@ Barcode::~Barcode() = default;
 
 QString Barcode::alternativeText() const
 {
-    return {};
+    if (!d->pass)
+        return {};
+    return d->pass->lookupMessage(d->obj.value(QLatin1String("altText")).toString());
 }
 
 Barcode::Format Barcode::format() const
 {
+    const QString name = d->obj.value(QLatin1String("format")).toString();
+    for (uint i = 0; i < std::size(formatNames); ++i) {
+        if (name == formatNames[i])
+            return Format(QR + i);
+    }
     return Invalid;
 }
 
 QString Barcode::message() const
 {
-    return {};
+    return d->obj.value(QLatin1String("message")).toString();
 }
 
 QString Barcode::messageEncoding() const
 {
-    return {};
+    return d->obj.value(QLatin1String("messageEncoding")).toString();
 }
 
 } // namespace Tessary

@@ -3,9 +3,23 @@
 #include "location.h"
 #include "location_p.h"
 
+#include <QtCore/QJsonValue>
+#include <QtCore/QLatin1String>
+
 #include <limits>
 
 namespace Tessary {
+
+namespace {
+
+// NaN rather than 0, so that a place on the equator differs from one without a latitude.
+double coordinate(const QJsonObject &obj, QLatin1String key)
+{
+    const QJsonValue value = obj.value(key);
+    return value.isDouble() ? value.toDouble() : std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace
 
 Location::Location()
     : d(new LocationPrivate)
@@ -25,22 +39,22 @@ Location::~Location() = default;
 
 double Location::latitude() const
 {
-    return std::numeric_limits<double>::quiet_NaN();
+    return coordinate(d->obj, QLatin1String("latitude"));
 }
 
 double Location::longitude() const
 {
-    return std::numeric_limits<double>::quiet_NaN();
+    return coordinate(d->obj, QLatin1String("longitude"));
 }
 
 double Location::altitude() const
 {
-    return std::numeric_limits<double>::quiet_NaN();
+    return coordinate(d->obj, QLatin1String("altitude"));
 }
 
 QString Location::relevantText() const
 {
-    return {};
+    return d->obj.value(QLatin1String("relevantText")).toString();
 }
 
 } // namespace Tessary

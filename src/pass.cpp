@@ -7,6 +7,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QJsonArray>
 #include <QtCore/QFile>
+#include <QtCore/QJsonArray>
 
 #include <algorithm>
 
@@ -274,66 +275,165 @@ QVariantMap Pass::fieldsVariantMap() const
 
 bool Pass::hasBarcode() const
 {
-    return false;
+    return !d->passObj.value(QLatin1String("barcodes")).toArray().isEmpty()
+        || !d->passObj.value(QLatin1String("barcode")).toObject().isEmpty();
 }
 
 QList<Barcode> Pass::barcodes() const
 {
-    return {};
+    const QJsonArray array = d->passObj.value(QLatin1String("barcodes")).toArray();
+    QList<Barcode> result;
+    result.reserve(array.size());
+    for (const QJsonValue &value : array)
+        result.append(Barcode(value.toObject(), this));
+    if (result.isEmpty()) {
+        const QJsonObject legacy = d->passObj.value(QLatin1String("barcode")).toObject();
+        if (!legacy.isEmpty())
+            result.append(Barcode(legacy, this));
+    }
+    return result;
 }
 
 // Colours and style schemes
 
+namespace {
+
+// Parts that are no number count as 0 rather than spoiling the colour.
+int colorComponent(QStringView part)
+{
+    bool ok = false;
+    const int value = part.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+int alphaComponent(QStringView part)
+{
+    bool ok = false;
+    double value = part.trimmed().toDouble(&ok);
+    if (!ok)
+        value = 0.0;
+    const double scaled = value * 255.0;
+    // Anything that cannot become an int is out of range, like a negative alpha.
+    if (!qIsFinite(scaled) || scaled <= double(std::numeric_limits<int>::min()) - 1.0
+        || scaled >= double(std::numeric_limits<int>::max()) + 1.0)
+        return -1;
+    return int(scaled);
+}
+
+bool inByteRange(int value)
+{
+    return value >= 0 && value <= 255;
+}
+
+// The text between the prefix and the last character, which is dropped whatever it is.
+QStringView innerText(QStringView text, qsizetype prefixLength)
+{
+    if (text.size() <= prefixLength)
+        return {};
+    return text.sliced(prefixLength, text.size() - prefixLength - 1);
+}
+
+// Range checks come first so that out-of-range components never reach QColor's constructor,
+// which may warn about them.
+QColor parseColor(const QString &text)
+{
+    if (text.startsWith(QLatin1String("rgb("), Qt::CaseInsensitive)) {
+        const QList<QStringView> parts = innerText(text, 4).split(u',');
+        if (parts.size() != 3)
+            return {};
+        const int r = colorComponent(parts.at(0));
+        const int g = colorComponent(parts.at(1));
+        const int b = colorComponent(parts.at(2));
+        if (!inByteRange(r) || !inByteRange(g) || !inByteRange(b))
+            return {};
+        return QColor(r, g, b);
+    }
+    if (text.startsWith(QLatin1String("rgba("), Qt::CaseInsensitive)) {
+        const QList<QStringView> parts = innerText(text, 5).split(u',');
+        if (parts.size() != 4)
+            return {};
+        const int r = colorComponent(parts.at(0));
+        const int g = colorComponent(parts.at(1));
+        const int b = colorComponent(parts.at(2));
+        const int a = alphaComponent(parts.at(3));
+        if (!inByteRange(r) || !inByteRange(g) || !inByteRange(b) || !inByteRange(a))
+            return {};
+        return QColor(r, g, b, a);
+    }
+    return QColor::fromString(text);
+}
+
+} // namespace
+
 bool Pass::hasBackgroundColor() const
 {
-    return false;
+    return d->passObj.value(QLatin1String("backgroundColor")).isString();
 }
 
 bool Pass::hasForegroundColor() const
 {
-    return false;
+    return d->passObj.value(QLatin1String("foregroundColor")).isString();
 }
 
 bool Pass::hasLabelColor() const
 {
-    return false;
+    return d->passObj.value(QLatin1String("labelColor")).isString() || hasForegroundColor();
 }
 
 QColor Pass::backgroundColor() const
 {
-    return {};
+    return parseColor(d->passObj.value(QLatin1String("backgroundColor")).toString());
 }
 
 QColor Pass::foregroundColor() const
 {
-    return {};
+    return parseColor(d->passObj.value(QLatin1String("foregroundColor")).toString());
 }
 
 QColor Pass::labelColor() const
 {
-    return {};
+    const QColor color = parseColor(d->passObj.value(QLatin1String("labelColor")).toString());
+    return color.isValid() ? color : foregroundColor();
 }
 
 QStringList Pass::preferredStyleSchemes() const
 {
-    return {};
+    const QJsonArray array = d->passObj.value(QLatin1String("preferredStyleSchemes")).toArray();
+    QStringList result;
+    result.reserve(array.size());
+    for (const QJsonValue &value : array)
+        result.append(value.toString());
+    return result;
 }
 
 // Locations and seats
 
 QList<Location> Pass::locations() const
 {
-    return {};
+    const QJsonArray array = d->passObj.value(QLatin1String("locations")).toArray();
+    QList<Location> result;
+    result.reserve(array.size());
+    for (const QJsonValue &value : array)
+        result.append(Location(value.toObject()));
+    return result;
 }
 
 int Pass::maximumDistance() const
 {
-    return 500;
+    return d->passObj.value(QLatin1String("maxDistance")).toInt(500);
 }
 
 QList<Seat> Pass::seats() const
 {
-    return {};
+    const QJsonArray array = d->passObj.value(QLatin1String("semantics"))
+                                 .toObject()
+                                 .value(QLatin1String("seats"))
+                                 .toArray();
+    QList<Seat> result;
+    result.reserve(array.size());
+    for (const QJsonValue &value : array)
+        result.append(Seat(value.toObject(), this));
+    return result;
 }
 
 // Images

@@ -4,7 +4,21 @@
 #include "seat_p.h"
 #include "pass.h"
 
+#include <QtCore/QJsonValue>
+#include <QtCore/QLatin1String>
+
 namespace Tessary {
+
+namespace {
+
+QString seatText(const SeatPrivate &seat, QLatin1String key)
+{
+    if (!seat.pass)
+        return {};
+    return seat.pass->lookupMessage(seat.obj.value(key).toString());
+}
+
+} // namespace
 
 Seat::Seat()
     : d(new SeatPrivate)
@@ -29,57 +43,57 @@ Seat::~Seat() = default;
 
 QString Seat::seatSection() const
 {
-    return {};
+    return seatText(*d, QLatin1String("seatSection"));
 }
 
 QString Seat::seatRow() const
 {
-    return {};
+    return seatText(*d, QLatin1String("seatRow"));
 }
 
 QString Seat::seatNumber() const
 {
-    return {};
+    return seatText(*d, QLatin1String("seatNumber"));
 }
 
 QString Seat::seatAisle() const
 {
-    return {};
+    return seatText(*d, QLatin1String("seatAisle"));
 }
 
 QString Seat::seatLevel() const
 {
-    return {};
+    return seatText(*d, QLatin1String("seatLevel"));
 }
 
 bool Seat::hasSeatSection() const
 {
-    return false;
+    return !seatSection().isEmpty();
 }
 
 bool Seat::hasSeatRow() const
 {
-    return false;
+    return !seatRow().isEmpty();
 }
 
 bool Seat::hasSeatNumber() const
 {
-    return false;
+    return !seatNumber().isEmpty();
 }
 
 bool Seat::hasSeatAisle() const
 {
-    return false;
+    return !seatAisle().isEmpty();
 }
 
 bool Seat::hasSeatLevel() const
 {
-    return false;
+    return !seatLevel().isEmpty();
 }
 
 QString Seat::asAirplaneSeat() const
 {
-    return {};
+    return seatRow() + seatNumber();
 }
 
 } // namespace Tessary

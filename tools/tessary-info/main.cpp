@@ -86,11 +86,78 @@ void printFields(const Pass &pass)
     printFieldGroup("Back fields", pass.backFields());
 }
 
+void printBarcodes(const Pass &pass)
+{
+    for (const Barcode &barcode : pass.barcodes()) {
+        out() << "Barcode: " << enumName(barcode.format()) << Qt::endl;
+        out() << "  Message: " << barcode.message() << Qt::endl;
+        out() << "  Encoding: " << barcode.messageEncoding() << Qt::endl;
+        out() << "  Alternative text: " << barcode.alternativeText() << Qt::endl;
+    }
+}
+
+QString colorName(const QColor &color)
+{
+    return color.isValid() ? color.name(QColor::HexRgb) : QStringLiteral("none");
+}
+
+void printColors(const Pass &pass)
+{
+    out() << "Background color: " << colorName(pass.backgroundColor()) << Qt::endl;
+    out() << "Foreground color: " << colorName(pass.foregroundColor()) << Qt::endl;
+    out() << "Label color: " << colorName(pass.labelColor()) << Qt::endl;
+    const QStringList schemes = pass.preferredStyleSchemes();
+    if (!schemes.isEmpty())
+        out() << "Preferred style schemes: " << schemes.join(QLatin1String(", ")) << Qt::endl;
+}
+
+// All the digits the pass gives, not QTextStream's six.
+QString number(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+void printLocations(const Pass &pass)
+{
+    const QList<Location> locations = pass.locations();
+    for (const Location &location : locations) {
+        out() << "Location: " << number(location.latitude()) << ", " << number(location.longitude())
+              << Qt::endl;
+        if (!qIsNaN(location.altitude()))
+            out() << "  Altitude: " << number(location.altitude()) << Qt::endl;
+        if (!location.relevantText().isEmpty())
+            out() << "  Relevant text: " << location.relevantText() << Qt::endl;
+    }
+    if (!locations.isEmpty())
+        out() << "Maximum distance: " << pass.maximumDistance() << Qt::endl;
+}
+
+void printSeats(const Pass &pass)
+{
+    for (const Seat &seat : pass.seats()) {
+        out() << "Seat:" << Qt::endl;
+        if (seat.hasSeatSection())
+            out() << "  Section: " << seat.seatSection() << Qt::endl;
+        if (seat.hasSeatRow())
+            out() << "  Row: " << seat.seatRow() << Qt::endl;
+        if (seat.hasSeatNumber())
+            out() << "  Number: " << seat.seatNumber() << Qt::endl;
+        if (seat.hasSeatAisle())
+            out() << "  Aisle: " << seat.seatAisle() << Qt::endl;
+        if (seat.hasSeatLevel())
+            out() << "  Level: " << seat.seatLevel() << Qt::endl;
+    }
+}
+
 void printPass(const Pass &pass)
 {
     printType(pass);
     printTexts(pass);
     printFields(pass);
+    printBarcodes(pass);
+    printColors(pass);
+    printLocations(pass);
+    printSeats(pass);
 }
 
 } // namespace

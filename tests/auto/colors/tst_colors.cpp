@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "passbuilder.h"
+
+#include <Tessary/pass.h>
+
+#include <QtCore/QRegularExpression>
+#include <QtGui/QColor>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Tessary;
+
+namespace {
+
+// A generic pass with the given JSON members added at the top level.
+std::unique_ptr<Pass> loadPass(const QByteArray &members)
+{
+    QByteArray json = QByteArray(R"({"formatVersion": 1, "generic": {})");
+    if (!members.isEmpty())
+        json += ", " + members;
+    json += '}';
+    return std::unique_ptr<Pass>(Pass::fromData(passPackage(json)));
+}
+
+QColor rgba(int r, int g, int b, int a = 255)
+{
+    return QColor(r, g, b, a);
+}
+
+} // namespace
+
+class tst_Colors : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void parsesColorStrings_data();
+    void parsesColorStrings();
+    void presenceAndLabelFallback_data();
+    void presenceAndLabelFallback();
+    void preferredStyleSchemes_data();
+    void preferredStyleSchemes();
+};
+
+void tst_Colors::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void tst_Colors::parsesColorStrings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("color");
+
+    const QColor invalid;
+    QTest::newRow("rgb") << QStringLiteral("rgb(255, 128, 0)") << rgba(255, 128, 0);
+    QTest::newRow("RGB") << QStringLiteral("RGB(255,128,0)") << rgba(255, 128, 0);
+    QTest::newRow("mixed-case prefix") << QStringLiteral("rGb(1,2,3)") << rgba(1, 2, 3);
+    QTest::newRow("blanks around parts")
+        << QStringLiteral("rgb( 10 , 20 , 30 )") << rgba(10, 20, 30);
+    QTest::newRow("leading plus") << QStringLiteral("rgb(+5,0,0)") << rgba(5, 0, 0);
+    QTest::newRow("red above 255") << QStringLiteral("rgb(256,0,0)") << invalid;
+    QTest::newRow("negative red") << QStringLiteral("rgb(-1,0,0)") << invalid;
+    QTest::newRow("blue above 255") << QStringLiteral("rgb(0,0,300)") << invalid;
+    QTest::newRow("letters count as 0") << QStringLiteral("rgb(a,b,c)") << rgba(0, 0, 0);
+    QTest::newRow("empty part counts as 0") << QStringLiteral("rgb(1,2,)") << rgba(1, 2, 0);
+    QTest::newRow("beyond int counts as 0")
+        << QStringLiteral("rgb(99999999999,2,3)") << rgba(0, 2, 3);
+    QTest::newRow("two parts") << QStringLiteral("rgb(1,2)") << invalid;
+    QTest::newRow("four parts") << QStringLiteral("rgb(1,2,3,4)") << invalid;
+    QTest::newRow("bare rgb prefix") << QStringLiteral("rgb(") << invalid;
+    QTest::newRow("trailing blank drops the blank")
+        << QStringLiteral("rgb(10,20,30) ") << rgba(10, 20, 0);
+    QTest::newRow("any last character closes")
+        << QStringLiteral("rgb(10,20,30]") << rgba(10, 20, 30);
+
+    QTest::newRow("rgba half") << QStringLiteral("rgba(255,0,0,0.5)") << rgba(255, 0, 0, 127);
+    QTest::newRow("rgba one") << QStringLiteral("rgba(255,0,0,1)") << rgba(255, 0, 0, 255);
+    QTest::newRow("RGBA with blanks")
+        << QStringLiteral("RGBA( 0 , 0 , 255 , 0.25 )") << rgba(0, 0, 255, 63);
+    QTest::newRow("alpha above 1") << QStringLiteral("rgba(255,0,0,1.5)") << invalid;
+    QTest::newRow("negative alpha") << QStringLiteral("rgba(255,0,0,-0.1)") << invalid;
+    QTest::newRow("tiny negative alpha truncates to 0")
+        << QStringLiteral("rgba(1,2,3,-0.001)") << rgba(1, 2, 3, 0);
+    QTest::newRow("non-numeric alpha counts as 0")
+        << QStringLiteral("rgba(1,2,3,x)") << rgba(1, 2, 3, 0);
+    QTest::newRow("overflowing alpha counts as 0")
+        << QStringLiteral("rgba(1,2,3,1e400)") << rgba(1, 2, 3, 0);
+    QTest::newRow("alpha beyond int") << QStringLiteral("rgba(1,2,3,1e10)") << invalid;
+    QTest::newRow("infinite alpha") << QStringLiteral("rgba(1,2,3,inf)") << invalid;
+    QTest::newRow("NaN alpha") << QStringLiteral("rgba(1,2,3,nan)") << invalid;
+    QTest::newRow("rgba red above 255") << QStringLiteral("rgba(300,0,0,1)") << invalid;
+    QTest::newRow("rgba with three parts") << QStringLiteral("rgba(255,0,0)") << invalid;
+    QTest::newRow("bare rgba prefix") << QStringLiteral("rgba(") << invalid;
+
+    QTest::newRow("hex") << QStringLiteral("#ff8000") << rgba(255, 128, 0);
+    QTest::newRow("hex with alpha") << QStringLiteral("#80ff8000") << rgba(255, 128, 0, 128);
+    QTest::newRow("name") << QStringLiteral("red") << rgba(255, 0, 0);
+    QTest::newRow("empty") << QString() << invalid;
+    QTest::newRow("unknown name") << QStringLiteral("nonsense") << invalid;
+    QTest::newRow("rgb without parenthesis") << QStringLiteral("rgb 1,2,3") << invalid;
+}
+
+void tst_Colors::parsesColorStrings()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, color);
+    const QByteArray quoted = '"' + text.toUtf8() + '"';
+    const auto pass = loadPass("\"backgroundColor\": " + quoted + ", \"foregroundColor\": " + quoted
+        + ", \"labelColor\": " + quoted);
+    QVERIFY(pass);
+    QCOMPARE(pass->backgroundColor(), color);
+    QCOMPARE(pass->foregroundColor(), color);
+    QCOMPARE(pass->labelColor(), color);
+    QVERIFY(pass->hasBackgroundColor());
+    QVERIFY(pass->hasForegroundColor());
+    QVERIFY(pass->hasLabelColor());
+}
+
+void tst_Colors::presenceAndLabelFallback_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<bool>("hasBackground");
+    QTest::addColumn<bool>("hasForeground");
+    QTest::addColumn<bool>("hasLabel");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("foreground");
+    QTest::addColumn<QColor>("label");
+
+    const QColor invalid;
+    QTest::newRow("none") << QByteArray() << false << false << false << invalid << invalid
+                          << invalid;
+    QTest::newRow("background is a number") << QByteArray(R"j("backgroundColor": 5)j") << false
+                                            << false << false << invalid << invalid << invalid;
+    QTest::newRow("background does not parse")
+        << QByteArray(R"j("backgroundColor": "no colour")j") << true << false << false << invalid
+        << invalid << invalid;
+    QTest::newRow("label falls back to foreground")
+        << QByteArray(R"j("foregroundColor": "rgb(1,2,3)")j") << false << true << true << invalid
+        << rgba(1, 2, 3) << rgba(1, 2, 3);
+    QTest::newRow("label without foreground")
+        << QByteArray(R"j("labelColor": "rgb(4,5,6)")j") << false << false << true << invalid
+        << invalid << rgba(4, 5, 6);
+    QTest::newRow("label wins over foreground")
+        << QByteArray(R"j("labelColor": "rgb(4,5,6)", "foregroundColor": "rgb(1,2,3)")j") << false
+        << true << true << invalid << rgba(1, 2, 3) << rgba(4, 5, 6);
+    QTest::newRow("unparsable label, no foreground")
+        << QByteArray(R"j("labelColor": "no colour")j") << false << false << true << invalid
+        << invalid << invalid;
+    QTest::newRow("unparsable label, foreground")
+        << QByteArray(R"j("labelColor": "rgb(256,0,0)", "foregroundColor": "rgb(1,2,3)")j") << false
+        << true << true << invalid << rgba(1, 2, 3) << rgba(1, 2, 3);
+    QTest::newRow("label is a number, foreground")
+        << QByteArray(R"j("labelColor": 5, "foregroundColor": "rgb(1,2,3)")j") << false << true
+        << true << invalid << rgba(1, 2, 3) << rgba(1, 2, 3);
+    QTest::newRow("label is a number, foreground is null")
+        << QByteArray(R"j("labelColor": 5, "foregroundColor": null)j") << false << false << false
+        << invalid << invalid << invalid;
+    QTest::newRow("all three") << QByteArray(
+        R"j("backgroundColor": "#0000ff", "foregroundColor": "rgb(1,2,3)",)j"
+        R"j( "labelColor": "rgba(4,5,6,0.5)")j")
+                               << true << true << true << rgba(0, 0, 255) << rgba(1, 2, 3)
+                               << rgba(4, 5, 6, 127);
+}
+
+void tst_Colors::presenceAndLabelFallback()
+{
+    QFETCH(QByteArray, members);
+    QFETCH(bool, hasBackground);
+    QFETCH(bool, hasForeground);
+    QFETCH(bool, hasLabel);
+    QFETCH(QColor, background);
+    QFETCH(QColor, foreground);
+    QFETCH(QColor, label);
+    const auto pass = loadPass(members);
+    QVERIFY(pass);
+    QCOMPARE(pass->hasBackgroundColor(), hasBackground);
+    QCOMPARE(pass->hasForegroundColor(), hasForeground);
+    QCOMPARE(pass->hasLabelColor(), hasLabel);
+    QCOMPARE(pass->backgroundColor(), background);
+    QCOMPARE(pass->foregroundColor(), foreground);
+    QCOMPARE(pass->labelColor(), label);
+}
+
+void tst_Colors::preferredStyleSchemes_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<QStringList>("schemes");
+
+    QTest::newRow("missing") << QByteArray() << QStringList();
+    QTest::newRow("empty array") << QByteArray(R"("preferredStyleSchemes": [])") << QStringList();
+    QTest::newRow("in array order")
+        << QByteArray(R"("preferredStyleSchemes": ["posterEventTicket", "eventTicket"])")
+        << QStringList {QStringLiteral("posterEventTicket"), QStringLiteral("eventTicket")};
+    QTest::newRow("number keeps its place")
+        << QByteArray(R"("preferredStyleSchemes": ["a", 3, "b"])")
+        << QStringList {QStringLiteral("a"), QString(), QStringLiteral("b")};
+    QTest::newRow("string instead of array")
+        << QByteArray(R"("preferredStyleSchemes": "eventTicket")") << QStringList();
+}
+
+void tst_Colors::preferredStyleSchemes()
+{
+    QFETCH(QByteArray, members);
+    QFETCH(QStringList, schemes);
+    const auto pass = loadPass(members);
+    QVERIFY(pass);
+    QCOMPARE(pass->preferredStyleSchemes(), schemes);
+}
+
+QTEST_GUILESS_MAIN(tst_Colors)
+#include "tst_colors.moc"
