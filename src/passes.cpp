@@ -11,25 +11,41 @@ Passes::Passes(std::unique_ptr<PassesPrivate> &&dd)
 
 Passes::Passes(Passes &&other) noexcept = default;
 
+// The record taken over is in place before the old one, archive first, is deleted.
 Passes &Passes::operator=(Passes &&other) noexcept = default;
 
 Passes::~Passes() = default;
 
 Passes *Passes::fromData(const QByteArray &data)
 {
-    Q_UNUSED(data)
-    return nullptr;
+    auto dd = std::make_unique<PassesPrivate>();
+    dd->device = std::make_unique<QBuffer>();
+    dd->device->setData(data);
+    dd->device->open(QIODevice::ReadOnly);
+    dd->archive = std::make_unique<ZipArchive>(dd->device.get());
+    if (!dd->archive->open()) {
+        dd->archive.reset();
+        return nullptr;
+    }
+    return new Passes(std::move(dd));
 }
 
 QStringList Passes::entries() const
 {
-    return {};
+    if (!d)
+        return {};
+    return d->archive->rootDirectory()->entries();
 }
 
 QByteArray Passes::passData(const QString &name) const
 {
-    Q_UNUSED(name)
-    return {};
+    if (!d)
+        return {};
+    const ZipFile *file = d->archive->rootDirectory()->file(name);
+    if (!file)
+        return {};
+    // A damaged member gives nothing rather than a part of its bytes.
+    return file->readAll().value_or(QByteArray());
 }
 
 } // namespace Tessary
