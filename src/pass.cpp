@@ -5,11 +5,11 @@
 #include "logging_p.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QJsonArray>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 
 #include <algorithm>
+#include <limits>
 
 namespace Tessary {
 

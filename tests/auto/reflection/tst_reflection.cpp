@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "passbuilder.h"
+
 #include <Tessary/barcode.h>
 #include <Tessary/boardingpass.h>
 #include <Tessary/field.h>
@@ -7,6 +9,7 @@
 #include <Tessary/pass.h>
 #include <Tessary/seat.h>
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QMetaEnum>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QMetaProperty>
@@ -14,6 +17,7 @@
 #include <QtTest/QTest>
 
 #include <cmath>
+#include <memory>
 
 using namespace Tessary;
 
@@ -153,6 +157,9 @@ private Q_SLOTS:
     void objectTypes();
     void listsConvertToIterables_data();
     void listsConvertToIterables();
+    void propertiesReadTheAccessors();
+    void invokesMethods();
+    void casts();
 };
 
 void tst_Reflection::classes_data()
@@ -444,6 +451,96 @@ void tst_Reflection::listsConvertToIterables()
     QSequentialIterable view = list.view<QSequentialIterable>();
     view.addValue(QVariant(elementType));
     QCOMPARE(view.size(), 3);
+}
+
+namespace {
+
+std::unique_ptr<Pass> seatedPass()
+{
+    const QJsonObject seat {{QStringLiteral("seatRow"), QStringLiteral("12")},
+        {QStringLiteral("seatNumber"), QStringLiteral("C")}};
+    const QJsonObject json
+        = genericPass({{QStringLiteral("description"), QStringLiteral("Concert")},
+            {QStringLiteral("semantics"),
+                QJsonObject {{QStringLiteral("seats"),
+                    QJsonArray {seat,
+                        QJsonObject {{QStringLiteral("seatNumber"), QStringLiteral("D")}}}}}}});
+    return std::unique_ptr<Pass>(Pass::fromData(passPackage(json,
+        {{QStringLiteral("icon.png"), pngBytes({10, 10})},
+            {QStringLiteral("icon@2x.png"), pngBytes({20, 20})}})));
+}
+
+} // namespace
+
+void tst_Reflection::propertiesReadTheAccessors()
+{
+    const auto pass = seatedPass();
+    QVERIFY(pass);
+    QCOMPARE(pass->property("description").toString(), pass->description());
+    QCOMPARE(pass->property("type").value<Pass::Type>(), Pass::Generic);
+    QCOMPARE(pass->property("field").toMap(), QVariantMap());
+    QCOMPARE(pass->property("hasIcon").toBool(), true);
+
+    const QVariant seats = pass->property("seats");
+    QCOMPARE(seats.metaType().name(), "QList<Tessary::Seat>");
+    QVERIFY(seats.canConvert<QSequentialIterable>());
+    QStringList airplaneSeats;
+    for (const QVariant &seat : seats.value<QSequentialIterable>()) {
+        QCOMPARE(seat.metaType().name(), "Tessary::Seat");
+        airplaneSeats.append(seat.value<Seat>().asAirplaneSeat());
+    }
+    QCOMPARE(airplaneSeats, QStringList({QStringLiteral("12C"), QStringLiteral("D")}));
+
+    const QMetaObject &seatMeta = Seat::staticMetaObject;
+    const Seat first = pass->seats().constFirst();
+    QCOMPARE(seatMeta.property(seatMeta.indexOfProperty("seatRow")).readOnGadget(&first).toString(),
+        QStringLiteral("12"));
+    QCOMPARE(
+        seatMeta.property(seatMeta.indexOfProperty("hasSeatAisle")).readOnGadget(&first).toBool(),
+        false);
+}
+
+void tst_Reflection::invokesMethods()
+{
+    const auto pass = seatedPass();
+    QVERIFY(pass);
+    QImage image;
+    QVERIFY(QMetaObject::invokeMethod(pass.get(), "icon", Q_RETURN_ARG(QImage, image)));
+    QCOMPARE(image, pass->icon(1));
+    QCOMPARE(image.size(), QSize(10, 10));
+    QVERIFY(QMetaObject::invokeMethod(
+        pass.get(), "icon", Q_RETURN_ARG(QImage, image), Q_ARG(uint, 2u)));
+    QCOMPARE(image, pass->icon(2));
+    QCOMPARE(image.size(), QSize(20, 20));
+
+    QString text;
+    QVERIFY(QMetaObject::invokeMethod(pass.get(), "lookupMessage", Q_RETURN_ARG(QString, text),
+        Q_ARG(QString, QStringLiteral("Gate"))));
+    QCOMPARE(text, QStringLiteral("Gate"));
+    QJsonValue value;
+    QVERIFY(QMetaObject::invokeMethod(pass.get(), "rawValue", Q_RETURN_ARG(QJsonValue, value),
+        Q_ARG(QString, QStringLiteral("description"))));
+    QCOMPARE(value, QJsonValue(QStringLiteral("Concert")));
+
+    const Seat seat = pass->seats().constFirst();
+    const QMetaMethod asAirplaneSeat
+        = Seat::staticMetaObject.method(Seat::staticMetaObject.indexOfMethod("asAirplaneSeat()"));
+    QVERIFY(asAirplaneSeat.invokeOnGadget(const_cast<Seat *>(&seat), Q_RETURN_ARG(QString, text)));
+    QCOMPARE(text, QStringLiteral("12C"));
+}
+
+void tst_Reflection::casts()
+{
+    BoardingPass boardingPass;
+    QVERIFY(boardingPass.qt_metacast("Tessary::BoardingPass"));
+    QVERIFY(boardingPass.qt_metacast("Tessary::Pass"));
+    QVERIFY(boardingPass.qt_metacast("QObject"));
+    QVERIFY(!boardingPass.qt_metacast("Tessary::Seat"));
+    Pass coupon(Pass::Coupon);
+    QVERIFY(coupon.qt_metacast("Tessary::Pass"));
+    QVERIFY(!coupon.qt_metacast("Tessary::BoardingPass"));
+    QVERIFY(!qobject_cast<BoardingPass *>(&coupon));
+    QCOMPARE(boardingPass.metaObject(), &BoardingPass::staticMetaObject);
 }
 
 QTEST_GUILESS_MAIN(tst_Reflection)
