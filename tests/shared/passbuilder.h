@@ -6,6 +6,8 @@
 
 #include "zipwriter.h"
 
+#include <Tessary/pass.h>
+
 #include <QtCore/QBuffer>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -13,6 +15,8 @@
 #include <QtCore/QPair>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
+
+#include <memory>
 
 using PackageFiles = QList<QPair<QString, QByteArray>>;
 
@@ -34,6 +38,25 @@ inline QByteArray passPackage(const QByteArray &passJson, const PackageFiles &fi
 inline QByteArray passPackage(const QJsonObject &passJson, const PackageFiles &files = {})
 {
     return passPackage(jsonBytes(passJson), files);
+}
+
+inline QJsonObject jsonObject(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+// The text of a generic pass with the given JSON members (such as "\"voided\": true") added.
+inline QByteArray genericPassJson(const QByteArray &members)
+{
+    QByteArray json = QByteArray(R"({"formatVersion": 1, "generic": {})");
+    if (!members.isEmpty())
+        json += ", " + members;
+    return json + '}';
+}
+
+inline std::unique_ptr<Tessary::Pass> loadPass(const QByteArray &package)
+{
+    return std::unique_ptr<Tessary::Pass>(Tessary::Pass::fromData(package));
 }
 
 // A minimal generic pass with the given top-level keys added.

@@ -20,19 +20,10 @@ const QByteArray strings = QByteArray(R"("Gate 5" = "Tor 5";)"
                                       R"("PAYLOAD" = "translated payload";)");
 
 // A generic pass with the given JSON members at the top level and an English catalog.
-std::unique_ptr<Pass> loadPass(const QByteArray &members)
+std::unique_ptr<Pass> loadGenericPass(const QByteArray &members)
 {
-    QByteArray json = QByteArray(R"({"formatVersion": 1, "generic": {})");
-    if (!members.isEmpty())
-        json += ", " + members;
-    json += '}';
-    return std::unique_ptr<Pass>(
-        Pass::fromData(passPackage(json, {{QStringLiteral("en.lproj/pass.strings"), strings}})));
-}
-
-QJsonObject jsonObject(const QByteArray &json)
-{
-    return QJsonDocument::fromJson(json).object();
+    return loadPass(passPackage(
+        genericPassJson(members), {{QStringLiteral("en.lproj/pass.strings"), strings}}));
 }
 
 } // namespace
@@ -91,7 +82,7 @@ void tst_Barcode::choosesForm()
 {
     QFETCH(QByteArray, members);
     QFETCH(QStringList, messages);
-    const auto pass = loadPass(members);
+    const auto pass = loadGenericPass(members);
     QVERIFY(pass);
     const QList<Barcode> barcodes = pass->barcodes();
     QStringList actual;
@@ -103,7 +94,7 @@ void tst_Barcode::choosesForm()
 
 void tst_Barcode::nonObjectEntryIsEmpty()
 {
-    const auto pass = loadPass(
+    const auto pass = loadGenericPass(
         R"("barcodes": [7, {"format": "PKBarcodeFormatQR", "messageEncoding": "utf-8"}])");
     QVERIFY(pass);
     const QList<Barcode> barcodes = pass->barcodes();
@@ -151,17 +142,18 @@ void tst_Barcode::format()
     QFETCH(QByteArray, object);
     QFETCH(Barcode::Format, format);
     QCOMPARE(Barcode(jsonObject(object), nullptr).format(), format);
-    const auto pass = loadPass("\"barcodes\": [" + object + ']');
+    const auto pass = loadGenericPass("\"barcodes\": [" + object + ']');
     QVERIFY(pass);
     QCOMPARE(pass->barcodes().value(0).format(), format);
 }
 
 void tst_Barcode::texts()
 {
-    const auto pass = loadPass(R"("barcodes": [)"
-                               R"({"message": "PAYLOAD", "messageEncoding": "iso-8859-1",)"
-                               R"( "altText": "Gate 5"},)"
-                               R"({"message": 42, "messageEncoding": 1, "altText": "Gate 6"}])");
+    const auto pass
+        = loadGenericPass(R"("barcodes": [)"
+                          R"({"message": "PAYLOAD", "messageEncoding": "iso-8859-1",)"
+                          R"( "altText": "Gate 5"},)"
+                          R"({"message": 42, "messageEncoding": 1, "altText": "Gate 6"}])");
     QVERIFY(pass);
     const QList<Barcode> barcodes = pass->barcodes();
     QCOMPARE(barcodes.size(), 2);

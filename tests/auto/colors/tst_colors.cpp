@@ -15,13 +15,9 @@ using namespace Tessary;
 namespace {
 
 // A generic pass with the given JSON members added at the top level.
-std::unique_ptr<Pass> loadPass(const QByteArray &members)
+std::unique_ptr<Pass> loadGenericPass(const QByteArray &members)
 {
-    QByteArray json = QByteArray(R"({"formatVersion": 1, "generic": {})");
-    if (!members.isEmpty())
-        json += ", " + members;
-    json += '}';
-    return std::unique_ptr<Pass>(Pass::fromData(passPackage(json)));
+    return loadPass(passPackage(genericPassJson(members)));
 }
 
 QColor rgba(int r, int g, int b, int a = 255)
@@ -109,8 +105,8 @@ void tst_Colors::parsesColorStrings()
     QFETCH(QString, text);
     QFETCH(QColor, color);
     const QByteArray quoted = '"' + text.toUtf8() + '"';
-    const auto pass = loadPass("\"backgroundColor\": " + quoted + ", \"foregroundColor\": " + quoted
-        + ", \"labelColor\": " + quoted);
+    const auto pass = loadGenericPass("\"backgroundColor\": " + quoted
+        + ", \"foregroundColor\": " + quoted + ", \"labelColor\": " + quoted);
     QVERIFY(pass);
     QCOMPARE(pass->backgroundColor(), color);
     QCOMPARE(pass->foregroundColor(), color);
@@ -175,7 +171,7 @@ void tst_Colors::presenceAndLabelFallback()
     QFETCH(QColor, background);
     QFETCH(QColor, foreground);
     QFETCH(QColor, label);
-    const auto pass = loadPass(members);
+    const auto pass = loadGenericPass(members);
     QVERIFY(pass);
     QCOMPARE(pass->hasBackgroundColor(), hasBackground);
     QCOMPARE(pass->hasForegroundColor(), hasForeground);
@@ -206,7 +202,7 @@ void tst_Colors::preferredStyleSchemes()
 {
     QFETCH(QByteArray, members);
     QFETCH(QStringList, schemes);
-    const auto pass = loadPass(members);
+    const auto pass = loadGenericPass(members);
     QVERIFY(pass);
     QCOMPARE(pass->preferredStyleSchemes(), schemes);
 }

@@ -29,24 +29,15 @@ const QByteArray strings = QByteArray(R"("Gate 5" = "Tor 5";)"
                                       R"("EMPTY" = "";)");
 
 // A generic pass with the given JSON members at the top level and an English catalog.
-std::unique_ptr<Pass> loadPass(const QByteArray &members)
+std::unique_ptr<Pass> loadGenericPass(const QByteArray &members)
 {
-    QByteArray json = QByteArray(R"({"formatVersion": 1, "generic": {})");
-    if (!members.isEmpty())
-        json += ", " + members;
-    json += '}';
-    return std::unique_ptr<Pass>(
-        Pass::fromData(passPackage(json, {{QStringLiteral("en.lproj/pass.strings"), strings}})));
+    return loadPass(passPackage(
+        genericPassJson(members), {{QStringLiteral("en.lproj/pass.strings"), strings}}));
 }
 
 QByteArray withSeats(const QByteArray &seats)
 {
     return "\"semantics\": {\"seats\": " + seats + '}';
-}
-
-QJsonObject jsonObject(const QByteArray &json)
-{
-    return QJsonDocument::fromJson(json).object();
 }
 
 struct SeatText
@@ -155,7 +146,7 @@ void tst_LocationSeat::locations()
 {
     QFETCH(QByteArray, members);
     QFETCH(QList<double>, latitudes);
-    const auto pass = loadPass(members);
+    const auto pass = loadGenericPass(members);
     QVERIFY(pass);
     const QList<Location> locations = pass->locations();
     QCOMPARE(locations.size(), latitudes.size());
@@ -165,7 +156,8 @@ void tst_LocationSeat::locations()
 
 void tst_LocationSeat::locationTextIsNotTranslated()
 {
-    auto pass = loadPass(R"("locations": [{"relevantText": "Gate 5"}, {"relevantText": 5}])");
+    auto pass
+        = loadGenericPass(R"("locations": [{"relevantText": "Gate 5"}, {"relevantText": 5}])");
     QVERIFY(pass);
     QCOMPARE(pass->lookupMessage(QStringLiteral("Gate 5")), QStringLiteral("Tor 5"));
     const QList<Location> locations = pass->locations();
@@ -206,7 +198,7 @@ void tst_LocationSeat::maximumDistance()
 {
     QFETCH(QByteArray, members);
     QFETCH(int, distance);
-    const auto pass = loadPass(members);
+    const auto pass = loadGenericPass(members);
     QVERIFY(pass);
     QCOMPARE(pass->maximumDistance(), distance);
 }
@@ -243,7 +235,7 @@ void tst_LocationSeat::seats()
 {
     QFETCH(QByteArray, members);
     QFETCH(QStringList, airplaneSeats);
-    const auto pass = loadPass(members);
+    const auto pass = loadGenericPass(members);
     QVERIFY(pass);
     QStringList actual;
     for (const Seat &seat : pass->seats())
@@ -282,7 +274,7 @@ void tst_LocationSeat::seatTexts()
     QFETCH(QString, key);
     QFETCH(QByteArray, value);
     QFETCH(QString, text);
-    const auto pass = loadPass(withSeats("[{\"" + key.toUtf8() + "\": " + value + "}]"));
+    const auto pass = loadGenericPass(withSeats("[{\"" + key.toUtf8() + "\": " + value + "}]"));
     QVERIFY(pass);
     const QList<Seat> seats = pass->seats();
     QCOMPARE(seats.size(), 1);
@@ -303,8 +295,8 @@ void tst_LocationSeat::seatsWithoutPass()
 
 void tst_LocationSeat::movedFromSeatIsReassigned()
 {
-    const auto pass = loadPass(withSeats(R"([{"seatRow": "1", "seatNumber": "A"},)"
-                                         R"( {"seatRow": "2", "seatNumber": "B"}])"));
+    const auto pass = loadGenericPass(withSeats(R"([{"seatRow": "1", "seatNumber": "A"},)"
+                                                R"( {"seatRow": "2", "seatNumber": "B"}])"));
     QVERIFY(pass);
     const QList<Seat> seats = pass->seats();
     QCOMPARE(seats.size(), 2);

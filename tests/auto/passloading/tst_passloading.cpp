@@ -23,11 +23,6 @@ const QRegularExpression firstParseError(
 const QRegularExpression secondParseError(
     QStringLiteral("^JSON syntax workarounds didn't help either: \".+\" \\d+$"));
 
-std::unique_ptr<Pass> load(const QByteArray &package)
-{
-    return std::unique_ptr<Pass>(Pass::fromData(package));
-}
-
 } // namespace
 
 class tst_PassLoading : public QObject
@@ -76,7 +71,7 @@ void tst_PassLoading::detectsStyle()
     QFETCH(QByteArray, json);
     QFETCH(Pass::Type, type);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    const auto pass = load(passPackage(json));
+    const auto pass = loadPass(passPackage(json));
     QVERIFY(pass);
     QCOMPARE(pass->type(), type);
     QCOMPARE(bool(qobject_cast<BoardingPass *>(pass.get())), type == Pass::BoardingPass);
@@ -110,7 +105,7 @@ void tst_PassLoading::checksFormatVersion()
         : QByteArray(R"({"formatVersion": )") + version + QByteArray(R"(, "generic": {}})");
     if (!accepted)
         QTest::ignoreMessage(QtWarningMsg, "pass.json has unsupported format version!");
-    QCOMPARE(bool(load(passPackage(json))), accepted);
+    QCOMPARE(bool(loadPass(passPackage(json))), accepted);
 }
 
 void tst_PassLoading::repairsTrailingCommas_data()
@@ -140,7 +135,7 @@ void tst_PassLoading::repairsTrailingCommas()
     if (!loads)
         QTest::ignoreMessage(QtWarningMsg, secondParseError);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    const auto pass = load(passPackage(json));
+    const auto pass = loadPass(passPackage(json));
     QCOMPARE(bool(pass), loads);
     if (pass)
         QCOMPARE(pass->type(), Pass::Generic);
@@ -193,7 +188,7 @@ void tst_PassLoading::rejectsBadPackages()
     QFETCH(QString, warning);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    QVERIFY(!load(package));
+    QVERIFY(!loadPass(package));
 }
 
 void tst_PassLoading::reportsUnopenableFile()
@@ -227,8 +222,8 @@ void tst_PassLoading::staysQuietWithWarningsDisabled()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("tessary.*.warning=false"));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    QVERIFY(!load(QByteArray()));
-    QVERIFY(!load(passPackage(QByteArray("{\"x\": 1,}"))));
+    QVERIFY(!loadPass(QByteArray()));
+    QVERIFY(!loadPass(passPackage(QByteArray("{\"x\": 1,}"))));
     QLoggingCategory::setFilterRules(QString());
 }
 
@@ -262,7 +257,7 @@ void tst_PassLoading::keepsItsOwnCopyOfTheBytes()
 {
     QByteArray package = passPackage(QByteArray(R"({"generic": {}, "serialNumber": "42"})"),
         {{QStringLiteral("en.lproj/pass.strings"), QByteArray("\"42\" = \"forty-two\";")}});
-    const auto pass = load(package);
+    const auto pass = loadPass(package);
     QVERIFY(pass);
     package.fill('\0');
     package.clear();

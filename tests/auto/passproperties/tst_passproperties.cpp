@@ -16,24 +16,14 @@ using namespace Tessary;
 
 namespace {
 
-std::unique_ptr<Pass> load(const QByteArray &package)
-{
-    return std::unique_ptr<Pass>(Pass::fromData(package));
-}
-
 std::unique_ptr<Pass> load(const QJsonObject &passJson, const PackageFiles &files = {})
 {
-    return load(passPackage(passJson, files));
+    return loadPass(passPackage(passJson, files));
 }
 
 QDateTime withOffset(QDate day, QTime time, int seconds)
 {
     return QDateTime(day, time, QTimeZone::utc()).addSecs(-seconds).toOffsetFromUtc(seconds);
-}
-
-QJsonObject object(const QByteArray &json)
-{
-    return QJsonDocument::fromJson(json).object();
 }
 
 } // namespace
@@ -66,7 +56,7 @@ void tst_PassProperties::init()
 
 void tst_PassProperties::translatesOnlyTheDescriptiveTexts()
 {
-    const QJsonObject json = genericPass(object(R"({
+    const QJsonObject json = genericPass(jsonObject(R"({
         "description": "desc", "organizationName": "org", "logoText": "logo",
         "passTypeIdentifier": "desc", "serialNumber": "org", "groupingIdentifier": "logo",
         "authenticationToken": "desc"})"));
@@ -200,7 +190,8 @@ void tst_PassProperties::dates()
 
 void tst_PassProperties::semanticTags()
 {
-    const QJsonObject semantics = object(R"({"seats": [{"seatNumber": "4"}], "eventName": "X"})");
+    const QJsonObject semantics
+        = jsonObject(R"({"seats": [{"seatNumber": "4"}], "eventName": "X"})");
     const auto pass = load(genericPass({{QStringLiteral("semantics"), semantics}}));
     QVERIFY(pass);
     QCOMPARE(pass->semanticTags(), semantics);
@@ -286,7 +277,7 @@ void tst_PassProperties::transitType()
     QFETCH(BoardingPass::TransitType, expected);
     // The key is read from the style object only.
     const auto pass
-        = load(passPackage(QByteArray(R"({"transitType": "PKTransitTypeBus", "boardingPass": )")
+        = loadPass(passPackage(QByteArray(R"({"transitType": "PKTransitTypeBus", "boardingPass": )")
             + boardingPass + QByteArray("}")));
     const auto *boarding = qobject_cast<const BoardingPass *>(pass.get());
     QVERIFY(boarding);
@@ -298,7 +289,7 @@ void tst_PassProperties::rawData()
     const QByteArray package = passPackage(genericPass(),
         {{QStringLiteral("en.lproj/pass.strings"), QByteArray("\"a\" = \"b\";")},
             {QStringLiteral("icon.png"), pngBytes(QSize(4, 4))}});
-    const auto pass = load(package);
+    const auto pass = loadPass(package);
     QVERIFY(pass);
     QCOMPARE(pass->rawData(), package);
     QCOMPARE(pass->rawData(), package);

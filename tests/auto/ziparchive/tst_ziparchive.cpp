@@ -25,6 +25,21 @@ protected:
     }
 };
 
+// An archive opened over a buffer of its own.
+struct OpenedArchive
+{
+    explicit OpenedArchive(const QByteArray &data)
+    {
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        opened = archive.open();
+    }
+
+    QBuffer buffer;
+    ZipArchive archive {&buffer};
+    bool opened = false;
+};
+
 QByteArray sampleArchive()
 {
     return ZipWriter()
@@ -58,24 +73,18 @@ private Q_SLOTS:
 
 void tst_ZipArchive::listsRootInArchiveOrder()
 {
-    QBuffer buffer;
-    buffer.setData(sampleArchive());
-    buffer.open(QIODevice::ReadOnly);
-    ZipArchive archive(&buffer);
-    QVERIFY(archive.open());
-    QCOMPARE(archive.rootDirectory()->entries(),
+    OpenedArchive zip(sampleArchive());
+    QVERIFY(zip.opened);
+    QCOMPARE(zip.archive.rootDirectory()->entries(),
         QStringList({QStringLiteral("pass.json"), QStringLiteral("de.lproj"),
             QStringLiteral("en.lproj"), QStringLiteral("icon.png")}));
 }
 
 void tst_ZipArchive::looksUpFilesAndDirectories()
 {
-    QBuffer buffer;
-    buffer.setData(sampleArchive());
-    buffer.open(QIODevice::ReadOnly);
-    ZipArchive archive(&buffer);
-    QVERIFY(archive.open());
-    const ZipDirectory *root = archive.rootDirectory();
+    OpenedArchive zip(sampleArchive());
+    QVERIFY(zip.opened);
+    const ZipDirectory *root = zip.archive.rootDirectory();
 
     QVERIFY(root->file(QStringLiteral("pass.json")));
     QVERIFY(!root->file(QStringLiteral("missing.json")));
@@ -94,12 +103,9 @@ void tst_ZipArchive::looksUpFilesAndDirectories()
 
 void tst_ZipArchive::readsStoredAndDeflatedEntries()
 {
-    QBuffer buffer;
-    buffer.setData(sampleArchive());
-    buffer.open(QIODevice::ReadOnly);
-    ZipArchive archive(&buffer);
-    QVERIFY(archive.open());
-    const ZipDirectory *root = archive.rootDirectory();
+    OpenedArchive zip(sampleArchive());
+    QVERIFY(zip.opened);
+    const ZipDirectory *root = zip.archive.rootDirectory();
     QCOMPARE(root->file(QStringLiteral("pass.json"))->readAll().value_or("failed"), "{}");
     QCOMPARE(root->file(QStringLiteral("icon.png"))->readAll().value_or("failed"),
         QByteArray(1000, 'x'));
@@ -136,19 +142,15 @@ void tst_ZipArchive::rejectsNonArchives_data()
 void tst_ZipArchive::rejectsNonArchives()
 {
     QFETCH(QByteArray, data);
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    ZipArchive archive(&buffer);
-    QVERIFY(!archive.open());
-    QVERIFY(!archive.errorString().isEmpty());
+    OpenedArchive zip(data);
+    QVERIFY(!zip.opened);
+    QVERIFY(!zip.archive.errorString().isEmpty());
 }
 
 void tst_ZipArchive::refusesDamagedEntries_data()
 {
     QTest::addColumn<ZipWriter::Options>("options");
     QTest::addColumn<bool>("opens");
-    const QByteArray text(5000, 'a');
     QTest::newRow("wrong checksum, stored") << ZipWriter::Options {false, true, {}} << true;
     QTest::newRow("wrong checksum, deflated") << ZipWriter::Options {true, true, {}} << true;
     QTest::newRow("more data than declared") << ZipWriter::Options {true, false, 100u} << true;
@@ -162,13 +164,10 @@ void tst_ZipArchive::refusesDamagedEntries()
 {
     QFETCH(ZipWriter::Options, options);
     QFETCH(bool, opens);
-    QBuffer buffer;
-    buffer.setData(
+    OpenedArchive zip(
         ZipWriter().addFile(QStringLiteral("pass.json"), QByteArray(5000, 'a'), options).data());
-    buffer.open(QIODevice::ReadOnly);
-    ZipArchive archive(&buffer);
-    QVERIFY(archive.open());
-    const ZipFile *file = archive.rootDirectory()->file(QStringLiteral("pass.json"));
+    QVERIFY(zip.opened);
+    const ZipFile *file = zip.archive.rootDirectory()->file(QStringLiteral("pass.json"));
     QVERIFY(file);
     QCOMPARE(bool(file->createDevice()), opens);
     QVERIFY(!file->readAll());
