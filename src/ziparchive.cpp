@@ -104,6 +104,11 @@ public:
     ~ZipFileDevice() override { zip_fclose(m_file); }
 
     bool isSequential() const override { return true; }
+    // Known up front, so that readers looping on atEnd() see the whole entry.
+    qint64 bytesAvailable() const override
+    {
+        return qint64(m_remaining) + QIODevice::bytesAvailable();
+    }
     bool hasFailed() const { return m_failed; }
 
 protected:

@@ -112,7 +112,11 @@ void tst_ZipArchive::readsStoredAndDeflatedEntries()
     const std::unique_ptr<QIODevice> device
         = root->file(QStringLiteral("icon.png"))->createDevice();
     QVERIFY(device && device->isReadable());
-    QCOMPARE(device->readAll(), QByteArray(1000, 'x'));
+    QCOMPARE(device->bytesAvailable(), 1000);
+    QByteArray chunks;
+    while (!device->atEnd())
+        chunks += device->read(300);
+    QCOMPARE(chunks, QByteArray(1000, 'x'));
 }
 
 void tst_ZipArchive::readsThroughTheDevice()
