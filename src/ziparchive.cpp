@@ -57,8 +57,9 @@ zip_int64_t deviceCallback(
     auto *source = static_cast<DeviceSource *>(userdata);
     switch (command) {
     case ZIP_SOURCE_OPEN:
+        // The central directory sits at the end: pipes and sockets cannot be read as archives.
         if (!source->device->isReadable() || source->device->isSequential()) {
-            zip_error_set(&source->error, ZIP_ER_OPEN, 0);
+            zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
             return -1;
         }
         return 0;

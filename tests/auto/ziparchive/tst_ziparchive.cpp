@@ -25,6 +25,13 @@ protected:
     }
 };
 
+// Stands for a pipe or a socket.
+class SequentialBuffer : public QBuffer
+{
+public:
+    bool isSequential() const override { return true; }
+};
+
 // An archive opened over a buffer of its own.
 struct OpenedArchive
 {
@@ -69,6 +76,7 @@ private Q_SLOTS:
     void refusesDamagedEntries_data();
     void refusesDamagedEntries();
     void leavesDeviceToCaller();
+    void refusesSequentialDevices();
 };
 
 void tst_ZipArchive::listsRootInArchiveOrder()
@@ -188,6 +196,16 @@ void tst_ZipArchive::leavesDeviceToCaller()
     }
     QVERIFY(buffer.isOpen());
     QCOMPARE(buffer.data(), sampleArchive());
+}
+
+void tst_ZipArchive::refusesSequentialDevices()
+{
+    SequentialBuffer pipe;
+    pipe.setData(sampleArchive());
+    pipe.open(QIODevice::ReadOnly);
+    ZipArchive archive(&pipe);
+    QVERIFY(!archive.open());
+    QVERIFY(!archive.errorString().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_ZipArchive)
