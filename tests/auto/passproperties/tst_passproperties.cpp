@@ -294,6 +294,8 @@ void tst_PassProperties::rawData()
     QCOMPARE(pass->rawData(), package);
     QCOMPARE(pass->rawData(), package);
     QVERIFY(Pass::fromData(pass->rawData(), pass.get()));
+    // The archive reads through the same device afterwards.
+    QCOMPARE(pass->icon().size(), QSize(4, 4));
 
     QVERIFY(Pass(Pass::Generic).rawData().isEmpty());
     QCOMPARE(BoardingPass().transitType(), BoardingPass::Generic);
