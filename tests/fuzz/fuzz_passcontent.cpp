@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+
+// Wraps arbitrary bytes into a well-formed package, so that mutations reach the JSON, the
+// strings file and the image decoding instead of failing at the archive's checksums: the input
+// up to the first NUL byte is "pass.json", the next part "en.lproj/pass.strings", the rest
+// "icon@2x.png".
+
+#include "zipwriter.h"
+
+#include <Tessary/pass.h>
+
+#include <QtCore/QLocale>
+#include <QtCore/QLoggingCategory>
+
+#include <memory>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("tessary.*=false\nqt.gui.imageio=false"));
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        return true;
+    }();
+    Q_UNUSED(quiet)
+    const QList<QByteArray> parts
+        = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).split('\0');
+    ZipWriter zip;
+    zip.addFile(QStringLiteral("pass.json"), parts.value(0));
+    zip.addFile(QStringLiteral("en.lproj/pass.strings"), parts.value(1));
+    zip.addFile(QStringLiteral("icon@2x.png"), parts.mid(2).join('\0'));
+
+    const std::unique_ptr<Tessary::Pass> pass(Tessary::Pass::fromData(zip.data()));
+    if (!pass)
+        return 0;
+    (void)pass->description();
+    (void)pass->passUpdateUrl();
+    (void)pass->isVoided();
+    (void)pass->expirationDate();
+    (void)pass->backgroundColor();
+    (void)pass->labelColor();
+    (void)pass->preferredStyleSchemes();
+    for (const Tessary::Field &field : pass->fields()) {
+        (void)field.label();
+        (void)field.valueDisplayString();
+        (void)field.changeMessage();
+        (void)field.isRichText();
+        (void)field.textAlignment();
+    }
+    (void)pass->fieldsVariantMap();
+    (void)pass->auxiliaryFieldsRowCount();
+    for (const Tessary::Barcode &barcode : pass->barcodes())
+        (void)barcode.alternativeText();
+    for (const Tessary::Seat &seat : pass->seats())
+        (void)seat.asAirplaneSeat();
+    for (const Tessary::Location &location : pass->locations())
+        (void)location.latitude();
+    (void)pass->maximumDistance();
+    for (uint ratio : {3u, 2u, 0u})
+        (void)pass->icon(ratio);
+    return 0;
+}
