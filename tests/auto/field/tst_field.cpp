@@ -18,11 +18,6 @@ using namespace Tessary;
 
 namespace {
 
-QJsonObject object(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
-
 const QDateTime departure
     = QDateTime(QDate(2024, 5, 1), QTime(16, 30), QTimeZone::utc()).toOffsetFromUtc(7200);
 
@@ -94,28 +89,28 @@ void tst_Field::value_data()
     QTest::addColumn<QJsonObject>("obj");
     QTest::addColumn<QVariant>("expected");
 
-    QTest::newRow("string") << object(R"({"value": "Gate 5"})")
+    QTest::newRow("string") << jsonObject(R"({"value": "Gate 5"})")
                             << QVariant(QStringLiteral("Gate 5"));
-    QTest::newRow("spaces kept") << object(R"({"value": " 5 "})")
+    QTest::newRow("spaces kept") << jsonObject(R"({"value": " 5 "})")
                                  << QVariant(QStringLiteral(" 5 "));
-    QTest::newRow("translated") << object(R"({"value": "gate.label"})")
+    QTest::newRow("translated") << jsonObject(R"({"value": "gate.label"})")
                                 << QVariant(QStringLiteral("Gate"));
-    QTest::newRow("ISO date") << object(R"({"value": "2024-05-01T18:30:00+02:00"})")
+    QTest::newRow("ISO date") << jsonObject(R"({"value": "2024-05-01T18:30:00+02:00"})")
                               << QVariant(departure);
     QTest::newRow("translated into a date")
-        << object(R"({"value": "departure"})") << QVariant(departure);
-    QTest::newRow("year alone") << object(R"({"value": "2024"})")
+        << jsonObject(R"({"value": "departure"})") << QVariant(departure);
+    QTest::newRow("year alone") << jsonObject(R"({"value": "2024"})")
                                 << QVariant(QStringLiteral("2024"));
-    QTest::newRow("integral number") << object(R"({"value": 42})") << QVariant(42.0);
-    QTest::newRow("fraction") << object(R"({"value": 42.5})") << QVariant(42.5);
+    QTest::newRow("integral number") << jsonObject(R"({"value": 42})") << QVariant(42.0);
+    QTest::newRow("fraction") << jsonObject(R"({"value": 42.5})") << QVariant(42.5);
     QTest::newRow("attributed value first")
-        << object(R"({"value": "plain", "attributedValue": "<b>rich</b>"})")
+        << jsonObject(R"({"value": "plain", "attributedValue": "<b>rich</b>"})")
         << QVariant(QStringLiteral("<b>rich</b>"));
     QTest::newRow("attributed value null")
-        << object(R"({"value": "plain", "attributedValue": null})") << QVariant();
-    QTest::newRow("boolean") << object(R"({"value": true})") << QVariant();
-    QTest::newRow("array") << object(R"({"value": ["a"]})") << QVariant();
-    QTest::newRow("object") << object(R"({"value": {"a": 1}})") << QVariant();
+        << jsonObject(R"({"value": "plain", "attributedValue": null})") << QVariant();
+    QTest::newRow("boolean") << jsonObject(R"({"value": true})") << QVariant();
+    QTest::newRow("array") << jsonObject(R"({"value": ["a"]})") << QVariant();
+    QTest::newRow("object") << jsonObject(R"({"value": {"a": 1}})") << QVariant();
     QTest::newRow("missing") << QJsonObject() << QVariant();
 }
 
@@ -137,7 +132,7 @@ void tst_Field::displayString_data()
     QTest::addColumn<QString>("expected");
 
     const auto date = [](const char *styles) {
-        QJsonObject obj = object(styles);
+        QJsonObject obj = jsonObject(styles);
         obj.insert(QStringLiteral("value"), QStringLiteral("2024-05-01T18:30:00+02:00"));
         return obj;
     };
@@ -188,7 +183,7 @@ void tst_Field::displayString_data()
             << localeName << date(R"({"dateStyle": "pkdatestylelong", "timeStyle": 1})")
             << locale.toString(departure, QLocale::ShortFormat);
         row("translated date") << localeName
-                               << object(R"({"value": "departure", "timeStyle": "x"})")
+                               << jsonObject(R"({"value": "departure", "timeStyle": "x"})")
                                << locale.toString(time, QLocale::ShortFormat);
 
         row("currency") << localeName << number(23.4, "EUR")
@@ -203,7 +198,8 @@ void tst_Field::displayString_data()
         row("large integer") << localeName << number(1234567) << QStringLiteral("1234567");
         row("empty currency") << localeName << number(7, "") << QStringLiteral("7");
         row("currency not a string")
-            << localeName << object(R"({"value": 7, "currencyCode": 978})") << QStringLiteral("7");
+            << localeName << jsonObject(R"({"value": 7, "currencyCode": 978})")
+            << QStringLiteral("7");
     }
 
     QTest::newRow("negative zero") << QString() << number(-0.0) << QStringLiteral("0");
@@ -221,10 +217,10 @@ void tst_Field::displayString_data()
         << QString() << number(-std::numeric_limits<double>::infinity()) << QStringLiteral("-inf");
 
     QTest::newRow("spaces trimmed")
-        << QString() << object(R"({"value": "\t Gate 5 \n"})") << QStringLiteral("Gate 5");
+        << QString() << jsonObject(R"({"value": "\t Gate 5 \n"})") << QStringLiteral("Gate 5");
     QTest::newRow("translation trimmed")
-        << QString() << object(R"({"value": "hall"})") << QStringLiteral("Hall 3");
-    QTest::newRow("boolean") << QString() << object(R"({"value": false})") << QString();
+        << QString() << jsonObject(R"({"value": "hall"})") << QStringLiteral("Hall 3");
+    QTest::newRow("boolean") << QString() << jsonObject(R"({"value": false})") << QString();
     QTest::newRow("missing") << QString() << QJsonObject() << QString();
 }
 
@@ -244,18 +240,21 @@ void tst_Field::changeMessage_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("placeholder twice")
-        << object(R"({"value": " B7 ", "changeMessage": "Gate %@, %@"})")
+        << jsonObject(R"({"value": " B7 ", "changeMessage": "Gate %@, %@"})")
         << QStringLiteral("Gate B7, B7");
-    QTest::newRow("translated") << object(R"({"value": "B7", "changeMessage": "gate.change"})")
+    QTest::newRow("translated") << jsonObject(R"({"value": "B7", "changeMessage": "gate.change"})")
                                 << QStringLiteral("Now B7, was not B7");
     QTest::newRow("no placeholder")
-        << object(R"({"value": "B7", "changeMessage": "gate.label"})") << QStringLiteral("Gate");
+        << jsonObject(R"({"value": "B7", "changeMessage": "gate.label"})")
+        << QStringLiteral("Gate");
     QTest::newRow("other placeholders kept")
-        << object(R"({"value": 3, "changeMessage": "%d %1 %%@ %@@"})")
+        << jsonObject(R"({"value": 3, "changeMessage": "%d %1 %%@ %@@"})")
         << QStringLiteral("%d %1 %3 3@");
-    QTest::newRow("no value") << object(R"({"changeMessage": "Now %@"})") << QStringLiteral("Now ");
-    QTest::newRow("missing") << object(R"({"value": "B7"})") << QString();
-    QTest::newRow("not a string") << object(R"({"value": "B7", "changeMessage": 5})") << QString();
+    QTest::newRow("no value") << jsonObject(R"({"changeMessage": "Now %@"})")
+                              << QStringLiteral("Now ");
+    QTest::newRow("missing") << jsonObject(R"({"value": "B7"})") << QString();
+    QTest::newRow("not a string") << jsonObject(R"({"value": "B7", "changeMessage": 5})")
+                                  << QString();
 }
 
 void tst_Field::changeMessage()
@@ -310,11 +309,11 @@ void tst_Field::row_data()
     QTest::addColumn<QJsonObject>("obj");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("1") << object(R"({"row": 1})") << 1;
-    QTest::newRow("negative") << object(R"({"row": -2})") << -2;
-    QTest::newRow("string") << object(R"({"row": "1"})") << 0;
-    QTest::newRow("fraction") << object(R"({"row": 1.5})") << 0;
-    QTest::newRow("beyond int") << object(R"({"row": 4294967297})") << 0;
+    QTest::newRow("1") << jsonObject(R"({"row": 1})") << 1;
+    QTest::newRow("negative") << jsonObject(R"({"row": -2})") << -2;
+    QTest::newRow("string") << jsonObject(R"({"row": "1"})") << 0;
+    QTest::newRow("fraction") << jsonObject(R"({"row": 1.5})") << 0;
+    QTest::newRow("beyond int") << jsonObject(R"({"row": 4294967297})") << 0;
     QTest::newRow("missing") << QJsonObject() << 0;
 }
 
@@ -348,10 +347,10 @@ void tst_Field::richText_data()
     QTest::newRow("empty") << text(QString()) << false;
     QTest::newRow("translated") << text(QStringLiteral("notes")) << true;
     QTest::newRow("attributed value")
-        << object(R"({"value": "plain", "attributedValue": "<a href='x'>link</a>"})") << true;
-    QTest::newRow("number") << object(R"({"value": 1})") << false;
-    QTest::newRow("date") << object(R"({"value": "2024-05-01T18:30:00Z"})") << false;
-    QTest::newRow("boolean") << object(R"({"value": true})") << false;
+        << jsonObject(R"({"value": "plain", "attributedValue": "<a href='x'>link</a>"})") << true;
+    QTest::newRow("number") << jsonObject(R"({"value": 1})") << false;
+    QTest::newRow("date") << jsonObject(R"({"value": "2024-05-01T18:30:00Z"})") << false;
+    QTest::newRow("boolean") << jsonObject(R"({"value": true})") << false;
 }
 
 void tst_Field::richText()
@@ -363,7 +362,7 @@ void tst_Field::richText()
 
 void tst_Field::withoutPass()
 {
-    const QJsonObject obj = object(R"({"key": "gate", "label": "Gate", "value": "B7",
+    const QJsonObject obj = jsonObject(R"({"key": "gate", "label": "Gate", "value": "B7",
         "currencyCode": "EUR", "row": 2, "changeMessage": "Now %@", "textAlignment":
         "PKTextAlignmentCenter"})");
     const Field orphan(obj, nullptr);
