@@ -19,21 +19,38 @@ for my $file (@files) {
     local $/;
     my $xml = <$in>;
     close $in;
-    while ($xml =~ m{<compounddef\b[^>]*\bkind="(class|struct|union|namespace|file)"[^>]*>(.*?)</compounddef>}gs) {
-        my ($kind, $compound) = ($1, $2);
+    # Doxygen itself warns about undocumented free functions, macros and classes; what it lets
+    # pass is inside classes. Classes local to a .cpp file are no public symbols.
+    while ($xml =~ m{<compounddef\b[^>]*\bkind="(?:class|struct|union)"[^>]*>(.*?)</compounddef>}gs) {
+        my $compound = $1;
         my ($name) = $compound =~ m{<compoundname>([^<]*)</compoundname>};
-        next if $kind eq 'namespace' || $kind eq 'file';
-        report("$kind $name", $compound) unless described(strip($compound));
+        my $own = strip($compound);
+        my ($location) = $own =~ m{<location\b[^>]*\bfile="([^"]*)"};
+        next if $name =~ /@/ || (defined $location && $location =~ /\.cpp$/);
+        report("class $name", $own) unless described($own);
+        checkMembers($compound);
     }
-    while ($xml =~ m{<memberdef\b([^>]*)>(.*?)</memberdef>}gs) {
+}
+if ($missing) {
+    print STDERR "check-reference.pl: $missing public symbol(s) without documentation\n";
+    exit 1;
+}
+exit 0;
+
+sub checkMembers
+{
+    my ($compound) = @_;
+    while ($compound =~ m{<memberdef\b([^>]*)>(.*?)</memberdef>}gs) {
         my ($attributes, $member) = ($1, $2);
-        next unless $attributes =~ /\bprot="(public|protected)"/;
+        next unless $attributes =~ /\bprot="(?:public|protected)"/;
         next if $attributes =~ /\bkind="friend"/;
         my ($qualified) = $member =~ m{<qualifiedname>([^<]*)</qualifiedname>};
         my ($name) = $member =~ m{<name>([^<]*)</name>};
         my ($args) = $member =~ m{<argsstring>([^<]*)</argsstring>};
         $qualified //= $name;
         $args //= '';
+        # Deleted functions are no operations to document.
+        next if $args =~ /=\s*delete\s*$/;
         my $own = $member =~ s{<enumvalue\b.*?</enumvalue>}{}gsr;
         report("$qualified$args", $member) unless described($own);
         while ($member =~ m{<enumvalue\b([^>]*)>(.*?)</enumvalue>}gs) {
@@ -44,11 +61,6 @@ for my $file (@files) {
         }
     }
 }
-if ($missing) {
-    print STDERR "check-reference.pl: $missing public symbol(s) without documentation\n";
-    exit 1;
-}
-exit 0;
 
 # The compound's own description, without those of its members.
 sub strip

@@ -7,18 +7,20 @@
 #                                 so the leading "Tessary::" is dropped.
 #   \value Name text...           becomes a "/*! \var Tessary::Foo::Name text */" block, so each
 #                                 enumerator carries its own documentation.
+#   \c{some text}                 becomes <code>some text</code>.
 #   \property Tessary::Foo::bar   when the block stands right before a function definition (the
 #                                 READ accessor), the same text documents that function too.
-# The output keeps every line where it was, so warnings point at the right source line.
+# The output keeps every line where it was, so warnings point at the right source line: the
+# blocks made for enumerators and accessors go to the end of the file.
 use strict;
 use warnings;
 
 local $/;
 my $text = <>;
 $text = '' unless defined $text;
-my @accessorBlocks;
+my @appendedBlocks;
 $text =~ s{/\*!(.*?)\*/(?=[ \t]*\n?(?:[ \t]*\n)*([^\n]*))}{rewrite($1, $2)}gse;
-print $text, @accessorBlocks;
+print $text, @appendedBlocks;
 
 sub rewrite
 {
@@ -49,10 +51,14 @@ sub rewrite
         $body = join "\n", @lines;
     }
 
+    # Qt's \c{text} form; Doxygen's \c takes one word.
+    $body =~ s/\\c\{([^}]*)\}/<code>$1<\/code>/g;
+
     my $out = "/*!$body*/";
     for my $value (@extra) {
         my ($name, $description) = @$value;
-        $out .= " /*! \\var $enumScope$name $description */";
+        $description =~ s/\\c\{([^}]*)\}/<code>$1<\/code>/g;
+        push @appendedBlocks, "\n/*! \\var $enumScope$name\n    $description */\n";
     }
 
     # A property block before its READ accessor documents the accessor as well. The copy goes
@@ -62,7 +68,7 @@ sub rewrite
         $signature =~ s/\s+$//;
         $signature = "Tessary::$signature" unless $signature =~ /^Tessary::/;
         my $accessorBody = $body =~ s/\\property\s+\S+//r;
-        push @accessorBlocks, "\n/*! \\fn $returnType$signature\n$accessorBody*/\n";
+        push @appendedBlocks, "\n/*! \\fn $returnType$signature\n$accessorBody*/\n";
     }
     return $out;
 }
