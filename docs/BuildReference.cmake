@@ -12,15 +12,17 @@ endforeach()
 
 # A symbol removed since the last run must not linger in the XML.
 file(REMOVE_RECURSE "${OUTPUT_DIR}/xml" "${OUTPUT_DIR}/html")
+# Doxygen goes on after a warning, so the checker sees its complete output and both report
+# their problems in one run.
 execute_process(COMMAND "${DOXYGEN_EXECUTABLE}" "${DOXYFILE}"
     WORKING_DIRECTORY "${OUTPUT_DIR}"
     RESULT_VARIABLE doxygen_result)
-if(NOT doxygen_result EQUAL 0)
-    message(FATAL_ERROR "Doxygen reported the problems above (exit status ${doxygen_result})")
+set(checker_result 1)
+if(EXISTS "${OUTPUT_DIR}/xml/index.xml")
+    execute_process(COMMAND "${PERL_EXECUTABLE}" "${CHECKER}" "${OUTPUT_DIR}/xml"
+        RESULT_VARIABLE checker_result)
 endif()
-execute_process(COMMAND "${PERL_EXECUTABLE}" "${CHECKER}" "${OUTPUT_DIR}/xml"
-    RESULT_VARIABLE checker_result)
-if(NOT checker_result EQUAL 0)
-    message(FATAL_ERROR "The API reference is incomplete (see above)")
+if(NOT doxygen_result EQUAL 0 OR NOT checker_result EQUAL 0)
+    message(FATAL_ERROR "The API reference is incomplete or has errors (see above)")
 endif()
 message(STATUS "API reference: ${OUTPUT_DIR}/html/index.html")

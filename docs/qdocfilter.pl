@@ -8,6 +8,7 @@
 #   \value Name text...           becomes a "/*! \var Tessary::Foo::Name text */" block, so each
 #                                 enumerator carries its own documentation.
 #   \c{some text}                 becomes <code>some text</code>.
+#   \class Tessary::Foo           in foo.cpp gets "foo.h <Tessary/foo.h>", the include to show.
 #   \property Tessary::Foo::bar   when the block stands right before a function definition (the
 #                                 READ accessor), the same text documents that function too.
 # The output keeps every line where it was, so warnings point at the right source line: the
@@ -15,6 +16,8 @@
 use strict;
 use warnings;
 
+my ($fileName) = @ARGV;
+my ($baseName) = defined $fileName ? $fileName =~ m{([^/]+)\.cpp$} : ();
 local $/;
 my $text = <>;
 $text = '' unless defined $text;
@@ -49,6 +52,11 @@ sub rewrite
             }
         }
         $body = join "\n", @lines;
+    }
+
+    # Users include <Tessary/name.h>: a class documented in name.cpp says so.
+    if (defined $baseName) {
+        $body =~ s/^(\s*\*?\s*\\class\s+\S+)[ \t]*$/$1 $baseName.h <Tessary\/$baseName.h>/m;
     }
 
     # Qt's \c{text} form; Doxygen's \c takes one word.
