@@ -21,7 +21,8 @@ for my $file (@files) {
     close $in;
     # Doxygen itself warns about undocumented free functions, macros and classes; what it lets
     # pass is inside classes. Classes local to a .cpp file are no public symbols.
-    while ($xml =~ m{<compounddef\b[^>]*\bkind="(?:class|struct|union)"[^>]*>(.*?)</compounddef>}gs) {
+    my $classes = qr{<compounddef\b[^>]*\bkind="(?:class|struct|union)"[^>]*>(.*?)</compounddef>}s;
+    while ($xml =~ /$classes/g) {
         my $compound = $1;
         my ($name) = $compound =~ m{<compoundname>([^<]*)</compoundname>};
         my $own = strip($compound);

@@ -71,7 +71,8 @@ sub rewrite
 
     # A property block before its READ accessor documents the accessor as well. The copy goes
     # to the end of the file, as an \fn block, so that no line moves.
-    if ($body =~ /\\property\s+(?:Tessary::)?\S+/ && $nextLine =~ /^\s*(.*?)\b((?:\w+::)+\w+\s*\(.*\)[^{]*)/) {
+    my $definition = qr/^\s*(.*?)\b((?:\w+::)+\w+\s*\(.*\)[^{]*)/;
+    if ($body =~ /\\property\s+\S+/ && $nextLine =~ $definition) {
         my ($returnType, $signature) = ($1, $2);
         $signature =~ s/\s+$//;
         $signature = "Tessary::$signature" unless $signature =~ /^Tessary::/;

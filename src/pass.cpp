@@ -84,9 +84,9 @@ Pass::~Pass() = default;
 
     Returns \c nullptr when the file cannot be opened, is no ZIP archive, has no \c pass.json in
     its root, holds no JSON object there, states a \c formatVersion greater than 1 or names no
-    known style (see Type). A comma left before a closing brace in \c pass.json is repaired
-    rather than refused. Each failure logs a warning through the \c tessary.pass logging
-    category; nothing is left allocated.
+    known style (see Type). A comma left between a closing brace or bracket and the closing
+    brace after it, a common fault of issuers, is repaired rather than refused. Each failure
+    logs a warning through the \c tessary.pass logging category; nothing is left allocated.
 
     The file stays open, read-only, for the lifetime of the pass: images are read from it on
     demand. The file itself is never changed.
@@ -758,9 +758,9 @@ QList<Location> Pass::locations() const
 }
 
 /*!
-    Returns the distance in metres from one of the locations() within which the pass is relevant: the
-    whole number in \c maxDistance, or 500 when it is missing, not a number, a fraction or out of
-    the range of \c int.
+    Returns the distance in metres from one of the locations() within which the pass is
+    relevant: the whole number in \c maxDistance, or 500 when it is missing, not a number, a
+    fraction or out of the range of \c int.
 */
 int Pass::maximumDistance() const
 {
@@ -923,11 +923,13 @@ bool Pass::hasImage(const QString &name) const
 /*!
     Returns the picture \a name decoded for the device pixel ratio \a devicePixelRatio.
 
-    Takes the file for the highest ratio at or below the one asked for (\c name@3x.png,
-    \c name@2x.png, then \c name.png) and sets that ratio on the image, so a ratio-2 image
-    drawn on a ratio-3 screen keeps its logical size. When none of these exists, the first PNG
-    of the picture at any resolution or variant is taken. Returns a null image when the package
-    has no such picture or its file does not decode.
+    Takes the file for the highest ratio at or below the one asked for (for ratio 3:
+    \c name@3x.png, \c name@2x.png, then \c name.png) and sets that ratio on the image, so a
+    ratio-2 image drawn on a ratio-3 screen keeps its logical size. When none of these exists,
+    and always for ratio 0, the first PNG of the picture at any resolution or variant (as
+    hasImage() finds it) is taken, with the ratio its name states, else 1. Returns a null image
+    when the package has no such picture, when its file does not decode, and for a pass made
+    with the constructor.
 
     Decoded images are cached, so asking again costs a lookup; a returned image is a shared
     copy that may be changed freely.
