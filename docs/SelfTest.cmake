@@ -3,7 +3,7 @@
 #
 # cmake -DBUILD_REFERENCE=... (the BuildReference.cmake arguments) -P SelfTest.cmake
 # Builds the reference of docs/selftest, whose class leaves one gap of each kind, and passes
-# only when the check fails and names each gap, and none of the documented symbols.
+# only when the check fails and names each gap, and none of the documented or private symbols.
 execute_process(COMMAND "${CMAKE_COMMAND}"
     -DDOXYGEN_EXECUTABLE=${DOXYGEN_EXECUTABLE}
     -DPERL_EXECUTABLE=${PERL_EXECUTABLE}
@@ -18,6 +18,8 @@ if(result EQUAL 0)
     message(FATAL_ERROR "The reference check passed over undocumented symbols:\n${output}")
 endif()
 set(expected
+    "Doxygen found the problems above"
+    "The reference check found the undocumented symbols above"
     "undocumentedProperty \\(property\\)"
     "undocumentedProperty\\(\\) const \\(function\\)"
     "undocumentedFunction\\(uint devicePixelRatio=1\\) const \\(function\\)"
@@ -31,7 +33,7 @@ foreach(pattern IN LISTS expected)
     endif()
 endforeach()
 set(unexpected "DocumentedKind is" "title" "Widget\\(QObject" "Compound" "unknown command"
-    ": class Tessary::Widget")
+    ": class Tessary::Widget" "WidgetCache" "not declared")
 foreach(pattern IN LISTS unexpected)
     if(output MATCHES "${pattern}")
         message(FATAL_ERROR "The reference check reported \"${pattern}\" wrongly:\n${output}")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "widget.h"
+#include "widget_p.h"
 
 namespace Tessary {
 
@@ -46,6 +47,11 @@ int Widget::undocumentedProperty() const
 int Widget::undocumentedFunction(uint devicePixelRatio) const
 {
     return int(devicePixelRatio);
+}
+
+int WidgetCache::size() const
+{
+    return 0;
 }
 
 } // namespace Tessary
