@@ -148,7 +148,7 @@ QJsonObject PassPrivate::styleObject() const
     case-sensitively.
 
     The catalog is chosen once, while loading, for the default QLocale of that moment; a pass
-    without a matching \c *.lproj folder translates nothing.
+    with neither a matching \c *.lproj folder nor \c en.lproj translates nothing.
 */
 QString Pass::lookupMessage(const QString &msg) const
 {
