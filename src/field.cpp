@@ -12,10 +12,37 @@
 
 namespace Tessary {
 
+/*!
+    \class Tessary::Field
+    \inmodule Tessary
+    \brief One field of a pass: a label and a value shown on the front or back.
+
+    Fields come from Pass::headerFields(), Pass::primaryFields() and the other field lists, or
+    from Pass::field(). Each accessor reads the field's JSON object when it is called. Texts
+    (label(), a string value() and changeMessage()) come translated through the pass's catalog;
+    dates, numbers and currencies in valueDisplayString() are formatted with the default
+    QLocale of the moment.
+
+    Field is an implicitly shared, immutable value: copying is cheap. All properties are
+    read-only and constant.
+
+    \reentrant
+    A Field stays valid after the pass it came from is deleted.
+*/
+
+/*!
+    Constructs an empty field: key(), label(), valueDisplayString() and changeMessage() are
+    empty, value() is invalid, row() is 0 and textAlignment() follows the layout direction.
+*/
 Field::Field()
     : d(new FieldPrivate)
 { }
 
+/*!
+    Constructs a field from its JSON object \a obj, translating through the catalog of
+    \a pass. Applications get their fields from Pass instead. With a null \a pass, label(),
+    value() and changeMessage() are empty.
+*/
 Field::Field(const QJsonObject &obj, const Pass *pass)
     : d(new FieldPrivate)
 {
@@ -23,12 +50,25 @@ Field::Field(const QJsonObject &obj, const Pass *pass)
     d->obj = obj;
 }
 
+/*!
+    Constructs a copy of \a other; both share one record.
+*/
 Field::Field(const Field &other) = default;
 
+/*!
+    Move-constructs a field from \a other, which may afterwards only be assigned to or
+    destroyed.
+*/
 Field::Field(Field &&other) noexcept = default;
 
+/*!
+    Makes this field a copy of \a other and returns a reference to it.
+*/
 Field &Field::operator=(const Field &other) = default;
 
+/*!
+    Destroys the field.
+*/
 Field::~Field() = default;
 
 namespace {
@@ -71,11 +111,23 @@ QString numberDisplayString(double n)
 
 } // namespace
 
+/*!
+    \property Tessary::Field::key
+    \brief The key that identifies the field within its pass, untranslated.
+
+    Empty when \c key is missing or is not a string.
+
+    \sa Pass::field()
+*/
 QString Field::key() const
 {
     return d->obj.value(QLatin1String("key")).toString();
 }
 
+/*!
+    \property Tessary::Field::label
+    \brief The label of the field, translated; empty when it has none.
+*/
 QString Field::label() const
 {
     if (!d->pass)
@@ -83,6 +135,17 @@ QString Field::label() const
     return d->pass->lookupMessage(d->obj.value(QLatin1String("label")).toString());
 }
 
+/*!
+    \property Tessary::Field::value
+    \brief The value of the field, typed.
+
+    Taken from \c attributedValue when present (of any JSON type), else from \c value. A string
+    is translated first; a translated text that is an ISO 8601 date and time gives a QDateTime,
+    any other text a QString. A JSON number gives a \c double. Booleans, null, arrays, objects
+    and a missing value give an invalid QVariant.
+
+    \sa valueDisplayString()
+*/
 QVariant Field::value() const
 {
     if (!d->pass)
@@ -103,6 +166,17 @@ QVariant Field::value() const
     return {};
 }
 
+/*!
+    \property Tessary::Field::valueDisplayString
+    \brief The value formatted for display.
+
+    A date follows the field's \c dateStyle and \c timeStyle with the default QLocale: the date
+    alone, the time alone (always short) or both, long for \c PKDateStyleLong and
+    \c PKDateStyleFull, short otherwise. A number with a currencyCode() is a currency amount of
+    the locale; a whole number without one is written without a fraction, any other with six
+    decimals, both without locale grouping. A text loses its surrounding white space. Empty for
+    an invalid value().
+*/
 QString Field::valueDisplayString() const
 {
     const QVariant v = value();
@@ -121,6 +195,13 @@ QString Field::valueDisplayString() const
     }
 }
 
+/*!
+    \property Tessary::Field::changeMessage
+    \brief The text to show when the field's value changes, translated, with every \c %@
+    replaced by valueDisplayString().
+
+    Empty when the field has no \c changeMessage.
+*/
 QString Field::changeMessage() const
 {
     if (!d->pass)
@@ -132,6 +213,15 @@ QString Field::changeMessage() const
     return message;
 }
 
+/*!
+    \property Tessary::Field::textAlignment
+    \brief The horizontal alignment of the field's text.
+
+    Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight for \c PKTextAlignmentLeft,
+    \c PKTextAlignmentCenter and \c PKTextAlignmentRight. Any other or no value gives the
+    natural alignment: left for a left-to-right application, right for a right-to-left one,
+    read from QGuiApplication::layoutDirection() on each call.
+*/
 Qt::Alignment Field::textAlignment() const
 {
     const QString alignment = d->obj.value(QLatin1String("textAlignment")).toString();
@@ -144,16 +234,33 @@ Qt::Alignment Field::textAlignment() const
     return QGuiApplication::layoutDirection() == Qt::LeftToRight ? Qt::AlignLeft : Qt::AlignRight;
 }
 
+/*!
+    \property Tessary::Field::currencyCode
+    \brief The ISO 4217 currency code of a numeric value, such as \c EUR; empty when none.
+*/
 QString Field::currencyCode() const
 {
     return d->obj.value(QLatin1String("currencyCode")).toString();
 }
 
+/*!
+    \property Tessary::Field::row
+    \brief The auxiliary row the field belongs to; 0 when \c row is missing or no whole number.
+
+    \sa Pass::auxiliaryFieldsInRow()
+*/
 int Field::row() const
 {
     return d->obj.value(QLatin1String("row")).toInt(0);
 }
 
+/*!
+    \property Tessary::Field::isRichText
+    \brief Whether the text value looks like HTML and is best shown as rich text.
+
+    True for a string value() whose first \c < is followed by a letter or \c /, or, when it
+    has no such tag, one that contains \c &. False for dates, numbers and invalid values.
+*/
 bool Field::isRichText() const
 {
     const QVariant v = value();
