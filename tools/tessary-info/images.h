@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+#include <Tessary/pass.h>
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtGui/QImage>
+
+namespace TessaryInfo {
+
+// One picture a pass has, decoded at the requested ratio, and where it was written.
+struct ImageReport
+{
+    QString picture;
+    QImage image; // null when the picture does not decode
+    QString path; // the PNG file written, if any
+    QString error; // why it could not be written
+};
+
+// The pictures of the pass, at the ratio; written as PNG into directory unless it is empty.
+QList<ImageReport> collectImages(
+    const Tessary::Pass &pass, uint devicePixelRatio, const QString &directory);
+
+} // namespace TessaryInfo
