@@ -67,8 +67,8 @@ void TextPrinter::print(const Input &input, const std::vector<QList<ImageReport>
         else
             m_out << "Not readable: " << safe(loaded.failure.message) << Qt::endl;
     }
-    if (input.failure.isFailure())
-        m_out << "Not readable: " << safe(input.failure.message) << Qt::endl;
+    if (input.isBundle && input.failure.isFailure())
+        m_out << "Not read to the end: " << safe(input.failure.message) << Qt::endl;
 }
 
 void TextPrinter::printPass(const Pass &pass, const QList<ImageReport> &images)
