@@ -121,7 +121,10 @@ int show(const Options &options)
         const QJsonDocument document = documents.size() == 1
             ? QJsonDocument(documents.first().toObject())
             : QJsonDocument(documents);
-        out() << QString::fromUtf8(document.toJson(QJsonDocument::Indented));
+        QByteArray json = document.toJson(QJsonDocument::Indented);
+        if (!json.endsWith('\n'))
+            json += '\n';
+        out() << QString::fromUtf8(json);
         out().flush();
     }
     return ok ? 0 : 1;
