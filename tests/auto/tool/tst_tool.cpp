@@ -137,6 +137,7 @@ private Q_SLOTS:
     void hostileText();
     void hostileMemberName();
     void images();
+    void bundleReadLimit();
 
 private:
     QString write(const QString &name, const QByteArray &data);
@@ -528,6 +529,25 @@ void tst_Tool::images()
     const QImage written(QDir(out).filePath(QStringLiteral("icon@2x.png")));
     QCOMPARE(written.size(), QSize(58, 58));
     QVERIFY(result.out.contains(QStringLiteral("(58x58, ratio 2)")));
+}
+
+void tst_Tool::bundleReadLimit()
+{
+    // Six members of 60 MiB each: the first five exceed the limit, the sixth is not read.
+    QStringList names;
+    for (int i = 1; i <= 6; ++i)
+        names.append(QStringLiteral("m%1.pkpass").arg(i));
+    ZipEntryOptions deflate;
+    deflate.deflate = true;
+    write(QStringLiteral("large.pkpasses"),
+        ZipWriter().addCopies(names, QByteArray(60 * 1024 * 1024, '\0'), deflate).data());
+
+    const Run result = run({QStringLiteral("--json"), QStringLiteral("large.pkpasses")});
+    QCOMPARE(result.exitCode, 1);
+    const QJsonObject json = result.json().toObject();
+    QCOMPARE(json[u"error"][u"code"].toString(), QStringLiteral("ReadLimitExceeded"));
+    QCOMPARE(json[u"members"].toArray().size(), 5);
+    QVERIFY(result.err.contains(QStringLiteral("tessary-info: large.pkpasses: Stopped after")));
 }
 
 QTEST_MAIN(tst_Tool)
