@@ -35,6 +35,8 @@ Pass *Pass::fromFile(const QString &fileName, QObject *parent)
     stores in \a error (when it is not null) why loading failed, or LoadError::NoError. A path
     that names a folder, a pipe, a device or a socket is refused with LoadError::NotRegularFile
     before it is opened.
+
+    \note Separate passes may be loaded in separate threads at the same time.
 */
 Pass *Pass::fromFile(const QString &fileName, QObject *parent, LoadError *error)
 {
@@ -62,6 +64,8 @@ Pass *Pass::fromData(const QByteArray &data, QObject *parent)
 
     Loads the pass package held in \a data as fromData(data, parent) does, and stores in
     \a error (when it is not null) why loading failed, or LoadError::NoError.
+
+    \note Separate passes may be loaded in separate threads at the same time.
 */
 Pass *Pass::fromData(const QByteArray &data, QObject *parent, LoadError *error)
 {

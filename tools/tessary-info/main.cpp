@@ -148,7 +148,8 @@ int main(int argc, char **argv)
         out() << parsed.text;
         return 0;
     case ParseResult::UsageError:
-        err() << "tessary-info: " << parsed.text << Qt::endl;
+        // The reason may quote an argument, which can hold anything.
+        err() << "tessary-info: " << terminalSafeLines(parsed.text, u"") << Qt::endl;
         return 2;
     case ParseResult::Run:
         break;

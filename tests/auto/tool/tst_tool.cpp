@@ -451,6 +451,8 @@ void tst_Tool::usage_data()
         QStringLiteral("--ratio"), QStringLiteral("0"), QStringLiteral("rich.pkpass")};
     QTest::newRow("absurd ratio") << QStringList {
         QStringLiteral("--ratio"), QStringLiteral("100000"), QStringLiteral("rich.pkpass")};
+    QTest::newRow("control characters in an option")
+        << QStringList {QStringLiteral("--\x1b[2J"), QStringLiteral("rich.pkpass")};
     QTest::newRow("ratio not a number") << QStringList {
         QStringLiteral("--ratio"), QStringLiteral("2x"), QStringLiteral("rich.pkpass")};
 }
@@ -463,6 +465,7 @@ void tst_Tool::usage()
     QVERIFY(result.out.isEmpty());
     QVERIFY(result.err.startsWith(QStringLiteral("tessary-info: ")));
     QVERIFY(result.err.contains(QStringLiteral("--help")));
+    QVERIFY(!result.err.contains(QChar(0x1b)));
 }
 
 void tst_Tool::version()
