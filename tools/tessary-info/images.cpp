@@ -46,14 +46,15 @@ void writeImage(ImageReport *report, const QString &directory)
 } // namespace
 
 QList<ImageReport> collectImages(
-    const Tessary::Pass &pass, uint devicePixelRatio, const QString &directory)
+    const Tessary::Pass &pass, uint devicePixelRatio, const QString &directory, bool decode)
 {
+    decode = decode || !directory.isEmpty();
     QList<ImageReport> reports;
     const bool canWrite = directory.isEmpty() || QDir().mkpath(directory);
     for (const QLatin1String name : pictureNames) {
         if (!pass.hasImage(name))
             continue;
-        ImageReport report {name, pass.image(name, devicePixelRatio), {}, {}};
+        ImageReport report {name, decode ? pass.image(name, devicePixelRatio) : QImage(), {}, {}};
         if (!canWrite)
             report.error = QStringLiteral("Cannot create folder %1").arg(directory);
         else if (!directory.isEmpty())

@@ -14,13 +14,14 @@ namespace TessaryInfo {
 struct ImageReport
 {
     QString picture;
-    QImage image; // null when the picture does not decode
+    QImage image; // null when the picture does not decode or was not decoded
     QString path; // the PNG file written, if any
     QString error; // why it could not be written
 };
 
-// The pictures of the pass, at the ratio; written as PNG into directory unless it is empty.
+// The pictures of the pass, decoded at the ratio when decode is set or a directory is given,
+// and written as PNG into that directory.
 QList<ImageReport> collectImages(
-    const Tessary::Pass &pass, uint devicePixelRatio, const QString &directory);
+    const Tessary::Pass &pass, uint devicePixelRatio, const QString &directory, bool decode);
 
 } // namespace TessaryInfo

@@ -95,8 +95,10 @@ std::vector<QList<ImageReport>> collectInputImages(
     std::vector<QList<ImageReport>> images;
     for (size_t i = 0; i < input.passes.size(); ++i) {
         const LoadedPass &loaded = input.passes.at(i);
+        // Text output names the pictures only; JSON gives their sizes.
+        const bool decode = options.format == OutputFormat::Json;
         images.push_back(loaded.pass ? collectImages(*loaded.pass, options.devicePixelRatio,
-                             imageDirectory(options, fileIndex, input, i))
+                             imageDirectory(options, fileIndex, input, i), decode)
                                      : QList<ImageReport>());
     }
     return images;
@@ -137,9 +139,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessary-info"));
     QCoreApplication::setApplicationVersion(QLatin1String(TESSARY_VERSION_STRING));
-    // Failures are reported once, from their LoadError; QT_LOGGING_RULES brings the library's
-    // warning lines back.
-    QLoggingCategory::setFilterRules(QStringLiteral("tessary.pass.warning=false"));
+    // Failures are reported once, from their LoadError, and decoders' remarks about PNG colour
+    // profiles are no failures; QT_LOGGING_RULES brings both back.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("tessary.pass.warning=false\nqt.gui.imageio.warning=false"));
 
     Options options;
     const ParseResult parsed = parseOptions(QCoreApplication::arguments(), &options);
