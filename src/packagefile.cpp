@@ -12,7 +12,8 @@ std::unique_ptr<QFile> openPackageFile(const QString &fileName, LoadError *error
     // Opening a pipe blocks until a writer comes, and no device can be read as an archive.
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile()) {
-        setLoadError(error, LoadError::NotRegularFile);
+        setLoadError(error, LoadError::NotRegularFile,
+            info.isDir() ? QStringLiteral("a folder") : QStringLiteral("a pipe, device or socket"));
         return nullptr;
     }
     auto file = std::make_unique<QFile>(fileName);

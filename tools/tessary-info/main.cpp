@@ -142,7 +142,8 @@ int main(int argc, char **argv)
     // Failures are reported once, from their LoadError, and decoders' remarks about PNG colour
     // profiles are no failures; QT_LOGGING_RULES brings both back.
     QLoggingCategory::setFilterRules(
-        QStringLiteral("tessary.pass.warning=false\nqt.gui.imageio.warning=false"));
+        QStringLiteral("tessary.pass.warning=false\nqt.gui.imageio.info=false\n"
+                       "qt.gui.imageio.warning=false"));
 
     Options options;
     const ParseResult parsed = parseOptions(QCoreApplication::arguments(), &options);
