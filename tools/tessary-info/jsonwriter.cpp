@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "jsonwriter.h"
+#include "enumname.h"
 
 #include <Tessary/boardingpass.h>
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QMetaEnum>
 
 #include <cmath>
 
@@ -14,12 +14,6 @@ namespace TessaryInfo {
 using namespace Tessary;
 
 namespace {
-
-template<typename Enum>
-QString enumName(Enum value)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(int(value)));
-}
 
 QJsonValue dateValue(const QDateTime &date)
 {

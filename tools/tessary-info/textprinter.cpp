@@ -1,24 +1,18 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "textprinter.h"
+#include "enumname.h"
 #include "terminal.h"
 
 #include <Tessary/boardingpass.h>
 
 #include <QtCore/QLocale>
-#include <QtCore/QMetaEnum>
 
 namespace TessaryInfo {
 
 using namespace Tessary;
 
 namespace {
-
-template<typename Enum>
-QString enumName(Enum value)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(int(value)));
-}
 
 QString dateText(const QDateTime &date)
 {
