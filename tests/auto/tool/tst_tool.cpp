@@ -8,6 +8,7 @@
 #include <Tessary/version.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QProcess>
@@ -138,6 +139,7 @@ private Q_SLOTS:
     void hostileMemberName();
     void images();
     void bundleReadLimit();
+    void realWorldPasses();
 
 private:
     QString write(const QString &name, const QByteArray &data);
@@ -551,6 +553,41 @@ void tst_Tool::bundleReadLimit()
     QCOMPARE(json[u"error"][u"code"].toString(), QStringLiteral("ReadLimitExceeded"));
     QCOMPARE(json[u"members"].toArray().size(), 5);
     QVERIFY(result.err.contains(QStringLiteral("tessary-info: large.pkpasses: Stopped after")));
+}
+
+void tst_Tool::realWorldPasses()
+{
+    QStringList files;
+    QDirIterator it(QStringLiteral(TESSARY_REALWORLD_DIR),
+        {QStringLiteral("*.pkpass"), QStringLiteral("*.pkpasses")}, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    if (files.size() < 2)
+        QSKIP("No real-world pass collection at " TESSARY_REALWORLD_DIR);
+    files.sort();
+
+    // Every file gets an entry, and exactly the failed ones a line on stderr.
+    const Run result = run(QStringList {QStringLiteral("--json")} + files);
+    QVERIFY(result.exitCode == 0 || result.exitCode == 1);
+    const QJsonArray inputs = result.json().toArray();
+    QCOMPARE(inputs.size(), files.size());
+    qsizetype failed = 0;
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const QJsonObject input = inputs.at(i).toObject();
+        QCOMPARE(input[u"file"].toString(), files.at(i));
+        if (input.contains(u"error"))
+            ++failed;
+        else
+            QVERIFY(input.contains(u"pass") || input.contains(u"members"));
+    }
+    QCOMPARE(result.errLines().size(), failed);
+    QCOMPARE(result.exitCode, failed ? 1 : 0);
+
+    const Run text = run(files);
+    QCOMPARE(text.exitCode, result.exitCode);
+    QCOMPARE(text.out.count(QStringLiteral("\nType: ")) + text.out.startsWith(u"Type"),
+        files.size() - failed);
 }
 
 QTEST_MAIN(tst_Tool)
