@@ -7,6 +7,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -132,9 +133,11 @@ PackageContents PackageContents::read(const QByteArray &package, FindingList &fi
     }
     int errorCode = ZIP_ER_OK;
     ZipHandle archive = openArchive(package, ZIP_RDONLY | ZIP_CHECKCONS, &errorCode);
-    if (!archive && errorCode == ZIP_ER_INCONS) {
-        findings.warning("archive.inconsistent", QString(), QString(),
-            QStringLiteral("The ZIP archive's headers contradict each other"));
+    if (!archive && (errorCode == ZIP_ER_INCONS || errorCode == ZIP_ER_EXISTS)) {
+        // Duplicate names are reported one by one below, with the name.
+        if (errorCode == ZIP_ER_INCONS)
+            findings.warning("archive.inconsistent", QString(), QString(),
+                QStringLiteral("The ZIP archive's headers contradict each other"));
         archive = openArchive(package, ZIP_RDONLY, &errorCode);
     }
     if (!archive) {
@@ -158,9 +161,17 @@ PackageContents PackageContents::read(const QByteArray &package, FindingList &fi
     qint64 totalSize = 0;
     for (zip_int64_t i = 0; i < qMin<zip_int64_t>(count, maximumEntryCount); ++i) {
         const auto index = zip_uint64_t(i);
-        const char *rawName = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
-        const QString name = QString::fromUtf8(rawName ? rawName : "");
-        if (const auto reason = unsafeNameReason(name)) {
+        const char *rawName = zip_get_name(archive.get(), index, ZIP_FL_ENC_RAW);
+        const QByteArray raw(rawName ? rawName : "");
+        const char *guessedName = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
+        const QString name = QString::fromUtf8(guessedName ? guessedName : "");
+        // The code-page guess turns control bytes into arrows; judge the bytes themselves.
+        const bool hasControlByte = std::any_of(
+            raw.cbegin(), raw.cend(), [](char c) { return quint8(c) < 0x20 || quint8(c) == 0x7f; });
+        const std::optional<QString> reason = hasControlByte
+            ? QStringLiteral("the name contains a control character")
+            : unsafeNameReason(name);
+        if (reason) {
             findings.error("archive.unsafe-name", name, QString(),
                 QStringLiteral("Unsafe entry name: ") + *reason);
             continue;

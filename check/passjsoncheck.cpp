@@ -73,6 +73,36 @@ QByteArray readerRepair(const QByteArray &bytes)
     return text.toUtf8();
 }
 
+// Drops every comma that only white space separates from a closing brace or bracket, outside
+// strings: the one syntax fault that real, wallet-accepted packages show.
+QByteArray withoutTrailingCommas(const QByteArray &bytes)
+{
+    QByteArray result;
+    result.reserve(bytes.size());
+    bool inString = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        char c = bytes.at(i);
+        if (inString) {
+            if (c == '\\' && i + 1 < bytes.size()) {
+                result.append(c);
+                c = bytes.at(++i);
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == ',') {
+            qsizetype next = i + 1;
+            while (next < bytes.size() && QByteArrayView(" \t\r\n").contains(bytes.at(next)))
+                ++next;
+            if (next < bytes.size() && (bytes.at(next) == '}' || bytes.at(next) == ']'))
+                continue;
+        }
+        result.append(c);
+    }
+    return result;
+}
+
 QString lineAndColumn(const QByteArray &bytes, qsizetype offset)
 {
     const QByteArray before = bytes.left(offset);
@@ -362,17 +392,21 @@ std::optional<QJsonObject> checkPassJson(const PackageContents &contents, Findin
     if (error.error != QJsonParseError::NoError) {
         const QString where = lineAndColumn(bytes, error.offset);
         QJsonParseError repairError;
-        document = QJsonDocument::fromJson(readerRepair(bytes), &repairError);
+        document = QJsonDocument::fromJson(withoutTrailingCommas(bytes), &repairError);
         if (repairError.error != QJsonParseError::NoError) {
             findings.error("pass.json-syntax", passJsonName, QString(),
                 QStringLiteral("pass.json is not valid JSON (") + error.errorString()
                     + QStringLiteral(" at ") + where + u')');
             return std::nullopt;
         }
+        QJsonParseError readerError;
+        QJsonDocument::fromJson(readerRepair(bytes), &readerError);
         findings.warning("pass.json-trailing-comma", passJsonName, QString(),
-            QStringLiteral("pass.json is not strict JSON (") + error.errorString()
-                + QStringLiteral(" at ") + where
-                + QStringLiteral("); this reader repairs it, a wallet may not"));
+            QStringLiteral("pass.json has a trailing comma at ") + where
+                + (readerError.error == QJsonParseError::NoError
+                        ? QStringLiteral("; it is not strict JSON")
+                        : QStringLiteral("; it is not strict JSON, and this "
+                                         "library cannot read the pass")));
     }
     if (!document.isObject()) {
         findings.error("pass.not-object", passJsonName, QString(),
