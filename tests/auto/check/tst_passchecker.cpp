@@ -801,9 +801,85 @@ void tst_PassChecker::hostileInput()
     QVERIFY(findings.size() < 1000);
 }
 
-void tst_PassChecker::realWorld_data() { }
+void tst_PassChecker::realWorld_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("manifestFindings");
+    QTest::addColumn<QStringList>("signatureFindings");
 
-void tst_PassChecker::realWorld() { }
+    const QDir folder(QStringLiteral(TESSARY_REALWORLD_DIR));
+    if (!folder.exists())
+        QSKIP("The real-world passes are not available");
+
+    const QStringList intact;
+    const QStringList verified {chainNote};
+    const QStringList unsigned_ {QStringLiteral("manifest.missing manifest.json")};
+    const QStringList noSignature {QStringLiteral("signature.missing")};
+    const struct
+    {
+        const char *path;
+        QStringList manifest;
+        QStringList signature;
+    } expectations[] = {
+        // Apple's signed samples, and packages signed by a pass service.
+        {"ueman-passkit/sample_passes/BoardingPass.pkpass", intact, verified},
+        {"ueman-passkit/sample_passes/Coupon.pkpass", intact, verified},
+        {"ueman-passkit/sample_passes/Event.pkpass", intact, verified},
+        {"ueman-passkit/sample_passes/Generic.pkpass", intact, verified},
+        {"ueman-passkit/sample_passes/StoreCard.pkpass", intact, verified},
+        {"pass-js/StoreCard.pkpass", intact, verified},
+        {"ueman-passkit/sample_passes/coffee_club.pkpass", intact, verified},
+        {"ueman-passkit/passkit_ui_example/boarding_pass.pkpass", intact, verified},
+        {"ueman-passkit/passkit_ui_example/coupon.pkpass", intact, verified},
+        // pass.json changed after signing; the original manifest and signature are kept.
+        {"ueman-passkit/sample_passes/generic_with_invalid_checksum.pkpass",
+            {QStringLiteral("manifest.checksum-mismatch pass.json")}, verified},
+        {"ueman-passkit/passkit_ui_example/coupon_folder.pkpass",
+            {QStringLiteral("manifest.checksum-mismatch pass.json")}, verified},
+        // The manifest was rewritten without one file, so the signature no longer matches.
+        {"ueman-passkit/sample_passes/generic_with_missing_checksum.pkpass",
+            {QStringLiteral("manifest.checksum-mismatch pass.json"),
+                QStringLiteral("manifest.unlisted-file thumbnail@2x.png")},
+            {QStringLiteral("signature.mismatch")}},
+        // Templates and unpacked folders zipped without manifest or signature.
+        {"jpasskit/coupons.pkpass", unsigned_, noSignature},
+        {"pass-js/BoardingPass.pkpass", unsigned_, noSignature},
+        {"pass-js/Event.pkpass", unsigned_, noSignature},
+        {"passkit-generator/exampleBooking.pkpass", unsigned_, noSignature},
+        {"passkit-generator/examplePass.pkpass", unsigned_, noSignature},
+        {"passkit-generator/glowTime.pkpass", unsigned_, noSignature},
+        {"passkit-generator/posterEventTicketWithAdmissionLevel.pkpass", unsigned_, noSignature},
+        {"passkit-generator/posterEventTicketWithNewSeats.pkpass", unsigned_, noSignature},
+        {"passkit-generator/posterEventTicketWithUpcomingEvents.pkpass", unsigned_, noSignature},
+        {"passkit-generator/semanticBoardingPass.pkpass", unsigned_, noSignature},
+    };
+    for (const auto &expected : expectations) {
+        QTest::newRow(expected.path) << folder.filePath(QString::fromLatin1(expected.path))
+                                     << expected.manifest << expected.signature;
+    }
+}
+
+void tst_PassChecker::realWorld()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, manifestFindings);
+    QFETCH(QStringList, signatureFindings);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    const QList<CheckFinding> findings = PassChecker().check(file.readAll());
+    QStringList manifest;
+    QStringList signature;
+    for (const CheckFinding &finding : findings) {
+        if (finding.identifier().startsWith(QLatin1String("manifest.")))
+            manifest.append(finding.identifier() + u' ' + finding.entry());
+        else if (finding.identifier().startsWith(QLatin1String("signature.")))
+            signature.append(finding.identifier());
+        QVERIFY(!finding.message().isEmpty());
+    }
+    manifest.sort();
+    QCOMPARE(manifest, manifestFindings);
+    QCOMPARE(signature, signatureFindings);
+}
 
 QTEST_MAIN(tst_PassChecker)
 #include "tst_passchecker.moc"
