@@ -172,8 +172,8 @@ PackageContents PackageContents::read(const QByteArray &package, FindingList &fi
             ? QStringLiteral("the name contains a control character")
             : unsafeNameReason(name);
         if (reason) {
-            findings.error("archive.unsafe-name", name, QString(),
-                QStringLiteral("Unsafe entry name: ") + *reason);
+            findings.error("archive.unsafe-name", hasControlByte ? QString::fromUtf8(raw) : name,
+                QString(), QStringLiteral("Unsafe entry name: ") + *reason);
             continue;
         }
         const bool isDirectory = name.endsWith(QLatin1Char('/'));
