@@ -5,7 +5,11 @@
 // Throwaway signing identities for the checker tests: a key and a self-signed certificate
 // made with OpenSSL, and detached CMS signatures made with them.
 
+#include "passbuilder.h"
+
 #include <QtCore/QByteArray>
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
 #include <openssl/bio.h>
@@ -84,3 +88,15 @@ private:
     std::unique_ptr<EVP_PKEY, TestIdentityFree> m_key;
     std::unique_ptr<X509, TestIdentityFree> m_certificate;
 };
+
+// The manifest of a package: each file's name mapped to the SHA-1 of its bytes.
+inline QJsonObject manifestFor(const PackageFiles &files)
+{
+    QJsonObject manifest;
+    for (const auto &file : files) {
+        manifest.insert(file.first,
+            QString::fromLatin1(
+                QCryptographicHash::hash(file.second, QCryptographicHash::Sha1).toHex()));
+    }
+    return manifest;
+}

@@ -120,13 +120,9 @@ struct TestPackage
         if (withPassJson)
             entries.prepend({QStringLiteral("pass.json"), passJson});
         ZipWriter zip;
-        QJsonObject manifest;
-        for (const auto &entry : std::as_const(entries)) {
+        for (const auto &entry : std::as_const(entries))
             zip.addFile(entry.first, entry.second);
-            manifest.insert(entry.first,
-                QString::fromLatin1(
-                    QCryptographicHash::hash(entry.second, QCryptographicHash::Sha1).toHex()));
-        }
+        QJsonObject manifest = manifestFor(entries);
         if (editManifest)
             editManifest(manifest);
         const QByteArray manifestBytes = QJsonDocument(manifest).toJson();

@@ -29,14 +29,9 @@ QByteArray signedPackage(const PackageFiles &extra = {})
         {QStringLiteral("icon.png"), pngBytes(QSize(29, 29))}};
     files += extra;
     ZipWriter zip;
-    QJsonObject manifest;
-    for (const auto &file : std::as_const(files)) {
+    for (const auto &file : std::as_const(files))
         zip.addFile(file.first, file.second);
-        manifest.insert(file.first,
-            QString::fromLatin1(
-                QCryptographicHash::hash(file.second, QCryptographicHash::Sha1).toHex()));
-    }
-    const QByteArray manifestBytes = jsonBytes(manifest);
+    const QByteArray manifestBytes = jsonBytes(manifestFor(files));
     zip.addFile(QStringLiteral("manifest.json"), manifestBytes);
     zip.addFile(QStringLiteral("signature"), identity.sign(manifestBytes));
     return zip.data();
