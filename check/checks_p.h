@@ -16,6 +16,10 @@ class PackageContents;
 inline const QString passJsonName = QStringLiteral("pass.json");
 inline const QString manifestName = QStringLiteral("manifest.json");
 inline const QString signatureName = QStringLiteral("signature");
+inline constexpr const char *styleKeys[]
+    = {"boardingPass", "coupon", "eventTicket", "generic", "storeCard"};
+inline constexpr const char *fieldGroupKeys[]
+    = {"headerFields", "primaryFields", "secondaryFields", "auxiliaryFields", "backFields"};
 
 // Each check adds what it finds; none of them stops the others.
 std::optional<QJsonObject> checkPassJson(const PackageContents &contents, FindingList &findings);

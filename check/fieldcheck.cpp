@@ -12,10 +12,6 @@ namespace Tessary {
 
 namespace {
 
-const char *const styleKeys[] = {"boardingPass", "coupon", "eventTicket", "generic", "storeCard"};
-const char *const groupKeys[]
-    = {"headerFields", "primaryFields", "secondaryFields", "auxiliaryFields", "backFields"};
-
 struct KnownValues
 {
     const char *key;
@@ -132,16 +128,17 @@ void checkFields(const QJsonObject &pass, FindingList &findings)
 {
     QString styleKey;
     for (const char *key : styleKeys) {
-        if (pass.value(QLatin1String(key)).isObject()) {
+        if (pass.contains(QLatin1String(key))) {
             styleKey = QString::fromLatin1(key);
             break;
         }
     }
-    if (styleKey.isEmpty())
+    // The first style key present decides, as in the reader; a non-object is reported elsewhere.
+    if (styleKey.isEmpty() || !pass.value(styleKey).isObject())
         return;
     const QJsonObject style = pass.value(styleKey).toObject();
     QSet<QString> keys;
-    for (const char *group : groupKeys) {
+    for (const char *group : fieldGroupKeys) {
         const QString groupPath = memberPath(styleKey, QString::fromLatin1(group));
         const QJsonValue value = style.value(QLatin1String(group));
         if (value.isUndefined())

@@ -60,8 +60,6 @@ std::optional<QString> dateTimeProblem(const QString &text)
 
 namespace {
 
-const char *const styleKeys[] = {"boardingPass", "coupon", "eventTicket", "generic", "storeCard"};
-
 // The repair the reader applies to a "pass.json" that does not parse.
 QByteArray readerRepair(const QByteArray &bytes)
 {
@@ -126,11 +124,9 @@ bool checkType(const QJsonObject &object, const QString &parent, const char *key
         return false;
     }
     if (value.type() != type) {
-        const QString expected = jsonTypeName(QJsonValue(type));
         findings.error("pass.wrong-type", passJsonName, path,
             QStringLiteral("The value is %1, not %2")
-                .arg(jsonTypeName(value),
-                    type == QJsonValue::Double ? QStringLiteral("a number") : expected));
+                .arg(jsonTypeName(value), jsonTypeName(QJsonValue(type))));
         return false;
     }
     return true;

@@ -59,10 +59,10 @@ private:
             const QChar c = m_text.at(m_pos);
             if (c.isSpace()) {
                 ++m_pos;
-            } else if (m_text.mid(m_pos, 2) == QLatin1String("//")) {
+            } else if (QStringView(m_text).mid(m_pos, 2) == QLatin1String("//")) {
                 const qsizetype end = m_text.indexOf(u'\n', m_pos);
                 m_pos = end < 0 ? m_text.size() : end + 1;
-            } else if (m_text.mid(m_pos, 2) == QLatin1String("/*")) {
+            } else if (QStringView(m_text).mid(m_pos, 2) == QLatin1String("/*")) {
                 const qsizetype end = m_text.indexOf(QLatin1String("*/"), m_pos + 2);
                 if (end < 0)
                     return fail(QStringLiteral("a comment is not closed"));
@@ -123,10 +123,9 @@ QSet<QString> localizableTexts(const QJsonObject &pass)
     QSet<QString> texts;
     for (const char *key : {"description", "organizationName", "logoText"})
         addText(pass.value(QLatin1String(key)), texts);
-    for (const char *style : {"boardingPass", "coupon", "eventTicket", "generic", "storeCard"}) {
+    for (const char *style : styleKeys) {
         const QJsonObject object = pass.value(QLatin1String(style)).toObject();
-        for (const char *group :
-            {"headerFields", "primaryFields", "secondaryFields", "auxiliaryFields", "backFields"}) {
+        for (const char *group : fieldGroupKeys) {
             const QJsonArray fields = object.value(QLatin1String(group)).toArray();
             for (const QJsonValue &field : fields) {
                 for (const char *key : {"label", "value", "changeMessage"})
@@ -165,14 +164,14 @@ void checkStrings(const PackageContents &contents, const QJsonObject &pass, Find
     }
     if (keysByFile.size() < 2)
         return;
-    const QSet<QString> texts = localizableTexts(pass);
+    QSet<QString> anyLanguage;
+    for (const QSet<QString> &keys : std::as_const(keysByFile))
+        anyLanguage.unite(keys);
+    QSet<QString> texts = localizableTexts(pass);
+    texts.intersect(anyLanguage);
     QStringList sorted(texts.cbegin(), texts.cend());
     sorted.sort();
     for (const QString &text : std::as_const(sorted)) {
-        const bool translated = std::any_of(keysByFile.cbegin(), keysByFile.cend(),
-            [&text](const QSet<QString> &keys) { return keys.contains(text); });
-        if (!translated)
-            continue;
         for (auto it = keysByFile.cbegin(); it != keysByFile.cend(); ++it) {
             if (!it.value().contains(text))
                 findings.warning("strings.missing-translation", it.key(), text,

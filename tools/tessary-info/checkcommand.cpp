@@ -165,7 +165,8 @@ int runCheck(
             err << "tessary-info: " << terminalSafe(fileName) << ": " << terminalSafe(error)
                 << '\n';
             results.append(QJsonObject {{QStringLiteral("file"), fileName},
-                {QStringLiteral("valid"), false}, {QStringLiteral("error"), error}});
+                {QStringLiteral("findings"), QJsonArray()}, {QStringLiteral("valid"), false},
+                {QStringLiteral("error"), error}});
             continue;
         }
         const QList<CheckFinding> findings = checker.check(*package);
