@@ -151,7 +151,8 @@ int runCheck(
         }
     }
     // libpng's remarks on colour profiles are not findings; they would only clutter stderr.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.warning=false"));
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("qt.gui.imageio.info=false\nqt.gui.imageio.warning=false"));
 
     PassChecker checker;
     checker.setCaFile(options.caFile);
