@@ -53,12 +53,17 @@ public:
         X509_sign(certificate, m_key.get(), EVP_sha256());
     }
 
-    QByteArray sign(const QByteArray &content, bool detached = true) const
+    enum SignFlag { Detached = 0x1, SignedAttributes = 0x2 };
+
+    // Without SignedAttributes the signature states no signing time.
+    QByteArray sign(const QByteArray &content, int flags = Detached | SignedAttributes) const
     {
         const std::unique_ptr<BIO, TestIdentityFree> input(
             BIO_new_mem_buf(content.constData(), int(content.size())));
-        const std::unique_ptr<CMS_ContentInfo, TestIdentityFree> cms(CMS_sign(m_certificate.get(),
-            m_key.get(), nullptr, input.get(), CMS_BINARY | (detached ? CMS_DETACHED : 0)));
+        const std::unique_ptr<CMS_ContentInfo, TestIdentityFree> cms(
+            CMS_sign(m_certificate.get(), m_key.get(), nullptr, input.get(),
+                CMS_BINARY | ((flags & Detached) ? CMS_DETACHED : 0)
+                    | ((flags & SignedAttributes) ? 0 : CMS_NOATTR)));
         const std::unique_ptr<BIO, TestIdentityFree> output(BIO_new(BIO_s_mem()));
         i2d_CMS_bio(output.get(), cms.get());
         return readAll(output.get());

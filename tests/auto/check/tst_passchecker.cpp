@@ -77,7 +77,9 @@ struct TestPackage
     bool withPassJson = true;
     bool withManifest = true;
     bool withSignature = true;
-    bool detached = true;
+    int signFlags = TestIdentity::Detached | TestIdentity::SignedAttributes;
+    // Runs on the finished archive.
+    std::function<void(QByteArray &)> patchArchive;
     const TestIdentity *signer = &identity();
     std::optional<QByteArray> signature;
     // Written after everything else and not listed in the manifest.
@@ -131,10 +133,13 @@ struct TestPackage
                 rewriteManifest ? rewriteManifest(manifestBytes) : manifestBytes);
         if (withSignature)
             zip.addFile(QStringLiteral("signature"),
-                signature.value_or(signer->sign(manifestBytes, detached)));
+                signature.value_or(signer->sign(manifestBytes, signFlags)));
         if (addRawEntries)
             addRawEntries(zip);
-        return zip.data();
+        QByteArray archive = zip.data();
+        if (patchArchive)
+            patchArchive(archive);
+        return archive;
     }
 };
 
@@ -271,6 +276,14 @@ void tst_PassChecker::oneFault_data()
     row("entry larger than the limit",
         rawEntry(QStringLiteral("thumbnail.png"), "data", {true, false, 0x7fffffffu}),
         one("archive.too-large"));
+
+    row(
+        "local header disagrees with the directory",
+        [](TestPackage &p) {
+            // The CRC of the first local header; the central directory keeps the right one.
+            p.patchArchive = [](QByteArray &archive) { archive[14] = char(archive[14] ^ 0x01); };
+        },
+        one("archive.inconsistent"));
 
     // pass.json syntax and structure
     row(
@@ -426,7 +439,7 @@ void tst_PassChecker::oneFault_data()
         },
         one("signature.mismatch"));
     row(
-        "embedded content", [](TestPackage &p) { p.detached = false; },
+        "embedded content", [](TestPackage &p) { p.signFlags = TestIdentity::SignedAttributes; },
         one("signature.not-detached"));
     row(
         "certificate for another pass type",
@@ -442,6 +455,9 @@ void tst_PassChecker::oneFault_data()
             p.signer = &other;
         },
         one("signature.signer-mismatch"));
+    row(
+        "no signing time", [](TestPackage &p) { p.signFlags = TestIdentity::Detached; },
+        QStringList {QStringLiteral("signature.no-signing-time")});
     row(
         "certificate not yet valid when signed",
         [](TestPackage &p) {
