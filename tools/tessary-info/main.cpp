@@ -3,6 +3,7 @@
 
 // tessary-info: shows what pass packages and bundles hold, as text or as JSON.
 
+#include "checkcommand.h"
 #include "images.h"
 #include "inputs.h"
 #include "jsonwriter.h"
@@ -163,6 +164,9 @@ int main(int argc, char **argv)
     switch (options.mode) {
     case Mode::Show:
         return show(options);
+    case Mode::Check:
+        return runCheck(
+            options.files, {options.format == OutputFormat::Json, options.caFile}, out(), err());
     }
     return 2;
 }

@@ -31,6 +31,13 @@ struct OptionSet
                        "from 1 to %1 (default 1).")
             .arg(maximumDevicePixelRatio),
         QStringLiteral("n"), QStringLiteral("1")};
+    QCommandLineOption check {QStringLiteral("check"),
+        QStringLiteral("Checks each package the way a wallet would and lists every problem "
+                       "found; exits with 1 when a package has an error.")};
+    QCommandLineOption ca {QStringLiteral("ca"),
+        QStringLiteral("With --check, also checks the signer's certificate chain against the "
+                       "PEM certificates in <file>."),
+        QStringLiteral("file")};
     QCommandLineOption showSecrets {QStringLiteral("show-secrets"),
         QStringLiteral("Also shows the authentication token, which lets anyone who has it "
                        "query the pass's web service.")};
@@ -72,6 +79,10 @@ QString readValues(const QCommandLineParser &parser, const OptionSet &set, Optio
         return QStringLiteral("--member needs a name");
     options->imageDirectory = parser.value(set.images);
     options->showSecrets = parser.isSet(set.showSecrets);
+    options->mode = parser.isSet(set.check) ? Mode::Check : Mode::Show;
+    options->caFile = parser.value(set.ca);
+    if (parser.isSet(set.ca) && options->mode != Mode::Check)
+        return QStringLiteral("--ca needs --check");
     options->files = parser.positionalArguments();
     if (options->files.isEmpty())
         return QStringLiteral("No file given");
@@ -85,12 +96,13 @@ ParseResult parseOptions(const QStringList &arguments, Options *options)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Shows the contents of Apple Wallet passes and bundles of passes.\n\n"
-                       "Exit status: 0 when every file was read, 1 when at least one could "
-                       "not be, 2 for wrong usage."));
+                       "Exit status: 0 when every file was read (with --check: no package has an "
+                       "error), 1 when at least one could not be, 2 for wrong usage."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const OptionSet set;
-    parser.addOptions({set.json, set.language, set.member, set.images, set.ratio, set.showSecrets});
+    parser.addOptions({set.json, set.language, set.member, set.images, set.ratio, set.showSecrets,
+        set.check, set.ca});
     parser.addPositionalArgument(QStringLiteral("files"),
         QStringLiteral("The .pkpass files or .pkpasses bundles to read."),
         QStringLiteral("FILE..."));

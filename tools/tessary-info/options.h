@@ -7,9 +7,8 @@
 
 namespace TessaryInfo {
 
-// What a run does; further modes (such as checking packages) are added here and in
-// parseOptions().
-enum class Mode { Show };
+// What a run does: show the passes, or check them the way a wallet would.
+enum class Mode { Show, Check };
 
 enum class OutputFormat { Text, Json };
 
@@ -25,6 +24,7 @@ struct Options
     QString imageDirectory; // empty: write no images
     uint devicePixelRatio = 1;
     bool showSecrets = false;
+    QString caFile; // empty: signer chains are not checked
     QStringList files;
 };
 

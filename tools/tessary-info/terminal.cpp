@@ -45,7 +45,9 @@ QString terminalSafe(QStringView text)
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {
-        if (needsEscape(c.unicode()))
+        if (c == u'\\')
+            result += QStringLiteral("\\\\");
+        else if (needsEscape(c.unicode()))
             result += escape(c.unicode());
         else
             result += c;

@@ -9,7 +9,8 @@ namespace TessaryInfo {
 
 // The text with every character that could steer a terminal written as a visible escape: C0
 // and C1 controls and DEL (\n, \r, \t, \e, \xHH), the bidirectional overrides, embeddings,
-// isolates and marks, and the line and paragraph separators (\uHHHH). A pass is untrusted
+// isolates and marks, and the line and paragraph separators (\uHHHH); a backslash is doubled so
+// that an escape is never mistaken for text. A pass is untrusted
 // input; a field value must not clear the screen, set the window title or reorder a line.
 QString terminalSafe(QStringView text);
 

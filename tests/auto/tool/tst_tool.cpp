@@ -135,6 +135,7 @@ private Q_SLOTS:
     void usage_data();
     void usage();
     void version();
+    void check();
     void hostileText();
     void hostileMemberName();
     void images();
@@ -215,6 +216,7 @@ void tst_Tool::escaping_data()
     QTest::newRow("isolates and marks") << QStringLiteral("\u2066\u2069\u200f\u061c")
                                         << QStringLiteral("\\u2066\\u2069\\u200f\\u061c");
     QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QStringLiteral("a\\u2028b");
+    QTest::newRow("backslash") << QStringLiteral("a\\e[2J") << QStringLiteral("a\\\\e[2J");
 }
 
 void tst_Tool::escaping()
@@ -457,6 +459,8 @@ void tst_Tool::usage_data()
         << QStringList {QStringLiteral("--\x1b[2J"), QStringLiteral("rich.pkpass")};
     QTest::newRow("ratio not a number") << QStringList {
         QStringLiteral("--ratio"), QStringLiteral("2x"), QStringLiteral("rich.pkpass")};
+    QTest::newRow("ca without check") << QStringList {
+        QStringLiteral("--ca"), QStringLiteral("ca.pem"), QStringLiteral("rich.pkpass")};
 }
 
 void tst_Tool::usage()
@@ -468,6 +472,25 @@ void tst_Tool::usage()
     QVERIFY(result.err.startsWith(QStringLiteral("tessary-info: ")));
     QVERIFY(result.err.contains(QStringLiteral("--help")));
     QVERIFY(!result.err.contains(QChar(0x1b)));
+}
+
+// The unsigned fixtures have errors a wallet refuses; a missing file is one failure line more.
+void tst_Tool::check()
+{
+    const Run text = run({QStringLiteral("--check"), QStringLiteral("rich.pkpass"),
+        QStringLiteral("missing.pkpass")});
+    QCOMPARE(text.exitCode, 1);
+    QVERIFY2(text.out.contains(QStringLiteral("[signature.missing]")), qPrintable(text.out));
+    QCOMPARE(text.errLines().size(), 1);
+    QVERIFY(text.err.startsWith(QStringLiteral("tessary-info: missing.pkpass: ")));
+
+    const Run json
+        = run({QStringLiteral("--check"), QStringLiteral("--json"), QStringLiteral("rich.pkpass")});
+    QCOMPARE(json.exitCode, 1);
+    const QJsonObject first = json.json()[u"files"][0].toObject();
+    QCOMPARE(first.value(u"file").toString(), QStringLiteral("rich.pkpass"));
+    QCOMPARE(first.value(u"valid").toBool(true), false);
+    QVERIFY(!first.value(u"findings").toArray().isEmpty());
 }
 
 void tst_Tool::version()

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonValue>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace Tessary {
+
+class FindingList;
+class PackageContents;
+
+inline const QString passJsonName = QStringLiteral("pass.json");
+inline const QString manifestName = QStringLiteral("manifest.json");
+inline const QString signatureName = QStringLiteral("signature");
+inline constexpr const char *styleKeys[]
+    = {"boardingPass", "coupon", "eventTicket", "generic", "storeCard"};
+inline constexpr const char *fieldGroupKeys[]
+    = {"headerFields", "primaryFields", "secondaryFields", "auxiliaryFields", "backFields"};
+
+// Each check adds what it finds; none of them stops the others.
+std::optional<QJsonObject> checkPassJson(const PackageContents &contents, FindingList &findings);
+void checkPassContent(const QJsonObject &pass, FindingList &findings);
+void checkFields(const QJsonObject &pass, FindingList &findings);
+void checkImages(const PackageContents &contents, FindingList &findings);
+void checkManifest(const PackageContents &contents, FindingList &findings);
+void checkSignature(const PackageContents &contents, const QJsonObject &pass, const QString &caFile,
+    FindingList &findings);
+void checkStrings(const PackageContents &contents, const QJsonObject &pass, FindingList &findings);
+
+QString memberPath(const QString &parent, const QString &key);
+QString elementPath(const QString &parent, qsizetype index);
+QString jsonTypeName(const QJsonValue &value);
+// Why a text is not a W3C date-time with a time zone, or nothing when it is one.
+std::optional<QString> dateTimeProblem(const QString &text);
+
+} // namespace Tessary

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "checks_p.h"
+#include "findinglist_p.h"
+#include "packagecontents_p.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QJsonDocument>
+
+namespace Tessary {
+
+namespace {
+
+// Far more than the largest manifest of a real package; parsing stays cheap.
+constexpr qsizetype maximumManifestSize = 1024 * 1024;
+
+bool isUnlisted(const QString &name)
+{
+    return name == manifestName || name == signatureName;
+}
+
+} // namespace
+
+void checkManifest(const PackageContents &contents, FindingList &findings)
+{
+    if (!contents.contains(manifestName)) {
+        findings.error("manifest.missing", manifestName, QString(),
+            QStringLiteral("The package has no manifest.json"));
+        return;
+    }
+    const QByteArray bytes = contents.file(manifestName);
+    if (bytes.size() > maximumManifestSize) {
+        findings.error("manifest.too-large", manifestName, QString(),
+            QStringLiteral("manifest.json has %1 bytes, too many for a manifest")
+                .arg(bytes.size()));
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (!document.isObject()) {
+        findings.error("manifest.invalid", manifestName, QString(),
+            QStringLiteral("manifest.json is not a JSON object")
+                + (error.error != QJsonParseError::NoError
+                        ? QStringLiteral(": ") + error.errorString()
+                        : QString()));
+        return;
+    }
+    const QJsonObject manifest = document.object();
+    for (auto it = manifest.begin(); it != manifest.end(); ++it) {
+        const QString name = it.key();
+        if (!it.value().isString()) {
+            findings.error("manifest.invalid", manifestName, name,
+                QStringLiteral("The checksum must be a string of 40 hexadecimal "
+                               "digits"));
+        } else if (isUnlisted(name) || !contents.contains(name)) {
+            findings.error("manifest.unknown-file", manifestName, name,
+                QStringLiteral("The manifest lists a file the package does not hold"));
+        }
+    }
+    for (const QString &name : contents.fileNames()) {
+        if (isUnlisted(name))
+            continue;
+        const QJsonValue listed = manifest.value(name);
+        if (listed.isUndefined()) {
+            findings.error("manifest.unlisted-file", name, QString(),
+                QStringLiteral("The file is not listed in manifest.json"));
+            continue;
+        }
+        if (!listed.isString())
+            continue;
+        const QByteArray actual
+            = QCryptographicHash::hash(contents.file(name), QCryptographicHash::Sha1).toHex();
+        if (listed.toString().compare(QLatin1String(actual), Qt::CaseInsensitive) != 0) {
+            findings.error("manifest.checksum-mismatch", name, QString(),
+                QStringLiteral("The SHA-1 of the file is %1, manifest.json says %2")
+                    .arg(QLatin1String(actual), quoted(listed.toString())));
+        }
+    }
+}
+
+} // namespace Tessary

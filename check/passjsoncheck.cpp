@@ -1,0 +1,426 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "checks_p.h"
+#include "findinglist_p.h"
+#include "packagecontents_p.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QUrl>
+#include <QtGui/QColor>
+
+namespace Tessary {
+
+QString memberPath(const QString &parent, const QString &key)
+{
+    return parent.isEmpty() ? key : parent + QLatin1Char('.') + key;
+}
+
+QString elementPath(const QString &parent, qsizetype index)
+{
+    return parent + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
+}
+
+QString jsonTypeName(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return QStringLiteral("a boolean");
+    case QJsonValue::Double:
+        return QStringLiteral("a number");
+    case QJsonValue::String:
+        return QStringLiteral("a string");
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("missing");
+}
+
+std::optional<QString> dateTimeProblem(const QString &text)
+{
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}:\d{2})?$)"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return QStringLiteral("is not a W3C date-time such as 2026-05-01T18:30:00+02:00");
+    if (match.capturedLength(3) == 0)
+        return QStringLiteral("has no time zone");
+    if (!QDateTime::fromString(text, Qt::ISODate).isValid())
+        return QStringLiteral("is not a real date and time");
+    return std::nullopt;
+}
+
+namespace {
+
+// The repair the reader applies to a "pass.json" that does not parse.
+QByteArray readerRepair(const QByteArray &bytes)
+{
+    static const QRegularExpression braces(QStringLiteral("\\}[\\s\\n]*,[\\s\\n]*\\}"));
+    static const QRegularExpression brackets(QStringLiteral("\\][\\s\\n]*,[\\s\\n]*\\}"));
+    QString text = QString::fromUtf8(bytes);
+    text.replace(braces, QStringLiteral("}}"));
+    text.replace(brackets, QStringLiteral("]}"));
+    return text.toUtf8();
+}
+
+// Drops every comma that only white space separates from a closing brace or bracket, outside
+// strings: the one syntax fault that real, wallet-accepted packages show.
+QByteArray withoutTrailingCommas(const QByteArray &bytes)
+{
+    QByteArray result;
+    result.reserve(bytes.size());
+    bool inString = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        char c = bytes.at(i);
+        if (inString) {
+            if (c == '\\' && i + 1 < bytes.size()) {
+                result.append(c);
+                c = bytes.at(++i);
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == ',') {
+            qsizetype next = i + 1;
+            while (next < bytes.size() && QByteArrayView(" \t\r\n").contains(bytes.at(next)))
+                ++next;
+            if (next < bytes.size() && (bytes.at(next) == '}' || bytes.at(next) == ']'))
+                continue;
+        }
+        result.append(c);
+    }
+    return result;
+}
+
+QString lineAndColumn(const QByteArray &bytes, qsizetype offset)
+{
+    const QByteArray before = bytes.left(offset);
+    const qsizetype line = before.count('\n') + 1;
+    const qsizetype column = offset - (before.lastIndexOf('\n') + 1) + 1;
+    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
+
+enum class Need { Required, Optional };
+
+bool checkType(const QJsonObject &object, const QString &parent, const char *key,
+    QJsonValue::Type type, Need need, FindingList &findings)
+{
+    const QString name = QString::fromLatin1(key);
+    const QJsonValue value = object.value(name);
+    const QString path = memberPath(parent, name);
+    if (value.isUndefined()) {
+        if (need == Need::Required)
+            findings.error("pass.missing-key", passJsonName, path,
+                QStringLiteral("The required key is missing"));
+        return false;
+    }
+    if (value.type() != type) {
+        findings.error("pass.wrong-type", passJsonName, path,
+            QStringLiteral("The value is %1, not %2")
+                .arg(jsonTypeName(value), jsonTypeName(QJsonValue(type))));
+        return false;
+    }
+    return true;
+}
+
+void checkTopLevelTypes(const QJsonObject &pass, FindingList &findings)
+{
+    for (const char *key :
+        {"description", "organizationName", "passTypeIdentifier", "serialNumber", "teamIdentifier"})
+        checkType(pass, QString(), key, QJsonValue::String, Need::Required, findings);
+    if (checkType(pass, QString(), "formatVersion", QJsonValue::Double, Need::Required, findings)
+        && pass.value(QLatin1String("formatVersion")).toDouble() != 1.0) {
+        findings.error("pass.format-version", passJsonName, QStringLiteral("formatVersion"),
+            QStringLiteral("formatVersion must be 1"));
+    }
+    for (const char *key : {"logoText", "relevantDate", "expirationDate", "webServiceURL",
+             "authenticationToken", "groupingIdentifier", "backgroundColor", "foregroundColor",
+             "labelColor", "appLaunchURL"})
+        checkType(pass, QString(), key, QJsonValue::String, Need::Optional, findings);
+    for (const char *key : {"barcodes", "locations", "beacons", "associatedStoreIdentifiers"})
+        checkType(pass, QString(), key, QJsonValue::Array, Need::Optional, findings);
+    for (const char *key : {"barcode", "semantics", "nfc"})
+        checkType(pass, QString(), key, QJsonValue::Object, Need::Optional, findings);
+    checkType(pass, QString(), "maxDistance", QJsonValue::Double, Need::Optional, findings);
+    for (const char *key : {"voided", "sharingProhibited", "suppressStripShine"})
+        checkType(pass, QString(), key, QJsonValue::Bool, Need::Optional, findings);
+}
+
+void checkStyle(const QJsonObject &pass, FindingList &findings)
+{
+    QStringList present;
+    for (const char *key : styleKeys) {
+        if (pass.contains(QLatin1String(key)))
+            present.append(QString::fromLatin1(key));
+    }
+    if (present.isEmpty()) {
+        findings.error("pass.no-style", passJsonName, QString(),
+            QStringLiteral("None of boardingPass, coupon, eventTicket, generic and "
+                           "storeCard is present"));
+        return;
+    }
+    if (present.size() > 1) {
+        findings.error("pass.multiple-styles", passJsonName, present.at(1),
+            QStringLiteral("More than one style key: ") + present.join(u", "));
+    }
+    checkType(pass, QString(), present.constFirst().toLatin1().constData(), QJsonValue::Object,
+        Need::Required, findings);
+    if (present.constFirst() != QLatin1String("boardingPass"))
+        return;
+    static const QStringList transitTypes = {QStringLiteral("PKTransitTypeAir"),
+        QStringLiteral("PKTransitTypeBoat"), QStringLiteral("PKTransitTypeBus"),
+        QStringLiteral("PKTransitTypeGeneric"), QStringLiteral("PKTransitTypeTrain")};
+    const QJsonValue transit
+        = pass.value(QLatin1String("boardingPass")).toObject().value(QLatin1String("transitType"));
+    if (!transit.isString() || !transitTypes.contains(transit.toString())) {
+        findings.error("pass.transit-type", passJsonName,
+            QStringLiteral("boardingPass.transitType"),
+            transit.isUndefined()
+                ? QStringLiteral("A boarding pass needs a transitType")
+                : QStringLiteral("The transitType must be one of ") + transitTypes.join(u", "));
+    }
+}
+
+void checkDates(const QJsonObject &pass, FindingList &findings)
+{
+    for (const char *key : {"relevantDate", "expirationDate"}) {
+        const QJsonValue value = pass.value(QLatin1String(key));
+        if (!value.isString())
+            continue;
+        if (const auto problem = dateTimeProblem(value.toString()))
+            findings.error("date.format", passJsonName, QString::fromLatin1(key),
+                QStringLiteral("The date ") + quoted(value.toString()) + u' ' + *problem);
+    }
+}
+
+// Accepted by the reader though not in the documented form; mirrors its colour parsing.
+bool readerAcceptsColor(const QString &text)
+{
+    const auto parts = [&text](qsizetype prefix) {
+        return QStringView(text).mid(prefix, text.size() - prefix - 1).split(u',');
+    };
+    const auto component = [](QStringView part) {
+        bool ok = false;
+        const int value = part.trimmed().toInt(&ok);
+        return ok ? value : 0;
+    };
+    const auto inRange = [](int value) { return value >= 0 && value <= 255; };
+    if (text.startsWith(QLatin1String("rgb("), Qt::CaseInsensitive)) {
+        const auto list = parts(4);
+        return list.size() == 3 && inRange(component(list[0])) && inRange(component(list[1]))
+            && inRange(component(list[2]));
+    }
+    if (text.startsWith(QLatin1String("rgba("), Qt::CaseInsensitive)) {
+        const auto list = parts(5);
+        if (list.size() != 4)
+            return false;
+        const double alpha = list[3].trimmed().toDouble() * 255.0;
+        return inRange(component(list[0])) && inRange(component(list[1]))
+            && inRange(component(list[2])) && alpha >= 0.0 && alpha <= 255.0;
+    }
+    return QColor::fromString(text).isValid();
+}
+
+void checkColors(const QJsonObject &pass, FindingList &findings)
+{
+    static const QRegularExpression documented(
+        QStringLiteral(R"(^rgb\(\s*(\d{1,3})\s*,\s*(\d{1,3})\s*,\s*(\d{1,3})\s*\)$)"));
+    for (const char *key : {"backgroundColor", "foregroundColor", "labelColor"}) {
+        const QJsonValue value = pass.value(QLatin1String(key));
+        if (!value.isString())
+            continue;
+        const QString text = value.toString();
+        const QRegularExpressionMatch match = documented.match(text);
+        const bool sound = match.hasMatch() && match.captured(1).toInt() <= 255
+            && match.captured(2).toInt() <= 255 && match.captured(3).toInt() <= 255;
+        if (sound)
+            continue;
+        if (readerAcceptsColor(text)) {
+            findings.warning("color.form", passJsonName, QString::fromLatin1(key),
+                QStringLiteral("The colour ") + quoted(text)
+                    + QStringLiteral(" is not in the rgb(r, g, b) form a wallet "
+                                     "documents"));
+        } else {
+            findings.error("color.invalid", passJsonName, QString::fromLatin1(key),
+                QStringLiteral("The colour ") + quoted(text) + QStringLiteral(" is not a colour"));
+        }
+    }
+}
+
+void checkBarcode(const QJsonValue &value, const QString &path, FindingList &findings)
+{
+    if (!value.isObject()) {
+        findings.error("pass.wrong-type", passJsonName, path,
+            QStringLiteral("A barcode must be an object, not ") + jsonTypeName(value));
+        return;
+    }
+    static const QStringList formats
+        = {QStringLiteral("PKBarcodeFormatQR"), QStringLiteral("PKBarcodeFormatPDF417"),
+            QStringLiteral("PKBarcodeFormatAztec"), QStringLiteral("PKBarcodeFormatCode128")};
+    const QJsonObject barcode = value.toObject();
+    const QJsonValue format = barcode.value(QLatin1String("format"));
+    if (!format.isString() || !formats.contains(format.toString())) {
+        findings.error("barcode.format", passJsonName, memberPath(path, QStringLiteral("format")),
+            QStringLiteral("The barcode format must be one of ") + formats.join(u", "));
+    }
+    if (!barcode.value(QLatin1String("message")).isString()) {
+        findings.error("barcode.missing-message", passJsonName,
+            memberPath(path, QStringLiteral("message")),
+            QStringLiteral("The barcode needs a message string"));
+    }
+    if (!barcode.value(QLatin1String("messageEncoding")).isString()) {
+        findings.error("barcode.missing-encoding", passJsonName,
+            memberPath(path, QStringLiteral("messageEncoding")),
+            QStringLiteral("The barcode needs a messageEncoding such as iso-8859-1"));
+    }
+}
+
+void checkBarcodes(const QJsonObject &pass, FindingList &findings)
+{
+    const QJsonArray barcodes = pass.value(QLatin1String("barcodes")).toArray();
+    for (qsizetype i = 0; i < barcodes.size(); ++i)
+        checkBarcode(barcodes.at(i), elementPath(QStringLiteral("barcodes"), i), findings);
+    if (pass.value(QLatin1String("barcode")).isObject())
+        checkBarcode(pass.value(QLatin1String("barcode")), QStringLiteral("barcode"), findings);
+}
+
+void checkWebService(const QJsonObject &pass, FindingList &findings)
+{
+    const QJsonValue url = pass.value(QLatin1String("webServiceURL"));
+    const QJsonValue token = pass.value(QLatin1String("authenticationToken"));
+    if (url.isUndefined() != token.isUndefined()) {
+        findings.error("webservice.incomplete", passJsonName,
+            url.isUndefined() ? QStringLiteral("webServiceURL")
+                              : QStringLiteral("authenticationToken"),
+            QStringLiteral("webServiceURL and authenticationToken go together"));
+    }
+    if (url.isString()) {
+        const QUrl parsed(url.toString(), QUrl::StrictMode);
+        if (!parsed.isValid() || parsed.host().isEmpty()) {
+            findings.error("webservice.invalid-url", passJsonName, QStringLiteral("webServiceURL"),
+                QStringLiteral("The web service URL ") + quoted(url.toString())
+                    + QStringLiteral(" is not a valid URL"));
+        } else if (parsed.scheme() != QLatin1String("https")) {
+            findings.error("webservice.not-https", passJsonName, QStringLiteral("webServiceURL"),
+                QStringLiteral("A wallet only talks to an https web service"));
+        }
+    }
+    if (token.isString() && token.toString().size() < 16) {
+        findings.error("webservice.short-token", passJsonName,
+            QStringLiteral("authenticationToken"),
+            QStringLiteral("The authentication token must be at least 16 characters "
+                           "long"));
+    }
+}
+
+void checkCoordinate(const QJsonObject &location, const QString &path, const char *key,
+    double limit, bool required, FindingList &findings)
+{
+    const QJsonValue value = location.value(QLatin1String(key));
+    if (value.isUndefined() && !required)
+        return;
+    if (!value.isDouble() || qAbs(value.toDouble()) > limit) {
+        findings.error("relevance.coordinates", passJsonName,
+            memberPath(path, QString::fromLatin1(key)),
+            value.isDouble()
+                ? QStringLiteral("The coordinate is out of range")
+                : QStringLiteral("The coordinate must be a number, not ") + jsonTypeName(value));
+    }
+}
+
+void checkRelevance(const QJsonObject &pass, FindingList &findings)
+{
+    constexpr qsizetype maximumCount = 10;
+    const QJsonArray locations = pass.value(QLatin1String("locations")).toArray();
+    if (locations.size() > maximumCount) {
+        findings.warning("relevance.too-many-locations", passJsonName, QStringLiteral("locations"),
+            QStringLiteral("%1 locations; a wallet uses only the first 10").arg(locations.size()));
+    }
+    for (qsizetype i = 0; i < qMin(locations.size(), maximumCount * 10); ++i) {
+        const QString path = elementPath(QStringLiteral("locations"), i);
+        if (!locations.at(i).isObject()) {
+            findings.error("pass.wrong-type", passJsonName, path,
+                QStringLiteral("A location must be an object"));
+            continue;
+        }
+        const QJsonObject location = locations.at(i).toObject();
+        checkCoordinate(location, path, "latitude", 90.0, true, findings);
+        checkCoordinate(location, path, "longitude", 180.0, true, findings);
+        checkCoordinate(location, path, "altitude", 1e7, false, findings);
+    }
+    const QJsonArray beacons = pass.value(QLatin1String("beacons")).toArray();
+    if (beacons.size() > maximumCount) {
+        findings.warning("relevance.too-many-beacons", passJsonName, QStringLiteral("beacons"),
+            QStringLiteral("%1 beacons; a wallet uses only the first 10").arg(beacons.size()));
+    }
+    for (qsizetype i = 0; i < qMin(beacons.size(), maximumCount * 10); ++i) {
+        const QJsonObject beacon = beacons.at(i).toObject();
+        if (!beacon.value(QLatin1String("proximityUUID")).isString()) {
+            findings.error("relevance.beacon-uuid", passJsonName,
+                memberPath(
+                    elementPath(QStringLiteral("beacons"), i), QStringLiteral("proximityUUID")),
+                QStringLiteral("A beacon needs a proximityUUID string"));
+        }
+    }
+}
+
+} // namespace
+
+std::optional<QJsonObject> checkPassJson(const PackageContents &contents, FindingList &findings)
+{
+    if (!contents.contains(passJsonName)) {
+        findings.error("pass.missing", passJsonName, QString(),
+            QStringLiteral("The package has no pass.json at its top level"));
+        return std::nullopt;
+    }
+    const QByteArray bytes = contents.file(passJsonName);
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        const QString where = lineAndColumn(bytes, error.offset);
+        QJsonParseError repairError;
+        document = QJsonDocument::fromJson(withoutTrailingCommas(bytes), &repairError);
+        if (repairError.error != QJsonParseError::NoError) {
+            findings.error("pass.json-syntax", passJsonName, QString(),
+                QStringLiteral("pass.json is not valid JSON (") + error.errorString()
+                    + QStringLiteral(" at ") + where + u')');
+            return std::nullopt;
+        }
+        QJsonParseError readerError;
+        QJsonDocument::fromJson(readerRepair(bytes), &readerError);
+        findings.warning("pass.json-trailing-comma", passJsonName, QString(),
+            QStringLiteral("pass.json has a trailing comma at ") + where
+                + (readerError.error == QJsonParseError::NoError
+                        ? QStringLiteral("; it is not strict JSON")
+                        : QStringLiteral("; it is not strict JSON, and this "
+                                         "library cannot read the pass")));
+    }
+    if (!document.isObject()) {
+        findings.error("pass.not-object", passJsonName, QString(),
+            QStringLiteral("pass.json must hold a JSON object"));
+        return std::nullopt;
+    }
+    return document.object();
+}
+
+void checkPassContent(const QJsonObject &pass, FindingList &findings)
+{
+    checkTopLevelTypes(pass, findings);
+    checkStyle(pass, findings);
+    checkDates(pass, findings);
+    checkColors(pass, findings);
+    checkBarcodes(pass, findings);
+    checkWebService(pass, findings);
+    checkRelevance(pass, findings);
+}
+
+} // namespace Tessary

@@ -1,0 +1,897 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "passbuilder.h"
+#include "testsigner.h"
+
+#include <Tessary/passchecker.h>
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QTemporaryFile>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <optional>
+
+using namespace Tessary;
+
+namespace {
+
+const QString passTypeId = QStringLiteral("pass.org.example.ticket");
+const QString teamId = QStringLiteral("TEAM123456");
+const QString chainNote = QStringLiteral("signature.chain-not-checked");
+
+const TestIdentity &identity()
+{
+    static const TestIdentity sound(passTypeId, teamId);
+    return sound;
+}
+
+QJsonObject soundPassJson()
+{
+    return jsonObject(R"json({
+        "formatVersion": 1,
+        "description": "Cinema ticket",
+        "organizationName": "Example Cinema",
+        "passTypeIdentifier": "pass.org.example.ticket",
+        "serialNumber": "0001",
+        "teamIdentifier": "TEAM123456",
+        "relevantDate": "2026-05-01T18:30:00+02:00",
+        "backgroundColor": "rgb(10, 20, 30)",
+        "foregroundColor": "rgb(255,255,255)",
+        "webServiceURL": "https://passes.example.org/service",
+        "authenticationToken": "0123456789abcdef0123",
+        "barcodes": [{"format": "PKBarcodeFormatQR", "message": "TICKET-0001",
+                      "messageEncoding": "iso-8859-1"}],
+        "locations": [{"latitude": 52.5, "longitude": 13.4}],
+        "eventTicket": {
+            "headerFields": [{"key": "date", "label": "Date", "value": "2026-05-01T18:30:00+02:00",
+                              "dateStyle": "PKDateStyleShort", "timeStyle": "PKDateStyleShort"}],
+            "primaryFields": [{"key": "film", "label": "Film", "value": "The Example"}],
+            "secondaryFields": [{"key": "price", "label": "Price", "value": 12.5,
+                                 "currencyCode": "EUR", "changeMessage": "Price now %@",
+                                 "textAlignment": "PKTextAlignmentRight"}]
+        }
+    })json");
+}
+
+// A package that a wallet accepts; each table row breaks one thing of it.
+struct TestPackage
+{
+    QJsonObject pass = soundPassJson();
+    std::optional<QByteArray> passJsonBytes;
+    PackageFiles files = {
+        {QStringLiteral("icon.png"), pngBytes(QSize(29, 29))},
+        {QStringLiteral("icon@2x.png"), pngBytes(QSize(58, 58))},
+        {QStringLiteral("logo.png"), pngBytes(QSize(160, 50))},
+        {QStringLiteral("en.lproj/pass.strings"), "\"Film\" = \"Film\";\n\"Date\" = \"Date\";\n"},
+        {QStringLiteral("de.lproj/pass.strings"),
+            "/* German */\n\"Film\" = \"Film\";\n\"Date\" = \"Datum\";"},
+    };
+    // Runs on the manifest before it is signed, or after that for manifestAfterSigning.
+    std::function<void(QJsonObject &)> editManifest;
+    std::function<QByteArray(const QByteArray &)> rewriteManifest;
+    bool withPassJson = true;
+    bool withManifest = true;
+    bool withSignature = true;
+    int signFlags = TestIdentity::Detached | TestIdentity::SignedAttributes;
+    // Runs on the finished archive.
+    std::function<void(QByteArray &)> patchArchive;
+    const TestIdentity *signer = &identity();
+    std::optional<QByteArray> signature;
+    // Written after everything else and not listed in the manifest.
+    std::function<void(ZipWriter &)> addRawEntries;
+
+    void setFile(const QString &name, const QByteArray &bytes)
+    {
+        for (auto &file : files) {
+            if (file.first == name) {
+                file.second = bytes;
+                return;
+            }
+        }
+        files.append({name, bytes});
+    }
+    void removeFile(const QString &name)
+    {
+        files.removeIf([&name](const auto &file) { return file.first == name; });
+    }
+    QJsonObject eventTicket() const { return pass.value(u"eventTicket").toObject(); }
+    void setFields(const char *group, const QJsonArray &fields)
+    {
+        QJsonObject style = eventTicket();
+        style.insert(QLatin1String(group), fields);
+        pass.insert(QStringLiteral("eventTicket"), style);
+    }
+    void editField(const char *group, const std::function<void(QJsonObject &)> &edit)
+    {
+        QJsonArray fields = eventTicket().value(QLatin1String(group)).toArray();
+        QJsonObject field = fields.at(0).toObject();
+        edit(field);
+        fields.replace(0, field);
+        setFields(group, fields);
+    }
+
+    QByteArray build() const
+    {
+        const QByteArray passJson = passJsonBytes.value_or(jsonBytes(pass));
+        PackageFiles entries = files;
+        if (withPassJson)
+            entries.prepend({QStringLiteral("pass.json"), passJson});
+        ZipWriter zip;
+        for (const auto &entry : std::as_const(entries))
+            zip.addFile(entry.first, entry.second);
+        QJsonObject manifest = manifestFor(entries);
+        if (editManifest)
+            editManifest(manifest);
+        const QByteArray manifestBytes = QJsonDocument(manifest).toJson();
+        if (withManifest)
+            zip.addFile(QStringLiteral("manifest.json"),
+                rewriteManifest ? rewriteManifest(manifestBytes) : manifestBytes);
+        if (withSignature)
+            zip.addFile(QStringLiteral("signature"),
+                signature.value_or(signer->sign(manifestBytes, signFlags)));
+        if (addRawEntries)
+            addRawEntries(zip);
+        QByteArray archive = zip.data();
+        if (patchArchive)
+            patchArchive(archive);
+        return archive;
+    }
+};
+
+using Mutation = std::function<void(TestPackage &)>;
+
+QStringList identifiers(const QList<CheckFinding> &findings)
+{
+    QStringList ids;
+    for (const CheckFinding &finding : findings) {
+        if (finding.identifier() != chainNote)
+            ids.append(finding.identifier());
+    }
+    ids.sort();
+    return ids;
+}
+
+QString describe(const QList<CheckFinding> &findings)
+{
+    QStringList lines;
+    for (const CheckFinding &finding : findings)
+        lines.append(finding.identifier() + u' ' + finding.entry() + u' ' + finding.path() + u' '
+            + finding.message());
+    return lines.join(u'\n');
+}
+
+// A small PNG whose header claims the given size, so that decoding it would need gigabytes.
+QByteArray pngClaiming(QSize size)
+{
+    QByteArray png = pngBytes(QSize(1, 1));
+    qToBigEndian(quint32(size.width()), png.data() + 16);
+    qToBigEndian(quint32(size.height()), png.data() + 20);
+    quint32 crc = 0xffffffffu;
+    for (qsizetype i = 12; i < 29; ++i) {
+        crc ^= quint8(png.at(i));
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    qToBigEndian(~crc, png.data() + 29);
+    return png;
+}
+
+QJsonArray manyElements(int count, const QJsonObject &element)
+{
+    QJsonArray array;
+    for (int i = 0; i < count; ++i)
+        array.append(element);
+    return array;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Mutation)
+
+class tst_PassChecker : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void soundPackage();
+    void oneFault_data();
+    void oneFault();
+    void findingLocations_data();
+    void findingLocations();
+    void certificateChain_data();
+    void certificateChain();
+    void hostileInput_data();
+    void hostileInput();
+    void realWorld_data();
+    void realWorld();
+};
+
+void tst_PassChecker::soundPackage()
+{
+    const QList<CheckFinding> findings = PassChecker().check(TestPackage().build());
+    QCOMPARE(findings.size(), 1);
+    QCOMPARE(findings.at(0).identifier(), chainNote);
+    QCOMPARE(findings.at(0).severity(), CheckFinding::Note);
+    QVERIFY(!PassChecker::hasErrors(findings));
+}
+
+void tst_PassChecker::oneFault_data()
+{
+    QTest::addColumn<Mutation>("mutation");
+    QTest::addColumn<QStringList>("expected");
+    const auto row = [](const char *name, const Mutation &mutation, const QStringList &expected) {
+        QTest::newRow(name) << mutation << expected;
+    };
+    const auto one = [](const char *id) { return QStringList {QString::fromLatin1(id)}; };
+    const auto setKey = [](const char *key, const QJsonValue &value) {
+        return [key, value](TestPackage &p) { p.pass.insert(QLatin1String(key), value); };
+    };
+    const auto removeKey = [](const char *key) {
+        return [key](TestPackage &p) { p.pass.remove(QLatin1String(key)); };
+    };
+    const auto editField = [](const char *group, const char *key, const QJsonValue &value) {
+        return [group, key, value](TestPackage &p) {
+            p.editField(group, [key, value](QJsonObject &field) {
+                if (value.isUndefined())
+                    field.remove(QLatin1String(key));
+                else
+                    field.insert(QLatin1String(key), value);
+            });
+        };
+    };
+    const auto rawEntry
+        = [](const QString &name, const QByteArray &bytes, ZipEntryOptions options = {}) {
+              return [name, bytes, options](TestPackage &p) {
+                  p.addRawEntries = [name, bytes, options](ZipWriter &zip) {
+                      if (name.endsWith(u'/'))
+                          zip.addDirectory(name);
+                      else
+                          zip.addFile(name, bytes, options);
+                  };
+              };
+          };
+
+    // Archive
+    row("duplicate name", rawEntry(QStringLiteral("icon.png"), pngBytes(QSize(29, 29), Qt::blue)),
+        one("archive.duplicate-name"));
+    row("parent folder in name", rawEntry(QStringLiteral("../evil.png"), "x"),
+        one("archive.unsafe-name"));
+    row("absolute name", rawEntry(QStringLiteral("/etc/evil"), "x"), one("archive.unsafe-name"));
+    row("backslash in name", rawEntry(QStringLiteral("en.lproj\\pass.strings"), "x"),
+        one("archive.unsafe-name"));
+    row("control character in name", rawEntry(QStringLiteral("a\x1b[2J.png"), "x"),
+        one("archive.unsafe-name"));
+    row("folder named like a picture", rawEntry(QStringLiteral("strip.png/"), {}),
+        one("archive.misplaced-directory"));
+    row("file and folder of one name", rawEntry(QStringLiteral("en.lproj"), "x"),
+        QStringList {
+            QStringLiteral("archive.duplicate-name"), QStringLiteral("manifest.unlisted-file")});
+    row("damaged entry", rawEntry(QStringLiteral("thumbnail.png"), "data", {false, true, {}}),
+        one("archive.unreadable-entry"));
+    row("entry larger than the limit",
+        rawEntry(QStringLiteral("thumbnail.png"), "data", {true, false, 0x7fffffffu}),
+        one("archive.too-large"));
+
+    row(
+        "local header disagrees with the directory",
+        [](TestPackage &p) {
+            // The CRC of the first local header; the central directory keeps the right one.
+            p.patchArchive = [](QByteArray &archive) { archive[14] = char(archive[14] ^ 0x01); };
+        },
+        one("archive.inconsistent"));
+
+    // pass.json syntax and structure
+    row(
+        "trailing comma",
+        [](TestPackage &p) { p.passJsonBytes = jsonBytes(p.pass).chopped(1) + ",\n}"; },
+        one("pass.json-trailing-comma"));
+    row(
+        "not JSON", [](TestPackage &p) { p.passJsonBytes = "{\"formatVersion\": 1"; },
+        one("pass.json-syntax"));
+    row(
+        "array", [](TestPackage &p) { p.passJsonBytes = "[]"; }, one("pass.not-object"));
+    row(
+        "no pass.json", [](TestPackage &p) { p.withPassJson = false; }, one("pass.missing"));
+    for (const char *key : {"description", "formatVersion", "organizationName",
+             "passTypeIdentifier", "serialNumber", "teamIdentifier"})
+        row(QByteArray(QByteArray("no ") + key).constData(), removeKey(key),
+            one("pass.missing-key"));
+    row("serial number as number", setKey("serialNumber", 1), one("pass.wrong-type"));
+    row("format version as string", setKey("formatVersion", QStringLiteral("1")),
+        one("pass.wrong-type"));
+    row("format version 2", setKey("formatVersion", 2), one("pass.format-version"));
+    row("voided as string", setKey("voided", QStringLiteral("true")), one("pass.wrong-type"));
+    row("no style", removeKey("eventTicket"), one("pass.no-style"));
+    row("two styles", setKey("generic", QJsonObject()), one("pass.multiple-styles"));
+    row("style is not an object", setKey("eventTicket", 5), one("pass.wrong-type"));
+    const auto boardingPass = [](const QJsonValue &transitType) {
+        return [transitType](TestPackage &p) {
+            QJsonObject style = p.eventTicket();
+            if (!transitType.isUndefined())
+                style.insert(QStringLiteral("transitType"), transitType);
+            p.pass.remove(QStringLiteral("eventTicket"));
+            p.pass.insert(QStringLiteral("boardingPass"), style);
+        };
+    };
+    row("boarding pass", boardingPass(QStringLiteral("PKTransitTypeTrain")), QStringList());
+    row("boarding pass without transit type", boardingPass(QJsonValue::Undefined),
+        one("pass.transit-type"));
+    row("unknown transit type", boardingPass(QStringLiteral("PKTransitTypePlane")),
+        one("pass.transit-type"));
+
+    // Pictures
+    row(
+        "no icon",
+        [](TestPackage &p) {
+            p.removeFile(QStringLiteral("icon.png"));
+            p.removeFile(QStringLiteral("icon@2x.png"));
+        },
+        one("image.icon-missing"));
+    row(
+        "localized icon only",
+        [](TestPackage &p) {
+            p.removeFile(QStringLiteral("icon.png"));
+            p.setFile(QStringLiteral("de.lproj/icon.png"), pngBytes(QSize(29, 29)));
+        },
+        QStringList());
+    row(
+        "picture does not decode",
+        [](TestPackage &p) { p.setFile(QStringLiteral("icon@2x.png"), "not a PNG"); },
+        one("image.undecodable"));
+    row(
+        "JPEG named png",
+        [](TestPackage &p) {
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            QImage(10, 10, QImage::Format_RGB32).save(&buffer, "JPEG");
+            p.setFile(QStringLiteral("logo.png"), jpeg);
+        },
+        one("image.undecodable"));
+    row(
+        "icon at its largest",
+        [](TestPackage &p) { p.setFile(QStringLiteral("icon@2x.png"), pngBytes(QSize(76, 76))); },
+        QStringList());
+    row(
+        "icon larger than the layout",
+        [](TestPackage &p) { p.setFile(QStringLiteral("icon@2x.png"), pngBytes(QSize(77, 76))); },
+        one("image.too-large"));
+    row(
+        "logo too tall",
+        [](TestPackage &p) { p.setFile(QStringLiteral("logo.png"), pngBytes(QSize(100, 51))); },
+        one("image.too-large"));
+
+    // Manifest
+    row(
+        "no manifest", [](TestPackage &p) { p.withManifest = false; }, one("manifest.missing"));
+    row(
+        "checksum mismatch",
+        [](TestPackage &p) {
+            p.editManifest
+                = [](QJsonObject &m) { m.insert(QStringLiteral("logo.png"), QString(40, u'0')); };
+        },
+        one("manifest.checksum-mismatch"));
+    row(
+        "checksum in capitals",
+        [](TestPackage &p) {
+            p.editManifest = [](QJsonObject &m) {
+                m.insert(QStringLiteral("logo.png"), m.value(u"logo.png").toString().toUpper());
+            };
+        },
+        QStringList());
+    row(
+        "file not listed",
+        [](TestPackage &p) {
+            p.editManifest
+                = [](QJsonObject &m) { m.remove(QStringLiteral("de.lproj/pass.strings")); };
+        },
+        one("manifest.unlisted-file"));
+    row(
+        "listed file absent",
+        [](TestPackage &p) {
+            p.editManifest
+                = [](QJsonObject &m) { m.insert(QStringLiteral("strip.png"), QString(40, u'0')); };
+        },
+        one("manifest.unknown-file"));
+    row(
+        "signature listed",
+        [](TestPackage &p) {
+            p.editManifest
+                = [](QJsonObject &m) { m.insert(QStringLiteral("signature"), QString(40, u'0')); };
+        },
+        one("manifest.unknown-file"));
+    row(
+        "checksum not a string",
+        [](TestPackage &p) {
+            p.editManifest = [](QJsonObject &m) { m.insert(QStringLiteral("logo.png"), 5); };
+        },
+        one("manifest.invalid"));
+    row(
+        "manifest not JSON",
+        [](TestPackage &p) {
+            p.rewriteManifest = [](const QByteArray &) { return QByteArray("{\"pass.json\""); };
+        },
+        QStringList {QStringLiteral("manifest.invalid"), QStringLiteral("signature.mismatch")});
+
+    // Signature
+    row(
+        "no signature", [](TestPackage &p) { p.withSignature = false; }, one("signature.missing"));
+    row(
+        "signature of random bytes",
+        [](TestPackage &p) {
+            QByteArray random(512, '\0');
+            QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(random.data()), 128);
+            p.signature = random;
+        },
+        one("signature.invalid"));
+    row(
+        "signature over other bytes", [](TestPackage &p) { p.signature = identity().sign("{}"); },
+        one("signature.mismatch"));
+    row(
+        "manifest changed after signing",
+        [](TestPackage &p) {
+            p.rewriteManifest = [](const QByteArray &bytes) -> QByteArray { return bytes + '\n'; };
+        },
+        one("signature.mismatch"));
+    row(
+        "embedded content", [](TestPackage &p) { p.signFlags = TestIdentity::SignedAttributes; },
+        one("signature.not-detached"));
+    row(
+        "certificate for another pass type",
+        [](TestPackage &p) {
+            static const TestIdentity other(QStringLiteral("pass.org.example.other"), teamId);
+            p.signer = &other;
+        },
+        one("signature.signer-mismatch"));
+    row(
+        "certificate for another team",
+        [](TestPackage &p) {
+            static const TestIdentity other(passTypeId, QStringLiteral("OTHERTEAM1"));
+            p.signer = &other;
+        },
+        one("signature.signer-mismatch"));
+    row(
+        "no signing time", [](TestPackage &p) { p.signFlags = TestIdentity::Detached; },
+        QStringList {QStringLiteral("signature.no-signing-time")});
+    row(
+        "certificate not yet valid when signed",
+        [](TestPackage &p) {
+            static const TestIdentity future(passTypeId, teamId, 24 * 3600, 48 * 3600);
+            p.signer = &future;
+        },
+        one("signature.certificate-not-valid"));
+    row(
+        "certificate expired when signed",
+        [](TestPackage &p) {
+            static const TestIdentity expired(passTypeId, teamId, -48 * 3600, -24 * 3600);
+            p.signer = &expired;
+        },
+        one("signature.certificate-not-valid"));
+
+    // Fields
+    row("field without key", editField("primaryFields", "key", QJsonValue::Undefined),
+        one("field.missing-key"));
+    row("field without value", editField("primaryFields", "value", QJsonValue::Undefined),
+        one("field.missing-value"));
+    row("field value is a boolean", editField("primaryFields", "value", true),
+        one("pass.wrong-type"));
+    row("key used twice", editField("primaryFields", "key", QStringLiteral("date")),
+        one("field.duplicate-key"));
+    row(
+        "field is not an object",
+        [](TestPackage &p) { p.setFields("auxiliaryFields", {QStringLiteral("x")}); },
+        one("field.not-object"));
+    row(
+        "field group is not an array",
+        [](TestPackage &p) {
+            QJsonObject style = p.eventTicket();
+            style.insert(QStringLiteral("backFields"), QJsonObject());
+            p.pass.insert(QStringLiteral("eventTicket"), style);
+        },
+        one("pass.wrong-type"));
+    row("unknown date style",
+        editField("headerFields", "dateStyle", QStringLiteral("PKDateStyleLonger")),
+        one("field.unknown-constant"));
+    row("unknown time style", editField("headerFields", "timeStyle", QStringLiteral("short")),
+        one("field.unknown-constant"));
+    row("unknown number style",
+        editField("secondaryFields", "numberStyle", QStringLiteral("PKNumberStyleRoman")),
+        one("field.unknown-constant"));
+    row("unknown alignment",
+        editField("secondaryFields", "textAlignment", QStringLiteral("PKTextAlignmentJustified")),
+        one("field.unknown-constant"));
+    row("currency code in lower case",
+        editField("secondaryFields", "currencyCode", QStringLiteral("eur")),
+        one("field.currency-code"));
+    row("currency code of four letters",
+        editField("secondaryFields", "currencyCode", QStringLiteral("EURO")),
+        one("field.currency-code"));
+    row("change message without placeholder",
+        editField("secondaryFields", "changeMessage", QStringLiteral("Price changed")),
+        one("field.change-message"));
+    row(
+        "four header fields",
+        [](TestPackage &p) {
+            QJsonArray fields = p.eventTicket().value(u"headerFields").toArray();
+            for (const char *key : {"h2", "h3", "h4"})
+                fields.append(QJsonObject {
+                    {QStringLiteral("key"), QLatin1String(key)}, {QStringLiteral("value"), 1}});
+            p.setFields("headerFields", fields);
+        },
+        one("field.too-many-header-fields"));
+    row("date field with a plain text",
+        editField("headerFields", "value", QStringLiteral("tonight")), one("field.date-value"));
+    row("date field without time zone",
+        editField("headerFields", "value", QStringLiteral("2026-05-01T18:30")),
+        one("field.date-value"));
+
+    // Dates, colours, barcodes
+    row("relevant date without time zone",
+        setKey("relevantDate", QStringLiteral("2026-05-01T18:30")), one("date.format"));
+    row("expiration date in local form", setKey("expirationDate", QStringLiteral("01.05.2026")),
+        one("date.format"));
+    row("date in UTC without seconds",
+        setKey("expirationDate", QStringLiteral("2026-05-01T18:30Z")), QStringList());
+    row("impossible date", setKey("expirationDate", QStringLiteral("2026-02-30T10:00:00Z")),
+        one("date.format"));
+    row("hex colour", setKey("labelColor", QStringLiteral("#ff0000")), one("color.form"));
+    row("rgba colour", setKey("labelColor", QStringLiteral("rgba(1, 2, 3, 0.5)")),
+        one("color.form"));
+    row("capital RGB", setKey("labelColor", QStringLiteral("RGB(1, 2, 3)")), one("color.form"));
+    row("colour out of range", setKey("backgroundColor", QStringLiteral("rgb(300, 0, 0)")),
+        one("color.invalid"));
+    row("not a colour", setKey("backgroundColor", QStringLiteral("banana")), one("color.invalid"));
+    const auto barcode = [](const char *key, const QJsonValue &value) {
+        return [key, value](TestPackage &p) {
+            QJsonObject code = p.pass.value(u"barcodes").toArray().at(0).toObject();
+            if (value.isUndefined())
+                code.remove(QLatin1String(key));
+            else
+                code.insert(QLatin1String(key), value);
+            p.pass.insert(QStringLiteral("barcodes"), QJsonArray {code});
+        };
+    };
+    row("barcode format unknown to a wallet",
+        barcode("format", QStringLiteral("PKBarcodeFormatEAN13")), one("barcode.format"));
+    row("barcode without message", barcode("message", QJsonValue::Undefined),
+        one("barcode.missing-message"));
+    row("barcode without encoding", barcode("messageEncoding", QJsonValue::Undefined),
+        one("barcode.missing-encoding"));
+    row("legacy barcode without message",
+        setKey("barcode",
+            QJsonObject {{QStringLiteral("format"), QStringLiteral("PKBarcodeFormatPDF417")},
+                {QStringLiteral("messageEncoding"), QStringLiteral("utf-8")}}),
+        one("barcode.missing-message"));
+
+    // Web service and relevance
+    row("URL without token", removeKey("authenticationToken"), one("webservice.incomplete"));
+    row("token without URL", removeKey("webServiceURL"), one("webservice.incomplete"));
+    row(
+        "neither URL nor token",
+        [](TestPackage &p) {
+            p.pass.remove(QStringLiteral("webServiceURL"));
+            p.pass.remove(QStringLiteral("authenticationToken"));
+        },
+        QStringList());
+    row("plain http", setKey("webServiceURL", QStringLiteral("http://passes.example.org/")),
+        one("webservice.not-https"));
+    row("not a URL", setKey("webServiceURL", QStringLiteral("passes example")),
+        one("webservice.invalid-url"));
+    row("short token", setKey("authenticationToken", QStringLiteral("0123456789abcde")),
+        one("webservice.short-token"));
+    const QJsonObject place {{QStringLiteral("latitude"), 1.0}, {QStringLiteral("longitude"), 2.0}};
+    row("ten locations", setKey("locations", manyElements(10, place)), QStringList());
+    row("eleven locations", setKey("locations", manyElements(11, place)),
+        one("relevance.too-many-locations"));
+    row("latitude as text",
+        setKey("locations",
+            QJsonArray {QJsonObject {{QStringLiteral("latitude"), QStringLiteral("52.5")},
+                {QStringLiteral("longitude"), 13.4}}}),
+        one("relevance.coordinates"));
+    row("longitude missing",
+        setKey("locations", QJsonArray {QJsonObject {{QStringLiteral("latitude"), 52.5}}}),
+        one("relevance.coordinates"));
+    row("latitude out of range",
+        setKey("locations",
+            QJsonArray {QJsonObject {
+                {QStringLiteral("latitude"), 152.5}, {QStringLiteral("longitude"), 13.4}}}),
+        one("relevance.coordinates"));
+    const QJsonObject beacon {
+        {QStringLiteral("proximityUUID"), QStringLiteral("E2C56DB5-DFFB-48D2-B060-D0F5A71096E0")}};
+    row("eleven beacons", setKey("beacons", manyElements(11, beacon)),
+        one("relevance.too-many-beacons"));
+    row("beacon without UUID",
+        setKey("beacons", QJsonArray {QJsonObject {{QStringLiteral("major"), 1}}}),
+        one("relevance.beacon-uuid"));
+
+    // Strings files
+    row(
+        "translation missing in one language",
+        [](TestPackage &p) {
+            p.setFile(QStringLiteral("de.lproj/pass.strings"), "\"Film\" = \"Film\";\n");
+        },
+        one("strings.missing-translation"));
+    row(
+        "strings entry without semicolon",
+        [](TestPackage &p) {
+            p.setFile(QStringLiteral("de.lproj/pass.strings"),
+                "\"Film\" = \"Film\"\n\"Date\" = \"Datum\";");
+        },
+        one("strings.syntax"));
+    row(
+        "strings comment not closed",
+        [](TestPackage &p) {
+            p.setFile(QStringLiteral("de.lproj/pass.strings"),
+                "\"Film\" = \"Film\";\"Date\" = \"Datum\"; /*");
+        },
+        one("strings.syntax"));
+    row(
+        "strings not UTF-8",
+        [](TestPackage &p) {
+            p.setFile(QStringLiteral("de.lproj/pass.strings"),
+                "\"Date\" = \"Dat\xfcm\";\"Film\" = \"Film\";");
+        },
+        one("strings.undecodable"));
+    row(
+        "strings in UTF-16 with BOM",
+        [](TestPackage &p) {
+            const QString text = QStringLiteral("\"Film\" = \"Film\";\n\"Date\" = \"Datum\";");
+            QByteArray bytes("\xff\xfe", 2);
+            bytes += QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+            p.setFile(QStringLiteral("de.lproj/pass.strings"), bytes);
+        },
+        QStringList());
+    row(
+        "language folder with pictures only",
+        [](TestPackage &p) {
+            p.removeFile(QStringLiteral("de.lproj/pass.strings"));
+            p.setFile(QStringLiteral("de.lproj/logo.png"), pngBytes(QSize(160, 50)));
+        },
+        QStringList());
+}
+
+void tst_PassChecker::oneFault()
+{
+    QFETCH(Mutation, mutation);
+    QFETCH(QStringList, expected);
+    TestPackage package;
+    mutation(package);
+    const QList<CheckFinding> findings = PassChecker().check(package.build());
+    const QStringList actual = identifiers(findings);
+    if (actual != expected)
+        qWarning().noquote() << describe(findings);
+    QCOMPARE(actual, expected);
+    QCOMPARE(PassChecker::hasErrors(findings),
+        std::any_of(findings.cbegin(), findings.cend(),
+            [](const CheckFinding &f) { return f.severity() == CheckFinding::Error; }));
+}
+
+void tst_PassChecker::findingLocations_data()
+{
+    QTest::addColumn<Mutation>("mutation");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<CheckFinding::Severity>("severity");
+
+    QTest::newRow("checksum names the file") << Mutation([](TestPackage &p) {
+        p.editManifest
+            = [](QJsonObject &m) { m.insert(QStringLiteral("icon@2x.png"), QString(40, u'a')); };
+    }) << QStringLiteral("icon@2x.png") << QString()
+                                             << CheckFinding::Error;
+    QTest::newRow("field path") << Mutation([](TestPackage &p) {
+        p.editField(
+            "secondaryFields", [](QJsonObject &f) { f.insert(QStringLiteral("currencyCode"), 1); });
+    }) << QStringLiteral("pass.json")
+                                << QStringLiteral("eventTicket.secondaryFields[0].currencyCode")
+                                << CheckFinding::Warning;
+    QTest::newRow("barcode path") << Mutation([](TestPackage &p) {
+        p.pass.insert(QStringLiteral("barcodes"), QJsonArray {QJsonObject(), 5});
+    }) << QStringLiteral("pass.json")
+                                  << QStringLiteral("barcodes[0].format") << CheckFinding::Error;
+    QTest::newRow("translation key") << Mutation([](TestPackage &p) {
+        p.setFile(QStringLiteral("en.lproj/pass.strings"), "\"Date\" = \"Date\";");
+    }) << QStringLiteral("en.lproj/pass.strings")
+                                     << QStringLiteral("Film") << CheckFinding::Warning;
+    QTest::newRow("signer names the key") << Mutation([](TestPackage &p) {
+        p.pass.insert(QStringLiteral("teamIdentifier"), QStringLiteral("OTHER"));
+    }) << QStringLiteral("signature") << QStringLiteral("teamIdentifier")
+                                          << CheckFinding::Error;
+}
+
+void tst_PassChecker::findingLocations()
+{
+    QFETCH(Mutation, mutation);
+    QFETCH(QString, entry);
+    QFETCH(QString, path);
+    QFETCH(CheckFinding::Severity, severity);
+    TestPackage package;
+    mutation(package);
+    const QList<CheckFinding> findings = PassChecker().check(package.build());
+    QVERIFY2(!findings.isEmpty(), "no finding");
+    const CheckFinding &first = findings.constFirst();
+    QCOMPARE(first.entry(), entry);
+    QCOMPARE(first.path(), path);
+    QCOMPARE(first.severity(), severity);
+    QVERIFY(!first.message().isEmpty());
+}
+
+void tst_PassChecker::certificateChain_data()
+{
+    QTest::addColumn<QByteArray>("caFile");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("signer is the CA") << identity().certificatePem() << QStringList();
+    const TestIdentity stranger(passTypeId, teamId);
+    QTest::newRow("another CA") << stranger.certificatePem()
+                                << QStringList {QStringLiteral("signature.chain-invalid")};
+    QTest::newRow("not a certificate")
+        << QByteArray("hello") << QStringList {QStringLiteral("signature.ca-unreadable")};
+}
+
+void tst_PassChecker::certificateChain()
+{
+    QFETCH(QByteArray, caFile);
+    QFETCH(QStringList, expected);
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(caFile);
+    file.close();
+    PassChecker checker;
+    checker.setCaFile(file.fileName());
+    const QList<CheckFinding> findings = checker.check(TestPackage().build());
+    QStringList ids;
+    for (const CheckFinding &finding : findings)
+        ids.append(finding.identifier());
+    QCOMPARE(ids, expected);
+}
+
+void tst_PassChecker::hostileInput_data()
+{
+    QTest::addColumn<QByteArray>("package");
+    QTest::addColumn<QString>("expected");
+
+    QByteArray random(64 * 1024, '\0');
+    QRandomGenerator(42).fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / 4);
+    const QByteArray sound = TestPackage().build();
+
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("archive.invalid");
+    QTest::newRow("text") << QByteArray("This is not a ZIP archive.")
+                          << QStringLiteral("archive.invalid");
+    QTest::newRow("random bytes") << random << QStringLiteral("archive.invalid");
+    QTest::newRow("truncated") << sound.left(sound.size() / 2) << QStringLiteral("archive.invalid");
+    QTest::newRow("end record only") << sound.right(22) << QStringLiteral("archive.invalid");
+
+    TestPackage huge;
+    huge.rewriteManifest
+        = [](const QByteArray &) -> QByteArray { return QByteArray(2 * 1024 * 1024, ' ') + "{}"; };
+    QTest::newRow("huge manifest") << huge.build() << QStringLiteral("manifest.too-large");
+
+    TestPackage many;
+    QJsonObject listing;
+    for (int i = 0; i < 20000; ++i)
+        listing.insert(QStringLiteral("f%1.png").arg(i), QStringLiteral("0"));
+    many.rewriteManifest = [listing](const QByteArray &) {
+        return QJsonDocument(listing).toJson(QJsonDocument::Compact);
+    };
+    QTest::newRow("manifest of many entries") << many.build() << QStringLiteral("check.truncated");
+
+    TestPackage randomSignature;
+    randomSignature.signature = random.left(4096);
+    QTest::newRow("random signature")
+        << randomSignature.build() << QStringLiteral("signature.invalid");
+
+    TestPackage truncatedSignature;
+    truncatedSignature.signature = identity().sign("x").chopped(40);
+    QTest::newRow("truncated signature")
+        << truncatedSignature.build() << QStringLiteral("signature.invalid");
+
+    TestPackage deepJson;
+    deepJson.passJsonBytes = QByteArray(100000, '[') + QByteArray(100000, ']');
+    QTest::newRow("deeply nested JSON") << deepJson.build() << QStringLiteral("pass.json-syntax");
+
+    TestPackage bigPicture;
+    bigPicture.setFile(QStringLiteral("background.png"), pngClaiming(QSize(40000, 40000)));
+    QTest::newRow("picture claiming a huge size")
+        << bigPicture.build() << QStringLiteral("image.undecodable");
+}
+
+void tst_PassChecker::hostileInput()
+{
+    QFETCH(QByteArray, package);
+    QFETCH(QString, expected);
+    const QList<CheckFinding> findings = PassChecker().check(package);
+    QStringList ids;
+    for (const CheckFinding &finding : findings)
+        ids.append(finding.identifier());
+    QVERIFY2(ids.contains(expected), qPrintable(ids.join(u", ")));
+    // Capped per kind of finding, whatever the input holds.
+    QVERIFY(findings.size() < 1000);
+}
+
+void tst_PassChecker::realWorld_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("manifestFindings");
+    QTest::addColumn<QStringList>("signatureFindings");
+
+    const QDir folder(QStringLiteral(TESSARY_REALWORLD_DIR));
+    if (!folder.exists())
+        QSKIP("The real-world passes are not available");
+
+    const QStringList intact;
+    const QStringList verified {chainNote};
+    const QStringList unsigned_ {QStringLiteral("manifest.missing manifest.json")};
+    const QStringList noSignature {QStringLiteral("signature.missing")};
+    const struct
+    {
+        const char *path;
+        QStringList manifest;
+        QStringList signature;
+    } expectations[] = {
+        // Apple's signed samples, and packages signed by a pass service.
+        {"ueman-passkit/sample_passes/BoardingPass.pkpass", intact, verified},
+        {"ueman-passkit/sample_passes/Coupon.pkpass", intact, verified},
+        {"ueman-passkit/sample_passes/Event.pkpass", intact, verified},
+        {"ueman-passkit/sample_passes/Generic.pkpass", intact, verified},
+        {"ueman-passkit/sample_passes/StoreCard.pkpass", intact, verified},
+        {"pass-js/StoreCard.pkpass", intact, verified},
+        {"ueman-passkit/sample_passes/coffee_club.pkpass", intact, verified},
+        {"ueman-passkit/passkit_ui_example/boarding_pass.pkpass", intact, verified},
+        {"ueman-passkit/passkit_ui_example/coupon.pkpass", intact, verified},
+        // pass.json changed after signing; the original manifest and signature are kept.
+        {"ueman-passkit/sample_passes/generic_with_invalid_checksum.pkpass",
+            {QStringLiteral("manifest.checksum-mismatch pass.json")}, verified},
+        {"ueman-passkit/passkit_ui_example/coupon_folder.pkpass",
+            {QStringLiteral("manifest.checksum-mismatch pass.json")}, verified},
+        // The manifest was rewritten without one file, so the signature no longer matches.
+        {"ueman-passkit/sample_passes/generic_with_missing_checksum.pkpass",
+            {QStringLiteral("manifest.checksum-mismatch pass.json"),
+                QStringLiteral("manifest.unlisted-file thumbnail@2x.png")},
+            {QStringLiteral("signature.mismatch")}},
+        // Templates and unpacked folders zipped without manifest or signature.
+        {"jpasskit/coupons.pkpass", unsigned_, noSignature},
+        {"pass-js/BoardingPass.pkpass", unsigned_, noSignature},
+        {"pass-js/Event.pkpass", unsigned_, noSignature},
+        {"passkit-generator/exampleBooking.pkpass", unsigned_, noSignature},
+        {"passkit-generator/examplePass.pkpass", unsigned_, noSignature},
+        {"passkit-generator/glowTime.pkpass", unsigned_, noSignature},
+        {"passkit-generator/posterEventTicketWithAdmissionLevel.pkpass", unsigned_, noSignature},
+        {"passkit-generator/posterEventTicketWithNewSeats.pkpass", unsigned_, noSignature},
+        {"passkit-generator/posterEventTicketWithUpcomingEvents.pkpass", unsigned_, noSignature},
+        {"passkit-generator/semanticBoardingPass.pkpass", unsigned_, noSignature},
+    };
+    for (const auto &expected : expectations) {
+        QTest::newRow(expected.path) << folder.filePath(QString::fromLatin1(expected.path))
+                                     << expected.manifest << expected.signature;
+    }
+}
+
+void tst_PassChecker::realWorld()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, manifestFindings);
+    QFETCH(QStringList, signatureFindings);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    const QList<CheckFinding> findings = PassChecker().check(file.readAll());
+    QStringList manifest;
+    QStringList signature;
+    for (const CheckFinding &finding : findings) {
+        if (finding.identifier().startsWith(QLatin1String("manifest.")))
+            manifest.append(finding.identifier() + u' ' + finding.entry());
+        else if (finding.identifier().startsWith(QLatin1String("signature.")))
+            signature.append(finding.identifier());
+        QVERIFY(!finding.message().isEmpty());
+    }
+    manifest.sort();
+    QCOMPARE(manifest, manifestFindings);
+    QCOMPARE(signature, signatureFindings);
+}
+
+QTEST_MAIN(tst_PassChecker)
+#include "tst_passchecker.moc"

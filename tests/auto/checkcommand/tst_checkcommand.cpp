@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "checkcommand.h"
+#include "passbuilder.h"
+#include "testsigner.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QJsonArray>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+namespace {
+
+const QString passTypeId = QStringLiteral("pass.org.example.ticket");
+const QString teamId = QStringLiteral("TEAM123456");
+
+// A signed generic pass with the given extra entries (listed in the manifest).
+QByteArray signedPackage(const PackageFiles &extra = {})
+{
+    static const TestIdentity identity(passTypeId, teamId);
+    const QJsonObject pass = genericPass({
+        {QStringLiteral("description"), QStringLiteral("Ticket")},
+        {QStringLiteral("organizationName"), QStringLiteral("Example")},
+        {QStringLiteral("passTypeIdentifier"), passTypeId},
+        {QStringLiteral("serialNumber"), QStringLiteral("1")},
+        {QStringLiteral("teamIdentifier"), teamId},
+    });
+    PackageFiles files {{QStringLiteral("pass.json"), jsonBytes(pass)},
+        {QStringLiteral("icon.png"), pngBytes(QSize(29, 29))}};
+    files += extra;
+    ZipWriter zip;
+    for (const auto &file : std::as_const(files))
+        zip.addFile(file.first, file.second);
+    const QByteArray manifestBytes = jsonBytes(manifestFor(files));
+    zip.addFile(QStringLiteral("manifest.json"), manifestBytes);
+    zip.addFile(QStringLiteral("signature"), identity.sign(manifestBytes));
+    return zip.data();
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList &files, const CheckOptions &options = {})
+{
+    Run result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    result.exitCode = runCheck(files, options, out, err);
+    return result;
+}
+
+} // namespace
+
+class tst_CheckCommand : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void exitCode_data();
+    void exitCode();
+    void textOutput();
+    void jsonOutput();
+
+private:
+    QString write(const QString &name, const QByteArray &bytes);
+
+    QTemporaryDir m_dir;
+};
+
+void tst_CheckCommand::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString tst_CheckCommand::write(const QString &name, const QByteArray &bytes)
+{
+    QFile file(m_dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write a test file");
+    return file.fileName();
+}
+
+void tst_CheckCommand::exitCode_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("caFile");
+    QTest::addColumn<int>("exitCode");
+
+    const QString sound = write(QStringLiteral("sound.pkpass"), signedPackage());
+    const QString broken = write(QStringLiteral("broken.pkpass"), "not a zip");
+    const QString warned = write(QStringLiteral("warned.pkpass"),
+        signedPackage({{QStringLiteral("logo.png"), pngBytes(QSize(400, 50))}}));
+    const QString missing = m_dir.filePath(QStringLiteral("missing.pkpass"));
+
+    QTest::newRow("sound") << QStringList {sound} << QString() << 0;
+    QTest::newRow("warnings only") << QStringList {warned} << QString() << 0;
+    QTest::newRow("an error") << QStringList {sound, broken} << QString() << 1;
+    QTest::newRow("unreadable file") << QStringList {missing, sound} << QString() << 1;
+    QTest::newRow("no files") << QStringList() << QString() << 2;
+    QTest::newRow("CA file missing") << QStringList {sound} << missing << 2;
+}
+
+void tst_CheckCommand::exitCode()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, caFile);
+    QFETCH(int, exitCode);
+    CheckOptions options;
+    options.caFile = caFile;
+    QCOMPARE(run(files, options).exitCode, exitCode);
+}
+
+void tst_CheckCommand::textOutput()
+{
+    // An entry name that would clear the screen, and a file name with a line break.
+    ZipWriter zip;
+    zip.addFile(QStringLiteral("pass.json"), "{}");
+    zip.addFile(QStringLiteral("\x1b[2J.png"), "x");
+    const QString hostile = write(QStringLiteral("evil\nname.pkpass"), zip.data());
+    const QString missing = m_dir.filePath(QStringLiteral("missing.pkpass"));
+
+    const Run result = run({hostile, missing});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(!result.out.contains(u'\x1b'));
+    QVERIFY(result.out.contains(QLatin1String("\\e[2J.png")));
+    QVERIFY(result.out.contains(QLatin1String("evil\\nname.pkpass: error: ")));
+    QVERIFY(result.out.contains(QLatin1String("[archive.unsafe-name]")));
+    QVERIFY(result.out.contains(QLatin1String("pass.json: description: The required key is "
+                                              "missing [pass.missing-key]")));
+    // Every line names the file, and the last one sums up.
+    const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        QVERIFY2(line.startsWith(m_dir.path()), qPrintable(line));
+    QVERIFY(lines.constLast().contains(
+        QRegularExpression(QStringLiteral(R"(: \d+ errors, \d+ warnings?, 0 notes$)"))));
+    QVERIFY(result.err.startsWith(QLatin1String("tessary-info: ") + missing + u':'));
+
+    const Run sound = run({write(QStringLiteral("sound.pkpass"), signedPackage())});
+    QVERIFY(sound.out.endsWith(QLatin1String(": 0 errors, 0 warnings, 1 note\n")));
+    QVERIFY(sound.err.isEmpty());
+}
+
+void tst_CheckCommand::jsonOutput()
+{
+    const QString sound = write(QStringLiteral("sound.pkpass"), signedPackage());
+    const QString missing = m_dir.filePath(QStringLiteral("missing.pkpass"));
+    CheckOptions options;
+    options.json = true;
+    const Run result = run({sound, missing}, options);
+    QCOMPARE(result.exitCode, 1);
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonArray files = document.object().value(u"files").toArray();
+    QCOMPARE(files.size(), 2);
+    const QJsonObject first = files.at(0).toObject();
+    QCOMPARE(first.value(u"file").toString(), sound);
+    QCOMPARE(first.value(u"valid").toBool(), true);
+    QCOMPARE(first.value(u"notes").toInt(), 1);
+    const QJsonObject note = first.value(u"findings").toArray().at(0).toObject();
+    QCOMPARE(note.value(u"severity").toString(), QStringLiteral("note"));
+    QCOMPARE(note.value(u"identifier").toString(), QStringLiteral("signature.chain-not-checked"));
+    QCOMPARE(note.value(u"entry").toString(), QStringLiteral("signature"));
+    QVERIFY(note.contains(u"path"));
+    QVERIFY(!note.value(u"message").toString().isEmpty());
+    const QJsonObject second = files.at(1).toObject();
+    QCOMPARE(second.value(u"valid").toBool(), false);
+    QVERIFY(!second.value(u"error").toString().isEmpty());
+}
+
+QTEST_MAIN(tst_CheckCommand)
+#include "tst_checkcommand.moc"

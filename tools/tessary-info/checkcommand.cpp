@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "checkcommand.h"
+#include "terminal.h"
+
+#include <Tessary/passchecker.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QLoggingCategory>
+
+#include <optional>
+
+using namespace Tessary;
+using TessaryInfo::terminalSafe;
+
+namespace {
+
+// Far above any real package; keeps a mistaken argument (a disk image) from filling memory.
+constexpr qint64 maximumPackageSize = 512 * 1024 * 1024;
+
+struct Counts
+{
+    int errors = 0;
+    int warnings = 0;
+    int notes = 0;
+};
+
+Counts count(const QList<CheckFinding> &findings)
+{
+    Counts counts;
+    for (const CheckFinding &finding : findings) {
+        switch (finding.severity()) {
+        case CheckFinding::Error:
+            ++counts.errors;
+            break;
+        case CheckFinding::Warning:
+            ++counts.warnings;
+            break;
+        case CheckFinding::Note:
+            ++counts.notes;
+            break;
+        }
+    }
+    return counts;
+}
+
+QString plural(int n, const char *word)
+{
+    return QString::number(n) + u' ' + QLatin1String(word)
+        + (n == 1 ? QString() : QStringLiteral("s"));
+}
+
+std::optional<QByteArray> readPackage(const QString &fileName, QString *error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    if (file.size() > maximumPackageSize) {
+        *error = QStringLiteral("the file is too large to be a pass package");
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void printText(const QString &fileName, const QList<CheckFinding> &findings, QTextStream &out)
+{
+    const QString file = terminalSafe(fileName);
+    for (const CheckFinding &finding : findings) {
+        out << file << ": " << CheckFinding::severityName(finding.severity()) << ": ";
+        if (!finding.entry().isEmpty())
+            out << terminalSafe(finding.entry()) << ": ";
+        if (!finding.path().isEmpty())
+            out << terminalSafe(finding.path()) << ": ";
+        out << terminalSafe(finding.message()) << " [" << finding.identifier() << "]\n";
+    }
+    const Counts counts = count(findings);
+    if (findings.isEmpty())
+        out << file << ": no problems found\n";
+    else
+        out << file << ": " << plural(counts.errors, "error") << ", "
+            << plural(counts.warnings, "warning") << ", " << plural(counts.notes, "note") << '\n';
+}
+
+QJsonObject findingsJson(const QString &fileName, const QList<CheckFinding> &findings)
+{
+    QJsonArray list;
+    for (const CheckFinding &finding : findings) {
+        list.append(QJsonObject {
+            {QStringLiteral("severity"), CheckFinding::severityName(finding.severity())},
+            {QStringLiteral("identifier"), finding.identifier()},
+            {QStringLiteral("entry"), finding.entry()},
+            {QStringLiteral("path"), finding.path()},
+            {QStringLiteral("message"), finding.message()},
+        });
+    }
+    const Counts counts = count(findings);
+    return QJsonObject {
+        {QStringLiteral("file"), fileName},
+        {QStringLiteral("valid"), counts.errors == 0},
+        {QStringLiteral("errors"), counts.errors},
+        {QStringLiteral("warnings"), counts.warnings},
+        {QStringLiteral("notes"), counts.notes},
+        {QStringLiteral("findings"), list},
+    };
+}
+
+} // namespace
+
+int runCheck(
+    const QStringList &files, const CheckOptions &options, QTextStream &out, QTextStream &err)
+{
+    if (files.isEmpty()) {
+        err << "tessary-info: no pass package to check\n";
+        return 2;
+    }
+    if (!options.caFile.isEmpty()) {
+        QFile ca(options.caFile);
+        if (!ca.open(QIODevice::ReadOnly)) {
+            err << "tessary-info: " << terminalSafe(options.caFile) << ": " << ca.errorString()
+                << '\n';
+            return 2;
+        }
+    }
+    // libpng's remarks on colour profiles are not findings; they would only clutter stderr.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("tessary.pass.warning=false\nqt.gui.imageio.info=false\n"
+                       "qt.gui.imageio.warning=false"));
+
+    PassChecker checker;
+    checker.setCaFile(options.caFile);
+    bool failed = false;
+    QJsonArray results;
+    for (const QString &fileName : files) {
+        QString error;
+        const std::optional<QByteArray> package = readPackage(fileName, &error);
+        if (!package) {
+            failed = true;
+            err << "tessary-info: " << terminalSafe(fileName) << ": " << terminalSafe(error)
+                << '\n';
+            results.append(QJsonObject {{QStringLiteral("file"), fileName},
+                {QStringLiteral("findings"), QJsonArray()}, {QStringLiteral("valid"), false},
+                {QStringLiteral("error"), error}});
+            continue;
+        }
+        const QList<CheckFinding> findings = checker.check(*package);
+        failed = failed || PassChecker::hasErrors(findings);
+        if (options.json)
+            results.append(findingsJson(fileName, findings));
+        else
+            printText(fileName, findings, out);
+    }
+    if (options.json)
+        out << QJsonDocument(QJsonObject {{QStringLiteral("files"), results}}).toJson();
+    out.flush();
+    err.flush();
+    return failed ? 1 : 0;
+}
