@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "viewer.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QThread>
+#include <QtCore/QVariant>
+#include <QtQml/QQmlApplicationEngine>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtQuick/QQuickWindow>
+
+#include <cstring>
+
+Q_IMPORT_QML_PLUGIN(TessaryViewerPlugin)
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TessaryViewer", text);
+}
+
+void processEventsFor(int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+} // namespace
+
+TessaryViewer::TessaryViewer(const Options &options)
+    : m_options(options)
+{ }
+
+TessaryViewer::~TessaryViewer() = default;
+
+bool TessaryViewer::wantsScreenshot(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0
+            || std::strncmp(argv[i], "--screenshot=", 13) == 0)
+            return true;
+    }
+    return false;
+}
+
+void TessaryViewer::prepareOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The software renderer needs no GPU and gives the same pixels everywhere.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+bool TessaryViewer::create()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    // The Tessary module sits beside the binaries as it does after installation.
+    m_engine->addImportPath(QDir(QCoreApplication::applicationDirPath())
+                                .absoluteFilePath(QStringLiteral(TESSARY_QML_RELATIVE_DIR)));
+    QVariantList files;
+    for (const QUrl &file : m_options.files)
+        files.append(file);
+    m_engine->setInitialProperties({
+        {QStringLiteral("files"), files},
+        {QStringLiteral("screenshot"), m_options.screenshot},
+        {QStringLiteral("showBack"), m_options.back},
+        {QStringLiteral("startIndex"), m_options.memberIndex},
+        {QStringLiteral("margin"), m_options.margin},
+        {QStringLiteral("color"), m_options.backdrop},
+    });
+    QStringList warnings;
+    QObject::connect(m_engine.get(), &QQmlApplicationEngine::warnings, m_engine.get(),
+        [&warnings](const QList<QQmlError> &errors) {
+            for (const QQmlError &error : errors)
+                warnings.append(error.toString());
+        });
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/TessaryViewer/Main.qml")));
+    const QList<QObject *> roots = m_engine->rootObjects();
+    m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!m_window) {
+        m_error = tr("cannot create the window: %1").arg(warnings.join(QLatin1Char('\n')));
+        return false;
+    }
+    return true;
+}
+
+bool TessaryViewer::waitUntilLoaded()
+{
+    const QDeadlineTimer deadline(30000);
+    while (!m_window->property("loaded").toBool()) {
+        if (deadline.hasExpired()) {
+            m_error = tr("loading the files took too long");
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+QImage TessaryViewer::grab()
+{
+    if (!m_window || !waitUntilLoaded())
+        return {};
+    const int count = m_window->property("cards").toList().size();
+    if (m_options.memberIndex >= count) {
+        m_error = tr("there is no pass %1; the files hold %2")
+                      .arg(m_options.memberIndex + 1)
+                      .arg(count);
+        return {};
+    }
+    // Let layouts, loaders and canvases settle before the picture is taken.
+    processEventsFor(150);
+    return m_window->grabWindow();
+}
+
+bool TessaryViewer::hasError() const
+{
+    if (!m_window)
+        return true;
+    const QVariantList cards = m_window->property("cards").toList();
+    for (const QVariant &card : cards) {
+        if (!card.toMap().value(QStringLiteral("error")).toString().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString TessaryViewer::errorString() const
+{
+    return m_error;
+}
+
+QQuickWindow *TessaryViewer::window() const
+{
+    return m_window;
+}

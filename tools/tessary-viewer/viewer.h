@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+// The viewer's window, shared by tessary-viewer, tessary-thumbnailer and the tests.
+class TessaryViewer
+{
+public:
+    struct Options
+    {
+        QList<QUrl> files;
+        int memberIndex = 0;
+        bool back = false;
+        bool screenshot = false;
+        qreal margin = 24;
+        QColor backdrop = QColor(0x1f, 0x1f, 0x24);
+    };
+
+    explicit TessaryViewer(const Options &options);
+    ~TessaryViewer();
+
+    // Call before the application object exists when rendering without a display.
+    static bool wantsScreenshot(int argc, char **argv);
+    static void prepareOffscreen();
+
+    bool create();
+    // Waits until every file is loaded, then renders the window into an image.
+    QImage grab();
+    bool hasError() const;
+    QString errorString() const;
+    QQuickWindow *window() const;
+
+private:
+    bool waitUntilLoaded();
+
+    Options m_options;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QString m_error;
+};
