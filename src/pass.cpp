@@ -3,6 +3,7 @@
 #include "pass.h"
 #include "pass_p.h"
 #include "logging_p.h"
+#include "packagefile_p.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -24,21 +25,55 @@ Pass::~Pass() = default;
 
 Pass *Pass::fromFile(const QString &fileName, QObject *parent)
 {
-    std::unique_ptr<QIODevice> file = std::make_unique<QFile>(fileName);
-    if (!file->open(QIODevice::ReadOnly)) {
-        qCWarning(lcPass) << "Failed to open" << fileName << ":" << file->errorString();
+    return fromFile(fileName, parent, nullptr);
+}
+
+/*!
+    \overload
+
+    Loads the pass package in the file \a fileName as fromFile(fileName, parent) does, and
+    stores in \a error (when it is not null) why loading failed, or LoadError::NoError. A path
+    that names a folder, a pipe, a device or a socket is refused with LoadError::NotRegularFile
+    before it is opened.
+
+    \note Separate passes may be loaded in separate threads at the same time.
+*/
+Pass *Pass::fromFile(const QString &fileName, QObject *parent, LoadError *error)
+{
+    LoadError openError;
+    std::unique_ptr<QIODevice> file = openPackageFile(fileName, &openError);
+    if (!file) {
+        const QString reason = openError.code() == LoadError::NotRegularFile
+            ? QStringLiteral("Not a regular file")
+            : openError.detail();
+        qCWarning(lcPass) << "Failed to open" << fileName << ":" << reason;
+        if (error)
+            *error = openError;
         return nullptr;
     }
-    return PassPrivate::fromDevice(file, parent);
+    return PassPrivate::fromDevice(file, parent, error);
 }
 
 Pass *Pass::fromData(const QByteArray &data, QObject *parent)
+{
+    return fromData(data, parent, nullptr);
+}
+
+/*!
+    \overload
+
+    Loads the pass package held in \a data as fromData(data, parent) does, and stores in
+    \a error (when it is not null) why loading failed, or LoadError::NoError.
+
+    \note Separate passes may be loaded in separate threads at the same time.
+*/
+Pass *Pass::fromData(const QByteArray &data, QObject *parent, LoadError *error)
 {
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(data);
     buffer->open(QIODevice::ReadOnly);
     std::unique_ptr<QIODevice> device = std::move(buffer);
-    return PassPrivate::fromDevice(device, parent);
+    return PassPrivate::fromDevice(device, parent, error);
 }
 
 Pass::Type Pass::type() const

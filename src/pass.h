@@ -5,6 +5,7 @@
 #include <Tessary/tessary_export.h>
 #include <Tessary/barcode.h>
 #include <Tessary/field.h>
+#include <Tessary/loaderror.h>
 #include <Tessary/location.h>
 #include <Tessary/seat.h>
 
@@ -77,6 +78,8 @@ public:
 
     static Pass *fromFile(const QString &fileName, QObject *parent = nullptr);
     static Pass *fromData(const QByteArray &data, QObject *parent = nullptr);
+    static Pass *fromFile(const QString &fileName, QObject *parent, LoadError *error);
+    static Pass *fromData(const QByteArray &data, QObject *parent, LoadError *error);
 
     Type type() const;
 

@@ -33,7 +33,7 @@ public:
     { }
 
     static PassPrivate *get(const Pass *pass) { return pass->d.get(); }
-    static Pass *fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent);
+    static Pass *fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error);
 
     QJsonObject styleObject() const;
     QString message(const QString &text) const { return messages.value(text, text); }

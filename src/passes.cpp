@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passes.h"
 #include "passes_p.h"
+#include "loaderror_p.h"
+#include "packagefile_p.h"
+
+#include <QtCore/QBuffer>
 
 namespace Tessary {
 
@@ -16,18 +20,69 @@ Passes &Passes::operator=(Passes &&other) noexcept = default;
 
 Passes::~Passes() = default;
 
-Passes *Passes::fromData(const QByteArray &data)
+Passes *PassesPrivate::fromDevice(std::unique_ptr<QIODevice> &device, LoadError *error)
 {
-    auto dd = std::make_unique<PassesPrivate>();
-    dd->device = std::make_unique<QBuffer>();
-    dd->device->setData(data);
-    dd->device->open(QIODevice::ReadOnly);
-    dd->archive = std::make_unique<ZipArchive>(dd->device.get());
-    if (!dd->archive->open()) {
-        dd->archive.reset();
+    auto archive = std::make_unique<ZipArchive>(device.get());
+    if (!archive->open()) {
+        setArchiveOpenError(error, *device, *archive);
         return nullptr;
     }
+    auto dd = std::make_unique<PassesPrivate>();
+    dd->device = std::move(device);
+    dd->archive = std::move(archive);
+    setLoadError(error, LoadError::NoError);
     return new Passes(std::move(dd));
+}
+
+Passes *Passes::fromData(const QByteArray &data)
+{
+    return fromData(data, nullptr);
+}
+
+/*!
+    \overload
+
+    Opens the bundle held in \a data as fromData(data) does, and stores in \a error (when it is
+    not null) why it could not be opened (LoadError::NotZipArchive) or LoadError::NoError.
+    Nothing is logged.
+*/
+Passes *Passes::fromData(const QByteArray &data, LoadError *error)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(data);
+    buffer->open(QIODevice::ReadOnly);
+    std::unique_ptr<QIODevice> device = std::move(buffer);
+    return PassesPrivate::fromDevice(device, error);
+}
+
+/*!
+    Opens the pass bundle in the file \a fileName and returns it, or null when the file cannot
+    be opened or is not a ZIP archive. The caller owns the result and deletes it.
+
+    Unlike fromData(), the bundle is not read into memory: the file stays open for the lifetime
+    of the returned object, and passData() reads one member at a time from it. A path that
+    names a folder, a pipe, a device or a socket is refused before it is opened. Nothing is
+    logged.
+
+    \note Safe to call from several threads at once for separate bundles.
+    \sa fromData(), passData()
+*/
+Passes *Passes::fromFile(const QString &fileName)
+{
+    return fromFile(fileName, nullptr);
+}
+
+/*!
+    \overload
+
+    Opens the bundle in the file \a fileName as fromFile(fileName) does, and stores in \a error
+    (when it is not null) why it could not be opened (LoadError::FileOpenError,
+    LoadError::NotRegularFile or LoadError::NotZipArchive), or LoadError::NoError.
+*/
+Passes *Passes::fromFile(const QString &fileName, LoadError *error)
+{
+    std::unique_ptr<QIODevice> file = openPackageFile(fileName, error);
+    return file ? PassesPrivate::fromDevice(file, error) : nullptr;
 }
 
 QStringList Passes::entries() const
@@ -39,13 +94,32 @@ QStringList Passes::entries() const
 
 QByteArray Passes::passData(const QString &name) const
 {
-    if (!d)
+    return passData(name, nullptr);
+}
+
+/*!
+    \overload
+
+    Returns the bytes of the member \a name as passData(name) does, and stores in \a error (when
+    it is not null) why they could not be read, or LoadError::NoError: LoadError::MissingMember
+    when the root folder has no file of that name, LoadError::EntryTooLarge for a member larger
+    than 64 MiB, LoadError::DamagedEntry for one that cannot be read whole and intact.
+*/
+QByteArray Passes::passData(const QString &name, LoadError *error) const
+{
+    const ZipFile *file = d ? d->archive->rootDirectory()->file(name) : nullptr;
+    if (!file) {
+        setLoadError(error, LoadError::MissingMember, name);
         return {};
-    const ZipFile *file = d->archive->rootDirectory()->file(name);
-    if (!file)
-        return {};
+    }
     // A damaged member gives nothing rather than a part of its bytes.
-    return file->readAll().value_or(QByteArray());
+    std::optional<QByteArray> bytes = file->readAll();
+    if (!bytes) {
+        setEntryReadError(error, *file);
+        return {};
+    }
+    setLoadError(error, LoadError::NoError);
+    return *std::move(bytes);
 }
 
 } // namespace Tessary

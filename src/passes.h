@@ -3,8 +3,10 @@
 #pragma once
 
 #include <Tessary/tessary_export.h>
+#include <Tessary/loaderror.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <memory>
@@ -25,9 +27,13 @@ public:
     Passes &operator=(const Passes &) = delete;
 
     static Passes *fromData(const QByteArray &data);
+    static Passes *fromData(const QByteArray &data, LoadError *error);
+    static Passes *fromFile(const QString &fileName);
+    static Passes *fromFile(const QString &fileName, LoadError *error);
 
     QStringList entries() const;
     QByteArray passData(const QString &name) const;
+    QByteArray passData(const QString &name, LoadError *error) const;
 
 private:
     std::unique_ptr<PassesPrivate> d;

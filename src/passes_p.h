@@ -4,16 +4,23 @@
 
 #include "ziparchive_p.h"
 
-#include <QtCore/QBuffer>
+#include <QtCore/QIODevice>
 
 #include <memory>
 
 namespace Tessary {
 
+class LoadError;
+class Passes;
+
 class PassesPrivate
 {
 public:
-    std::unique_ptr<QBuffer> device;
+    // Takes the device when the archive opens; otherwise leaves it with the caller.
+    static Passes *fromDevice(std::unique_ptr<QIODevice> &device, LoadError *error);
+
+    // A QBuffer with a shared copy of the bytes, or the QFile of Passes::fromFile().
+    std::unique_ptr<QIODevice> device;
     std::unique_ptr<ZipArchive> archive;
 };
 

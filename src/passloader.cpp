@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "pass_p.h"
 #include "boardingpass.h"
+#include "loaderror_p.h"
 #include "logging_p.h"
 
 #include <QtCore/QJsonDocument>
@@ -25,21 +26,30 @@ QByteArray repairTrailingCommas(const QByteArray &json)
     return text.toUtf8();
 }
 
-std::optional<QJsonObject> parsePassJson(const QByteArray &json)
+QString parseErrorDetail(const QJsonParseError &error)
+{
+    return error.errorString() + QLatin1String(" at offset ") + QString::number(error.offset);
+}
+
+std::optional<QJsonObject> parsePassJson(const QByteArray &json, LoadError *loadError)
 {
     QJsonParseError error;
-    QJsonObject object = QJsonDocument::fromJson(json, &error).object();
-    if (error.error == QJsonParseError::NoError)
-        return object;
-
-    qCWarning(lcPass) << "Error parsing pass.json:" << error.errorString() << error.offset;
-    object = QJsonDocument::fromJson(repairTrailingCommas(json), &error).object();
-    if (error.error == QJsonParseError::NoError)
-        return object;
-
-    qCWarning(lcPass) << "JSON syntax workarounds didn't help either:" << error.errorString()
-                      << error.offset;
-    return std::nullopt;
+    QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qCWarning(lcPass) << "Error parsing pass.json:" << error.errorString() << error.offset;
+        document = QJsonDocument::fromJson(repairTrailingCommas(json), &error);
+        if (error.error != QJsonParseError::NoError) {
+            qCWarning(lcPass) << "JSON syntax workarounds didn't help either:"
+                              << error.errorString() << error.offset;
+            setLoadError(loadError, LoadError::JsonParseError, parseErrorDetail(error));
+            return std::nullopt;
+        }
+    }
+    // An array passes the version check and then fails at the style check, as before; only the
+    // reported reason is more precise.
+    if (!document.isObject())
+        setLoadError(loadError, LoadError::NotJsonObject);
+    return document.object();
 }
 
 std::optional<Pass::Type> detectStyle(const QJsonObject &passObj)
@@ -51,43 +61,50 @@ std::optional<Pass::Type> detectStyle(const QJsonObject &passObj)
     return std::nullopt;
 }
 
-std::optional<QJsonObject> readPassObject(const ZipArchive &archive)
+std::optional<QJsonObject> readPassObject(const ZipArchive &archive, LoadError *error)
 {
     const ZipFile *entry = archive.rootDirectory()->file(QStringLiteral("pass.json"));
     if (!entry) {
         qCWarning(lcPass) << "Cannot find pass.json file";
+        setLoadError(error, LoadError::MissingPassJson);
         return std::nullopt;
     }
     const std::optional<QByteArray> json = entry->readAll();
     if (!json) {
         qCWarning(lcPass) << "Cannot read pass.json file";
+        setEntryReadError(error, *entry);
         return std::nullopt;
     }
-    return parsePassJson(*json);
+    return parsePassJson(*json, error);
 }
 
 } // namespace
 
-Pass *PassPrivate::fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent)
+Pass *PassPrivate::fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error)
 {
+    setLoadError(error, LoadError::NoError);
     auto archive = std::make_unique<ZipArchive>(device.get());
     if (!archive->open()) {
         qCWarning(lcPass) << "Failed to open ZIP file" << archive->errorString();
+        setArchiveOpenError(error, *device, *archive);
         return nullptr;
     }
 
-    const std::optional<QJsonObject> passObj = readPassObject(*archive);
+    const std::optional<QJsonObject> passObj = readPassObject(*archive, error);
     if (!passObj)
         return nullptr;
 
     if (passObj->value(QLatin1String("formatVersion")).toInt(0) > 1) {
         qCWarning(lcPass) << "pass.json has unsupported format version!";
+        setLoadError(error, LoadError::UnsupportedFormatVersion);
         return nullptr;
     }
 
     const std::optional<Pass::Type> type = detectStyle(*passObj);
     if (!type) {
         qCWarning(lcPass) << "pkpass file has no pass data structure!";
+        if (!error || error->code() != LoadError::NotJsonObject)
+            setLoadError(error, LoadError::UnknownPassStyle);
         return nullptr;
     }
 
@@ -98,6 +115,7 @@ Pass *PassPrivate::fromDevice(std::unique_ptr<QIODevice> &device, QObject *paren
     d->archive = std::move(archive);
     d->passObj = *passObj;
     d->loadMessages();
+    setLoadError(error, LoadError::NoError);
     return pass;
 }
 

@@ -8,6 +8,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QtEndian>
 
 #include <optional>
@@ -39,6 +40,19 @@ public:
         entry.method = options.deflate ? 8 : 0;
         entry.payload = options.deflate ? rawDeflate(data) : data;
         m_entries.append(entry);
+        return *this;
+    }
+
+    // The same contents under several names, checksummed and compressed once, so that large
+    // fixtures stay cheap to build.
+    ZipWriter &addCopies(const QStringList &names, const QByteArray &data, const Options &options)
+    {
+        addFile(names.first(), data, options);
+        Entry copy = m_entries.last();
+        for (qsizetype i = 1; i < names.size(); ++i) {
+            copy.name = names.at(i).toUtf8();
+            m_entries.append(copy);
+        }
         return *this;
     }
 

@@ -6,6 +6,7 @@
 #include <Tessary/passes.h>
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void init();
     void loadsEachMemberOfABundle();
     void passesOutliveTheBundle();
+    void readsABundleFromAFile();
     void passDataOfNoFile_data();
     void passDataOfNoFile();
     void opensAPassPackageAsABundle();
@@ -87,6 +89,30 @@ void tst_Passes::passesOutliveTheBundle()
     bundle.reset();
     QCOMPARE(pass->rawValue(QLatin1String("serialNumber")).toString(), QStringLiteral("2"));
     QCOMPARE(pass->icon().size(), QSize(3, 3));
+}
+
+void tst_Passes::readsABundleFromAFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("bundle.pkpasses")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(twoPassBundle());
+    file.close();
+
+    std::unique_ptr<Passes> bundle(Passes::fromFile(file.fileName()));
+    QVERIFY(bundle);
+    QCOMPARE(bundle->entries(),
+        QStringList({QStringLiteral("first.pkpass"), QStringLiteral("second.pkpass")}));
+    QCOMPARE(serialOf(*bundle, QStringLiteral("first.pkpass")), QStringLiteral("1"));
+    const std::unique_ptr<Pass> pass(
+        Pass::fromData(bundle->passData(QStringLiteral("second.pkpass"))));
+    bundle.reset();
+    QVERIFY(pass);
+    QCOMPARE(pass->icon().size(), QSize(3, 3));
+
+    QVERIFY(!Passes::fromFile(dir.filePath(QStringLiteral("missing.pkpasses"))));
+    QVERIFY(!Passes::fromFile(dir.path()));
 }
 
 void tst_Passes::passDataOfNoFile_data()

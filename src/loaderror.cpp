@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "loaderror.h"
+#include "loaderror_p.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace Tessary {
+
+/*!
+    \class Tessary::LoadError
+    \inmodule Tessary
+    \brief Says why a pass package or a pass bundle could not be loaded.
+
+    The loading functions that take a \c{LoadError *} as their last argument (Pass::fromFile(),
+    Pass::fromData(), Passes::fromFile(), Passes::fromData() and Passes::passData()) fill it in:
+    with NoError when loading succeeded, or with the code of the first check that failed and a
+    detail such as the archive library's or the JSON parser's own text. message() gives a
+    sentence for the user of an application, translated through QCoreApplication::translate()
+    in the context "Tessary::LoadError".
+
+    LoadError is an immutable value type; copies share their data.
+
+    \note LoadError is reentrant: copies may be made, read and dropped in any thread.
+*/
+
+/*!
+    \enum Tessary::LoadError::Code
+
+    The reason a package or bundle did not load, in the order in which loading checks them.
+
+    \value NoError Loading succeeded.
+    \value FileOpenError The file could not be opened for reading (missing, no permission);
+        detail() holds the system's text.
+    \value NotRegularFile The path names a folder, a pipe, a device or a socket; such files are
+        refused before they are opened, so that a pipe cannot block the caller.
+    \value NotZipArchive The data is not a ZIP archive, or an archive too damaged to open;
+        detail() holds the archive library's text.
+    \value SequentialDevice The data comes from a device that cannot seek, which a ZIP archive
+        needs.
+    \value MissingPassJson The archive has no "pass.json" in its root folder.
+    \value EntryTooLarge An entry that had to be read is larger than the library accepts
+        (64 MiB).
+    \value DamagedEntry An entry that had to be read is damaged: a wrong checksum, a read error
+        or a size that differs from the one the archive declares.
+    \value JsonParseError "pass.json" is not valid JSON, even after the repair of trailing
+        commas; detail() holds the parser's text and the byte offset.
+    \value NotJsonObject "pass.json" is valid JSON, but its top level is not an object.
+    \value UnsupportedFormatVersion "formatVersion" is greater than 1.
+    \value UnknownPassStyle "pass.json" has none of the five pass style keys.
+    \value MissingMember The bundle has no file of the requested name in its root folder.
+*/
+
+/*!
+    Constructs an error with code NoError and no detail.
+*/
+LoadError::LoadError() = default;
+
+/*!
+    Constructs an error with the given \a code and technical \a detail. The detail is shown
+    untranslated after the message; it may be empty.
+*/
+LoadError::LoadError(Code code, const QString &detail)
+    : d(new LoadErrorPrivate)
+{
+    d->code = code;
+    d->detail = detail;
+}
+
+/*!
+    Constructs a copy of \a other; both share the same data.
+*/
+LoadError::LoadError(const LoadError &other) = default;
+
+/*!
+    Makes this error a copy of \a other and returns a reference to it.
+*/
+LoadError &LoadError::operator=(const LoadError &other) = default;
+
+/*!
+    Destroys the error.
+*/
+LoadError::~LoadError() = default;
+
+/*!
+    Returns the reason loading failed, or NoError.
+*/
+LoadError::Code LoadError::code() const
+{
+    return d ? d->code : NoError;
+}
+
+/*!
+    Returns true when code() is anything but NoError.
+*/
+bool LoadError::isError() const
+{
+    return code() != NoError;
+}
+
+/*!
+    Returns the technical detail of the failure as the underlying library gave it (the
+    system's, the archive library's or the JSON parser's text), untranslated; empty when there
+    is none.
+*/
+QString LoadError::detail() const
+{
+    return d ? d->detail : QString();
+}
+
+namespace {
+
+QString baseMessage(LoadError::Code code)
+{
+    const char *const context = "Tessary::LoadError";
+    switch (code) {
+    case LoadError::NoError:
+        return QCoreApplication::translate(context, "No error");
+    case LoadError::FileOpenError:
+        return QCoreApplication::translate(context, "Cannot open the file");
+    case LoadError::NotRegularFile:
+        return QCoreApplication::translate(context, "This is not a regular file");
+    case LoadError::NotZipArchive:
+        return QCoreApplication::translate(context, "This file is not a ZIP archive");
+    case LoadError::SequentialDevice:
+        return QCoreApplication::translate(
+            context, "The data cannot be read as an archive because it does not allow seeking");
+    case LoadError::MissingPassJson:
+        return QCoreApplication::translate(
+            context, "This archive is not a pass: it has no pass.json");
+    case LoadError::EntryTooLarge:
+        return QCoreApplication::translate(context, "A file in the archive is too large");
+    case LoadError::DamagedEntry:
+        return QCoreApplication::translate(context, "A file in the archive is damaged");
+    case LoadError::JsonParseError:
+        return QCoreApplication::translate(context, "The pass description is not valid JSON");
+    case LoadError::NotJsonObject:
+        return QCoreApplication::translate(context, "The pass description is not a JSON object");
+    case LoadError::UnsupportedFormatVersion:
+        return QCoreApplication::translate(
+            context, "The pass uses a format version this library does not support");
+    case LoadError::UnknownPassStyle:
+        return QCoreApplication::translate(context,
+            "The pass has no known style (boarding pass, coupon, event ticket, "
+            "generic or store card)");
+    case LoadError::MissingMember:
+        return QCoreApplication::translate(context, "The bundle has no member of this name");
+    }
+    return QCoreApplication::translate(context, "Unknown error");
+}
+
+} // namespace
+
+/*!
+    Returns a sentence, translated into the application's language, that tells a user why
+    loading failed, followed by detail() in parentheses when there is one. For NoError it
+    returns "No error".
+
+    The text is safe to show in a user interface, but it may quote the name of an archive
+    entry; a tool that writes it to a terminal should escape control characters.
+*/
+QString LoadError::message() const
+{
+    const QString base = baseMessage(code());
+    const QString extra = detail();
+    return extra.isEmpty() ? base : base + QLatin1String(" (") + extra + u')';
+}
+
+} // namespace Tessary

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "packagefile_p.h"
+#include "loaderror_p.h"
+
+#include <QtCore/QFileInfo>
+
+namespace Tessary {
+
+std::unique_ptr<QFile> openPackageFile(const QString &fileName, LoadError *error)
+{
+    // Opening a pipe blocks until a writer comes, and no device can be read as an archive.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile()) {
+        setLoadError(error, LoadError::NotRegularFile,
+            info.isDir() ? QStringLiteral("a folder") : QStringLiteral("a pipe, device or socket"));
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>(fileName);
+    if (!file->open(QIODevice::ReadOnly)) {
+        setLoadError(error, LoadError::FileOpenError, file->errorString());
+        return nullptr;
+    }
+    return file;
+}
+
+} // namespace Tessary

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+#include "loaderror.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace Tessary {
+
+// The file opened read-only, or null with error set (never null itself) when it cannot be.
+std::unique_ptr<QFile> openPackageFile(const QString &fileName, LoadError *error);
+
+} // namespace Tessary

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+#include <Tessary/pass.h>
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtGui/QImage>
+
+namespace TessaryInfo {
+
+// One picture a pass has, decoded at the requested ratio, and where it was written.
+struct ImageReport
+{
+    QString picture;
+    QImage image; // null when the picture does not decode or was not decoded
+    QString path; // the PNG file written, if any
+    QString error; // why it could not be written
+};
+
+// The pictures of the pass, decoded at the ratio when decode is set or a directory is given,
+// and written as PNG into that directory.
+QList<ImageReport> collectImages(
+    const Tessary::Pass &pass, uint devicePixelRatio, const QString &directory, bool decode);
+
+} // namespace TessaryInfo

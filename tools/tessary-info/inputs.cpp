@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "inputs.h"
+
+#include <Tessary/passes.h>
+
+#include <algorithm>
+
+namespace TessaryInfo {
+
+using Tessary::LoadError;
+using Tessary::Pass;
+using Tessary::Passes;
+
+namespace {
+
+QString codeName(LoadError::Code code)
+{
+    switch (code) {
+    case LoadError::NoError:
+        return QString();
+    case LoadError::FileOpenError:
+        return QStringLiteral("FileOpenError");
+    case LoadError::NotRegularFile:
+        return QStringLiteral("NotRegularFile");
+    case LoadError::NotZipArchive:
+        return QStringLiteral("NotZipArchive");
+    case LoadError::SequentialDevice:
+        return QStringLiteral("SequentialDevice");
+    case LoadError::MissingPassJson:
+        return QStringLiteral("MissingPassJson");
+    case LoadError::EntryTooLarge:
+        return QStringLiteral("EntryTooLarge");
+    case LoadError::DamagedEntry:
+        return QStringLiteral("DamagedEntry");
+    case LoadError::JsonParseError:
+        return QStringLiteral("JsonParseError");
+    case LoadError::NotJsonObject:
+        return QStringLiteral("NotJsonObject");
+    case LoadError::UnsupportedFormatVersion:
+        return QStringLiteral("UnsupportedFormatVersion");
+    case LoadError::UnknownPassStyle:
+        return QStringLiteral("UnknownPassStyle");
+    case LoadError::MissingMember:
+        return QStringLiteral("MissingMember");
+    }
+    return QStringLiteral("UnknownError");
+}
+
+// Without "pass.json" of its own, a ZIP archive with a .pkpass member is read as a bundle;
+// anything else is read as a pass, so that its faults are reported as a pass's.
+bool looksLikeBundle(const QStringList &entries)
+{
+    if (entries.contains(QLatin1String("pass.json")))
+        return false;
+    return std::any_of(entries.cbegin(), entries.cend(), [](const QString &entry) {
+        return entry.endsWith(QLatin1String(".pkpass"), Qt::CaseInsensitive);
+    });
+}
+
+LoadedPass loadMember(const Passes &bundle, const QString &member, qint64 *bytesRead)
+{
+    LoadedPass loaded;
+    loaded.member = member;
+    LoadError error;
+    const QByteArray data = bundle.passData(member, &error);
+    *bytesRead += data.size();
+    if (!error.isError())
+        loaded.pass.reset(Pass::fromData(data, nullptr, &error));
+    loaded.failure = Failure::fromLoadError(error);
+    return loaded;
+}
+
+void readMembers(const Passes &bundle, const Options &options, Input *input)
+{
+    const QStringList members
+        = options.member.isEmpty() ? bundle.entries() : QStringList {options.member};
+    qint64 bytesRead = 0;
+    for (const QString &member : members) {
+        if (bytesRead > maximumBundleBytes) {
+            input->failure = {QStringLiteral("ReadLimitExceeded"),
+                QStringLiteral("Stopped after %1 MiB of bundle members; the rest are not read")
+                    .arg(maximumBundleBytes / (1024 * 1024))};
+            return;
+        }
+        LoadedPass loaded = loadMember(bundle, member, &bytesRead);
+        // Sub-folders are listed as entries but are no members.
+        if (options.member.isEmpty() && loaded.failure.code == QLatin1String("MissingMember"))
+            continue;
+        input->passes.push_back(std::move(loaded));
+    }
+}
+
+} // namespace
+
+Failure Failure::fromLoadError(const LoadError &error)
+{
+    if (!error.isError())
+        return {};
+    return {codeName(error.code()), error.message()};
+}
+
+bool Input::hasFailures() const
+{
+    return failure.isFailure()
+        || std::any_of(passes.cbegin(), passes.cend(),
+            [](const LoadedPass &loaded) { return loaded.failure.isFailure(); });
+}
+
+Input readInput(const QString &fileName, const Options &options)
+{
+    Input input;
+    input.fileName = fileName;
+    LoadError error;
+    const std::unique_ptr<Passes> bundle(Passes::fromFile(fileName, &error));
+    if (!bundle) {
+        input.failure = Failure::fromLoadError(error);
+        return input;
+    }
+    if (!options.member.isEmpty() || looksLikeBundle(bundle->entries())) {
+        input.isBundle = true;
+        readMembers(*bundle, options, &input);
+        return input;
+    }
+    LoadedPass loaded;
+    loaded.pass.reset(Pass::fromFile(fileName, nullptr, &error));
+    loaded.failure = Failure::fromLoadError(error);
+    if (loaded.failure.isFailure())
+        input.failure = loaded.failure;
+    else
+        input.passes.push_back(std::move(loaded));
+    return input;
+}
+
+} // namespace TessaryInfo

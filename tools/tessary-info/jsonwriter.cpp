@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "jsonwriter.h"
+#include "enumname.h"
+
+#include <Tessary/boardingpass.h>
+
+#include <QtCore/QJsonArray>
+
+#include <cmath>
+
+namespace TessaryInfo {
+
+using namespace Tessary;
+
+namespace {
+
+QJsonValue dateValue(const QDateTime &date)
+{
+    return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue();
+}
+
+QJsonValue urlValue(const QUrl &url)
+{
+    return url.isEmpty() ? QJsonValue() : QJsonValue(url.toString(QUrl::FullyEncoded));
+}
+
+// NaN has no JSON form.
+QJsonValue numberValue(double value)
+{
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
+}
+
+// Opaque colours as #rrggbb, the others as #aarrggbb.
+QJsonValue colorValue(const QColor &color)
+{
+    if (!color.isValid())
+        return QJsonValue();
+    return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
+}
+
+QJsonObject failureToJson(const Failure &failure)
+{
+    return {{QLatin1String("code"), failure.code}, {QLatin1String("message"), failure.message}};
+}
+
+QString alignmentName(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignHCenter)
+        return QStringLiteral("center");
+    if (alignment & Qt::AlignJustify)
+        return QStringLiteral("justify");
+    if (alignment & Qt::AlignRight)
+        return QStringLiteral("right");
+    return QStringLiteral("left");
+}
+
+QJsonObject typedValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return {{QLatin1String("valueType"), QStringLiteral("date")},
+            {QLatin1String("value"), dateValue(value.toDateTime())}};
+    case QMetaType::Double:
+        return {{QLatin1String("valueType"), QStringLiteral("number")},
+            {QLatin1String("value"), numberValue(value.toDouble())}};
+    case QMetaType::QString:
+        return {{QLatin1String("valueType"), QStringLiteral("string")},
+            {QLatin1String("value"), value.toString()}};
+    default:
+        return {{QLatin1String("valueType"), QStringLiteral("none")},
+            {QLatin1String("value"), QJsonValue()}};
+    }
+}
+
+QJsonObject fieldToJson(const Field &field)
+{
+    QJsonObject object = typedValue(field.value());
+    object.insert(QLatin1String("key"), field.key());
+    object.insert(QLatin1String("label"), field.label());
+    object.insert(QLatin1String("displayValue"), field.valueDisplayString());
+    object.insert(QLatin1String("changeMessage"), field.changeMessage());
+    object.insert(QLatin1String("textAlignment"), alignmentName(field.textAlignment()));
+    object.insert(QLatin1String("currencyCode"), field.currencyCode());
+    object.insert(QLatin1String("row"), field.row());
+    object.insert(QLatin1String("richText"), field.isRichText());
+    return object;
+}
+
+QJsonArray fieldsToJson(const QList<Field> &fields)
+{
+    QJsonArray array;
+    for (const Field &field : fields)
+        array.append(fieldToJson(field));
+    return array;
+}
+
+QJsonObject fieldGroupsToJson(const Pass &pass)
+{
+    return {{QLatin1String("header"), fieldsToJson(pass.headerFields())},
+        {QLatin1String("primary"), fieldsToJson(pass.primaryFields())},
+        {QLatin1String("secondary"), fieldsToJson(pass.secondaryFields())},
+        {QLatin1String("auxiliary"), fieldsToJson(pass.auxiliaryFields())},
+        {QLatin1String("back"), fieldsToJson(pass.backFields())}};
+}
+
+QJsonArray barcodesToJson(const Pass &pass)
+{
+    QJsonArray array;
+    for (const Barcode &barcode : pass.barcodes()) {
+        array.append(QJsonObject {{QLatin1String("format"), enumName(barcode.format())},
+            {QLatin1String("message"), barcode.message()},
+            {QLatin1String("messageEncoding"), barcode.messageEncoding()},
+            {QLatin1String("alternativeText"), barcode.alternativeText()}});
+    }
+    return array;
+}
+
+QJsonArray locationsToJson(const Pass &pass)
+{
+    QJsonArray array;
+    for (const Location &location : pass.locations()) {
+        array.append(QJsonObject {{QLatin1String("latitude"), numberValue(location.latitude())},
+            {QLatin1String("longitude"), numberValue(location.longitude())},
+            {QLatin1String("altitude"), numberValue(location.altitude())},
+            {QLatin1String("relevantText"), location.relevantText()}});
+    }
+    return array;
+}
+
+QJsonValue optionalText(bool present, const QString &text)
+{
+    return present ? QJsonValue(text) : QJsonValue();
+}
+
+QJsonArray seatsToJson(const Pass &pass)
+{
+    QJsonArray array;
+    for (const Seat &seat : pass.seats()) {
+        array.append(QJsonObject {
+            {QLatin1String("section"), optionalText(seat.hasSeatSection(), seat.seatSection())},
+            {QLatin1String("row"), optionalText(seat.hasSeatRow(), seat.seatRow())},
+            {QLatin1String("number"), optionalText(seat.hasSeatNumber(), seat.seatNumber())},
+            {QLatin1String("aisle"), optionalText(seat.hasSeatAisle(), seat.seatAisle())},
+            {QLatin1String("level"), optionalText(seat.hasSeatLevel(), seat.seatLevel())}});
+    }
+    return array;
+}
+
+QJsonArray imagesToJson(const QList<ImageReport> &images, uint requestedRatio)
+{
+    QJsonArray array;
+    for (const ImageReport &report : images) {
+        const bool decoded = !report.image.isNull();
+        QJsonObject object {{QLatin1String("name"), report.picture},
+            {QLatin1String("requestedRatio"), int(requestedRatio)},
+            {QLatin1String("decoded"), decoded},
+            {QLatin1String("ratio"),
+                decoded ? QJsonValue(report.image.devicePixelRatio()) : QJsonValue()},
+            {QLatin1String("width"), report.image.width()},
+            {QLatin1String("height"), report.image.height()}};
+        if (!report.path.isEmpty())
+            object.insert(QLatin1String("writtenTo"), report.path);
+        array.append(object);
+    }
+    return array;
+}
+
+QJsonObject colorsToJson(const Pass &pass)
+{
+    return {{QLatin1String("background"), colorValue(pass.backgroundColor())},
+        {QLatin1String("foreground"), colorValue(pass.foregroundColor())},
+        {QLatin1String("label"), colorValue(pass.labelColor())}};
+}
+
+QJsonObject passToJson(const Pass &pass, const QList<ImageReport> &images, const Options &options)
+{
+    const auto *boardingPass = qobject_cast<const BoardingPass *>(&pass);
+    QJsonObject object {{QLatin1String("type"), enumName(pass.type())},
+        {QLatin1String("transitType"),
+            boardingPass ? QJsonValue(enumName(boardingPass->transitType())) : QJsonValue()},
+        {QLatin1String("description"), pass.description()},
+        {QLatin1String("organizationName"), pass.organizationName()},
+        {QLatin1String("logoText"), pass.logoText()},
+        {QLatin1String("serialNumber"), pass.serialNumber()},
+        {QLatin1String("passTypeIdentifier"), pass.passTypeIdentifier()},
+        {QLatin1String("groupingIdentifier"), pass.groupingIdentifier()},
+        {QLatin1String("relevantDate"), dateValue(pass.relevantDate())},
+        {QLatin1String("expirationDate"), dateValue(pass.expirationDate())},
+        {QLatin1String("voided"), pass.isVoided()},
+        {QLatin1String("webServiceUrl"), urlValue(pass.webServiceUrl())},
+        {QLatin1String("updateUrl"), urlValue(pass.passUpdateUrl())},
+        {QLatin1String("colors"), colorsToJson(pass)},
+        {QLatin1String("preferredStyleSchemes"),
+            QJsonArray::fromStringList(pass.preferredStyleSchemes())},
+        {QLatin1String("fields"), fieldGroupsToJson(pass)},
+        {QLatin1String("barcodes"), barcodesToJson(pass)},
+        {QLatin1String("locations"), locationsToJson(pass)},
+        {QLatin1String("maximumDistance"), pass.maximumDistance()},
+        {QLatin1String("seats"), seatsToJson(pass)},
+        {QLatin1String("images"), imagesToJson(images, options.devicePixelRatio)}};
+    if (options.showSecrets)
+        object.insert(QLatin1String("authenticationToken"), pass.authenticationToken());
+    return object;
+}
+
+QJsonObject loadedPassToJson(
+    const LoadedPass &loaded, const QList<ImageReport> &images, const Options &options)
+{
+    QJsonObject object;
+    if (loaded.pass)
+        object.insert(QLatin1String("pass"), passToJson(*loaded.pass, images, options));
+    else
+        object.insert(QLatin1String("error"), failureToJson(loaded.failure));
+    return object;
+}
+
+} // namespace
+
+QJsonObject inputToJson(
+    const Input &input, const std::vector<QList<ImageReport>> &images, const Options &options)
+{
+    QJsonObject object {{QLatin1String("schemaVersion"), jsonSchemaVersion},
+        {QLatin1String("file"), input.fileName}};
+    if (input.failure.isFailure())
+        object.insert(QLatin1String("error"), failureToJson(input.failure));
+    if (input.isBundle) {
+        QJsonArray members;
+        for (size_t i = 0; i < input.passes.size(); ++i) {
+            QJsonObject member = loadedPassToJson(input.passes.at(i), images.at(i), options);
+            member.insert(QLatin1String("name"), input.passes.at(i).member);
+            members.append(member);
+        }
+        object.insert(QLatin1String("kind"), QStringLiteral("bundle"));
+        object.insert(QLatin1String("members"), members);
+    } else if (!input.passes.empty()) {
+        object.insert(QLatin1String("kind"), QStringLiteral("pass"));
+        object.insert(
+            QLatin1String("pass"), passToJson(*input.passes.front().pass, images.front(), options));
+    }
+    return object;
+}
+
+} // namespace TessaryInfo

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace TessaryInfo {
+
+// What a run does; further modes (such as checking packages) are added here and in
+// parseOptions().
+enum class Mode { Show };
+
+enum class OutputFormat { Text, Json };
+
+// Larger ratios only scale the same pictures further and make one image cost seconds.
+inline constexpr uint maximumDevicePixelRatio = 16;
+
+struct Options
+{
+    Mode mode = Mode::Show;
+    OutputFormat format = OutputFormat::Text;
+    QString language; // empty: the user's own languages
+    QString member; // empty: every member of a bundle
+    QString imageDirectory; // empty: write no images
+    uint devicePixelRatio = 1;
+    bool showSecrets = false;
+    QStringList files;
+};
+
+struct ParseResult
+{
+    enum Status { Run, Exit, UsageError };
+    Status status = Run;
+    // Help or version text for stdout (Exit), or the reason for stderr (UsageError).
+    QString text;
+};
+
+ParseResult parseOptions(const QStringList &arguments, Options *options);
+
+} // namespace TessaryInfo

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "terminal.h"
+
+#include <QtCore/QStringList>
+
+namespace TessaryInfo {
+
+namespace {
+
+bool isBidiControl(char16_t c)
+{
+    return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e)
+        || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool needsEscape(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || isBidiControl(c) || c == 0x2028 || c == 0x2029;
+}
+
+QString escape(char16_t c)
+{
+    switch (c) {
+    case u'\n':
+        return QStringLiteral("\\n");
+    case u'\r':
+        return QStringLiteral("\\r");
+    case u'\t':
+        return QStringLiteral("\\t");
+    case 0x1b:
+        return QStringLiteral("\\e");
+    default:
+        break;
+    }
+    if (c <= 0xff)
+        return QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
+    return QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString terminalSafe(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (needsEscape(c.unicode()))
+            result += escape(c.unicode());
+        else
+            result += c;
+    }
+    return result;
+}
+
+QString terminalSafeLines(QStringView text, QStringView indent)
+{
+    QString result;
+    bool first = true;
+    for (const QStringView line : text.split(u'\n')) {
+        if (!first)
+            result += u'\n' + indent;
+        result += terminalSafe(line);
+        first = false;
+    }
+    return result;
+}
+
+} // namespace TessaryInfo

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringView>
+
+namespace TessaryInfo {
+
+// The text with every character that could steer a terminal written as a visible escape: C0
+// and C1 controls and DEL (\n, \r, \t, \e, \xHH), the bidirectional overrides, embeddings,
+// isolates and marks, and the line and paragraph separators (\uHHHH). A pass is untrusted
+// input; a field value must not clear the screen, set the window title or reorder a line.
+QString terminalSafe(QStringView text);
+
+// As terminalSafe(), but line breaks stay line breaks, each followed by the indent, so that
+// they cannot start a line that looks like the tool's own.
+QString terminalSafeLines(QStringView text, QStringView indent);
+
+} // namespace TessaryInfo

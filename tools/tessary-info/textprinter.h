@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+#include "images.h"
+#include "inputs.h"
+
+#include <QtCore/QTextStream>
+
+#include <vector>
+
+namespace TessaryInfo {
+
+// Writes inputs as readable text; everything taken from a package is escaped for the terminal.
+class TextPrinter
+{
+public:
+    TextPrinter(QTextStream &out, const Options &options);
+
+    // images holds the reports of input.passes, in the same order.
+    void print(const Input &input, const std::vector<QList<ImageReport>> &images);
+
+private:
+    void printPass(const Tessary::Pass &pass, const QList<ImageReport> &images);
+    void printType(const Tessary::Pass &pass);
+    void printTexts(const Tessary::Pass &pass);
+    void printFieldGroup(const char *name, const QList<Tessary::Field> &fields);
+    void printFields(const Tessary::Pass &pass);
+    void printBarcodes(const Tessary::Pass &pass);
+    void printColors(const Tessary::Pass &pass);
+    void printLocations(const Tessary::Pass &pass);
+    void printSeats(const Tessary::Pass &pass);
+    void printImages(const QList<ImageReport> &images);
+    void printLine(const char *name, const QString &value);
+
+    QTextStream &m_out;
+    const Options &m_options;
+    bool m_first = true;
+};
+
+} // namespace TessaryInfo
