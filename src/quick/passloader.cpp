@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passloader.h"
 
+#include <Tessary/loaderror.h>
 #include <Tessary/passes.h>
 
 #include <QtCore/QCoreApplication>
@@ -47,25 +48,31 @@ QString fileName(const QUrl &url)
 LoadResult readData(const QByteArray &data)
 {
     LoadResult result;
-    const std::unique_ptr<Passes> archive(Passes::fromData(data));
+    LoadError error;
+    const std::unique_ptr<Passes> archive(Passes::fromData(data, &error));
     if (!archive) {
-        result.error = tr("The file is neither a pass nor a bundle of passes.");
+        result.error = error.message();
         return result;
     }
     const QStringList entries = archive->entries();
     if (entries.contains(QLatin1String("pass.json"))) {
-        if (Pass *pass = Pass::fromData(data))
+        if (Pass *pass = Pass::fromData(data, nullptr, &error))
             result.passes.emplace_back(pass);
         else
-            result.error = tr("The pass cannot be read.");
+            result.error = error.message();
         return result;
     }
+    // A bundle loads whatever members are readable; only a bundle of none fails.
     for (const QString &entry : entries) {
-        if (Pass *pass = Pass::fromData(archive->passData(entry)))
+        const QByteArray member = archive->passData(entry, &error);
+        if (Pass *pass = member.isEmpty() ? nullptr : Pass::fromData(member, nullptr, &error))
             result.passes.emplace_back(pass);
     }
-    if (result.passes.empty())
-        result.error = tr("The bundle holds no pass that can be read.");
+    if (result.passes.empty()) {
+        result.error = entries.isEmpty()
+            ? tr("The bundle holds no passes.")
+            : tr("No pass in the bundle can be read: %1").arg(error.message());
+    }
     return result;
 }
 
@@ -75,6 +82,14 @@ LoadResult readUrl(const QUrl &url)
     if (name.isEmpty()) {
         LoadResult result;
         result.error = tr("%1: only local files can be opened.").arg(url.toDisplayString());
+        return result;
+    }
+    // A fifo or a device would block the read or never end.
+    const QFileInfo info(name);
+    if (info.exists() && !info.isFile()) {
+        LoadResult result;
+        result.error
+            = tr("%1: %2").arg(info.fileName(), LoadError(LoadError::NotRegularFile).message());
         return result;
     }
     QFile file(name);
