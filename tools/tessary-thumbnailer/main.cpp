@@ -6,6 +6,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QTextStream>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtQuick/QQuickWindow>
 
 #include <cstdio>
 
@@ -15,6 +18,21 @@ int fail(const QString &message, int code)
 {
     QTextStream(stderr) << "tessary-thumbnailer: " << message << Qt::endl;
     return code;
+}
+
+// The card without the window around its rounded corners.
+QImage roundedCard(const QImage &picture, qreal radius)
+{
+    QImage card(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    card.fill(Qt::transparent);
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal scaledRadius = radius * picture.devicePixelRatio();
+    QPainterPath path;
+    path.addRoundedRect(QRectF(card.rect()), scaledRadius, scaledRadius);
+    painter.fillPath(path, QBrush(picture));
+    painter.end();
+    return card;
 }
 
 } // namespace
@@ -65,8 +83,8 @@ int main(int argc, char *argv[])
     // A file that does not load gets no thumbnail, so the file manager shows its own icon.
     if (viewer.hasError())
         return fail(QGuiApplication::translate("main", "%1: not a pass").arg(arguments.at(0)), 1);
-    const QImage thumbnail
-        = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage thumbnail = roundedCard(picture, viewer.window()->property("cardRadius").toReal())
+                                 .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (!thumbnail.save(arguments.at(1), "PNG"))
         return fail(
             QGuiApplication::translate("main", "%1: cannot write the picture").arg(arguments.at(1)),

@@ -87,5 +87,9 @@ int main(int argc, char *argv[])
     if (!image.save(output, "PNG"))
         return fail(
             QGuiApplication::translate("main", "%1: cannot write the picture").arg(output), 1);
-    return viewer.hasError() ? 1 : 0;
+    // The picture shows a file that failed with its message; the exit status says so too.
+    const QStringList errors = viewer.loadErrors();
+    for (const QString &error : errors)
+        fail(error, 1);
+    return errors.isEmpty() ? 0 : 1;
 }

@@ -121,14 +121,19 @@ QImage TessaryViewer::grab()
 
 bool TessaryViewer::hasError() const
 {
-    if (!m_window)
-        return true;
-    const QVariantList cards = m_window->property("cards").toList();
+    return !m_window || !loadErrors().isEmpty();
+}
+
+QStringList TessaryViewer::loadErrors() const
+{
+    QStringList errors;
+    const QVariantList cards = m_window ? m_window->property("cards").toList() : QVariantList();
     for (const QVariant &card : cards) {
-        if (!card.toMap().value(QStringLiteral("error")).toString().isEmpty())
-            return true;
+        const QString error = card.toMap().value(QStringLiteral("error")).toString();
+        if (!error.isEmpty())
+            errors.append(error);
     }
-    return false;
+    return errors;
 }
 
 QString TessaryViewer::errorString() const

@@ -4,6 +4,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QUrl>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
@@ -38,6 +39,8 @@ public:
     // Waits until every file is loaded, then renders the window into an image.
     QImage grab();
     bool hasError() const;
+    // The messages of the files that did not load.
+    QStringList loadErrors() const;
     QString errorString() const;
     QQuickWindow *window() const;
 

@@ -16,6 +16,7 @@ Window {
     property var cards: []
     property bool loaded: false
     property real margin: 24
+    readonly property real cardRadius: 14
     readonly property real cardWidth: 340
     readonly property Item currentCard: view.currentItem ? view.currentItem.card : null
 
@@ -100,6 +101,7 @@ Window {
                 id: passCard
                 PassCard {
                     objectName: "passCard"
+                    radius: root.cardRadius
                     pass: slot.modelData.pass
                     animated: !root.screenshot
                     flipped: root.showBack && slot.index === view.currentIndex
@@ -114,6 +116,7 @@ Window {
                 id: errorCard
                 ErrorCard {
                     objectName: "errorCard"
+                    radius: root.cardRadius
                     message: slot.modelData.error
                 }
             }

@@ -10,6 +10,7 @@ Flipable {
     required property Pass pass
     property bool flipped: false
     property bool animated: true
+    property real radius: 14
 
     implicitWidth: frontSide.implicitWidth
     implicitHeight: frontSide.implicitHeight
@@ -19,9 +20,11 @@ Flipable {
         width: root.width
         height: root.height
         pass: root.pass
+        radius: root.radius
         onFlipRequested: root.flipped = !root.flipped
     }
     back: PassBack {
+        radius: root.radius
         width: root.width
         height: root.height
         pass: root.pass
