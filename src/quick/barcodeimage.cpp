@@ -53,7 +53,7 @@ int moduleScale(int available, int modules)
 
 /*!
     \property Tessary::BarcodeImage::barcode
-    \brief The barcode to draw, usually one of \c pass.barcodes.
+    \brief The barcode to draw, usually one of \c pass.barcodes; \c undefined clears it.
 */
 
 /*!
@@ -117,6 +117,15 @@ void BarcodeImage::setBarcode(const Barcode &barcode)
     Q_EMIT barcodeChanged();
     updateImplicitSize();
     update();
+}
+
+/*!
+    Clears the barcode; the item then shows the placeholder. QML calls this when \l barcode
+    is set to \c undefined, as \c{pass.barcodes[0]} is for a pass without barcodes.
+*/
+void BarcodeImage::resetBarcode()
+{
+    setBarcode(Barcode());
 }
 
 /*!

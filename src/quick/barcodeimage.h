@@ -16,7 +16,8 @@ namespace Tessary {
 class TESSARYQUICK_EXPORT BarcodeImage : public QQuickPaintedItem
 {
     Q_OBJECT
-    Q_PROPERTY(Tessary::Barcode barcode READ barcode WRITE setBarcode NOTIFY barcodeChanged)
+    Q_PROPERTY(Tessary::Barcode barcode READ barcode WRITE setBarcode RESET resetBarcode NOTIFY
+            barcodeChanged)
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
     Q_PROPERTY(bool isValid READ isValid NOTIFY barcodeChanged)
@@ -29,6 +30,7 @@ public:
 
     Barcode barcode() const;
     void setBarcode(const Barcode &barcode);
+    void resetBarcode();
     QFont font() const;
     void setFont(const QFont &font);
     QColor textColor() const;

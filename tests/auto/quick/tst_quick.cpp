@@ -56,6 +56,16 @@ bool onlyBlackAndWhite(const QImage &picture)
     return true;
 }
 
+QObject *findByClass(QObject *root, const char *className)
+{
+    const QList<QObject *> objects = root->findChildren<QObject *>();
+    for (QObject *object : objects) {
+        if (qstrcmp(object->metaObject()->className(), className) == 0)
+            return object;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class tst_Quick : public QObject
@@ -77,6 +87,8 @@ private Q_SLOTS:
     void barcodeScans();
     void barcodePlaceholder_data();
     void barcodePlaceholder();
+    void barcodeClearedByUndefined();
+    void readmeExample();
 
 private:
     QString writeFile(const QString &name, const QByteArray &data);
@@ -470,6 +482,50 @@ void tst_Quick::barcodePlaceholder()
         = symbol->mapToScene(QPointF(symbol->width() / 2, 3)) * window->effectiveDevicePixelRatio();
     QVERIFY(picture.pixelColor(centre.toPoint()) != QColor(Qt::white));
     QVERIFY(!decodeBarcode(picture).found);
+}
+
+void tst_Quick::barcodeClearedByUndefined()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(!writeFile(
+        QStringLiteral("nobarcode.pkpass"), passPackage(passJson(QStringLiteral("No barcode"))))
+                 .isEmpty());
+    const std::unique_ptr<QObject> item = create(
+        QByteArray("import QtQuick\nimport Tessary\n"
+                   "BarcodeImage {\n"
+                   "    property PassLoader loader: PassLoader { source: \"nobarcode.pkpass\" }\n"
+                   "    barcode: loader.pass.barcodes[0]\n"
+                   "}"));
+    QVERIFY(item);
+    QVERIFY(!item->property("isValid").toBool());
+    QVERIFY(!item->property("errorString").toString().isEmpty());
+}
+
+void tst_Quick::readmeExample()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const QJsonObject json = passJson(QStringLiteral("Example"),
+        {{QStringLiteral("barcodes"),
+             QJsonArray {barcodeJson(
+                 QStringLiteral("PKBarcodeFormatQR"), QStringLiteral("EX-1"), QString())}},
+            {QStringLiteral("generic"),
+                QJsonObject {{QStringLiteral("primaryFields"),
+                    QJsonArray {QJsonObject {{QStringLiteral("key"), QStringLiteral("name")},
+                        {QStringLiteral("label"), QStringLiteral("Name")},
+                        {QStringLiteral("value"), QStringLiteral("Jane")}}}}}}});
+    QVERIFY(!writeFile(QStringLiteral("ticket.pkpass"),
+        passPackage(json, {{QStringLiteral("logo.png"), pngBytes({30, 10})}}))
+                 .isEmpty());
+    QFile example(QStringLiteral(TESSARY_QML_EXAMPLE));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    const std::unique_ptr<QObject> root = create(example.readAll());
+    QVERIFY(root);
+    const QObject *loader = findByClass(root.get(), "Tessary::PassLoader");
+    QVERIFY(loader);
+    QTRY_COMPARE(loader->property("status").toInt(), 2);
+    const QObject *symbol = findByClass(root.get(), "Tessary::BarcodeImage");
+    QVERIFY(symbol);
+    QVERIFY(symbol->property("isValid").toBool());
 }
 
 QTEST_MAIN(tst_Quick)

@@ -57,7 +57,9 @@ Rectangle {
                 name: "logo"
                 anchors.verticalCenter: parent.verticalCenter
                 height: Math.min(implicitHeight, 40)
-                width: isNull ? 0 : implicitWidth * height / Math.max(1, implicitHeight)
+                // A wide logo leaves room for the logo text and the header fields.
+                width: isNull ? 0 : Math.min(implicitWidth * height / Math.max(1, implicitHeight),
+                                             parent.width * 0.3)
             }
             Text {
                 id: logoText
@@ -70,6 +72,8 @@ Rectangle {
                 color: root.foreground
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 elide: Text.ElideRight
             }
             FieldRow {
