@@ -16,7 +16,7 @@ namespace {
 
 int fail(const QString &message, int code)
 {
-    QTextStream(stderr) << "tessary-thumbnailer: " << message << Qt::endl;
+    QTextStream(stderr) << "tessary-thumbnailer: " << TessaryViewer::printable(message) << Qt::endl;
     return code;
 }
 

@@ -20,7 +20,7 @@ QTextStream &err()
 
 int fail(const QString &message, int code)
 {
-    err() << "tessary-viewer: " << message << Qt::endl;
+    err() << "tessary-viewer: " << TessaryViewer::printable(message) << Qt::endl;
     return code;
 }
 

@@ -7,7 +7,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QThread>
 #include <QtCore/QVariant>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
 #include <QtQml/QQmlApplicationEngine>
+#include <QtQml/QQmlNetworkAccessManagerFactory>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuick/QQuickWindow>
 
@@ -31,13 +35,61 @@ void processEventsFor(int milliseconds)
     }
 }
 
+// Pass texts may be rich text: an <img> with a web address must not make the viewer fetch it
+// (a tracking pixel). Only local and resource files are read.
+class OfflineNetworkAccessManager : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(
+        Operation operation, const QNetworkRequest &request, QIODevice *data) override
+    {
+        const QString scheme = request.url().scheme();
+        if (scheme == QLatin1String("file") || scheme == QLatin1String("qrc"))
+            return QNetworkAccessManager::createRequest(operation, request, data);
+        return QNetworkAccessManager::createRequest(operation, QNetworkRequest(), data);
+    }
+};
+
+class OfflineNetworkAccessManagerFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    QNetworkAccessManager *create(QObject *parent) override
+    {
+        return new OfflineNetworkAccessManager(parent);
+    }
+};
+
 } // namespace
 
 TessaryViewer::TessaryViewer(const Options &options)
     : m_options(options)
 { }
 
-TessaryViewer::~TessaryViewer() = default;
+// The engine goes before the factory it uses.
+TessaryViewer::~TessaryViewer()
+{
+    m_engine.reset();
+}
+
+QString TessaryViewer::printable(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        // Control and format characters (escapes, bidirectional overrides) could drive or
+        // garble the terminal.
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Other_Format) {
+            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
 
 bool TessaryViewer::wantsScreenshot(int argc, char **argv)
 {
@@ -60,6 +112,8 @@ void TessaryViewer::prepareOffscreen()
 bool TessaryViewer::create()
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_networkFactory = std::make_unique<OfflineNetworkAccessManagerFactory>();
+    m_engine->setNetworkAccessManagerFactory(m_networkFactory.get());
     // The Tessary module sits beside the binaries as it does after installation.
     m_engine->addImportPath(QDir(QCoreApplication::applicationDirPath())
                                 .absoluteFilePath(QStringLiteral(TESSARY_QML_RELATIVE_DIR)));
@@ -75,12 +129,14 @@ bool TessaryViewer::create()
         {QStringLiteral("color"), m_options.backdrop},
     });
     QStringList warnings;
-    QObject::connect(m_engine.get(), &QQmlApplicationEngine::warnings, m_engine.get(),
-        [&warnings](const QList<QQmlError> &errors) {
-            for (const QQmlError &error : errors)
-                warnings.append(error.toString());
-        });
+    const QMetaObject::Connection collecting
+        = QObject::connect(m_engine.get(), &QQmlApplicationEngine::warnings, m_engine.get(),
+            [&warnings](const QList<QQmlError> &errors) {
+                for (const QQmlError &error : errors)
+                    warnings.append(error.toString());
+            });
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/TessaryViewer/Main.qml")));
+    QObject::disconnect(collecting);
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class QQmlNetworkAccessManagerFactory;
 class QQuickWindow;
 
 // The viewer's window, shared by tessary-viewer, tessary-thumbnailer and the tests.
@@ -35,6 +36,9 @@ public:
     static bool wantsScreenshot(int argc, char **argv);
     static void prepareOffscreen();
 
+    // The text with control and format characters escaped, safe to print to a terminal.
+    static QString printable(const QString &text);
+
     bool create();
     // Waits until every file is loaded, then renders the window into an image.
     QImage grab();
@@ -48,6 +52,7 @@ private:
     bool waitUntilLoaded();
 
     Options m_options;
+    std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     QString m_error;

@@ -7,6 +7,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtNetwork/QTcpServer>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
@@ -114,6 +115,7 @@ private Q_SLOTS:
     void rendersEachStyle_data();
     void rendersEachStyle();
     void showsLoadErrors();
+    void fetchesNothingFromTheNetwork();
     void startsAtBundleMember();
     void commandLine_data();
     void commandLine();
@@ -266,6 +268,26 @@ void tst_Viewer::showsLoadErrors()
     QVERIFY(m_picture.pixelColor(deviceRect(message).center()) != m_picture.pixelColor(2, 2));
 }
 
+void tst_Viewer::fetchesNothingFromTheNetwork()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString image
+        = QStringLiteral("<img src=\"http://127.0.0.1:%1/pixel.png\">").arg(server.serverPort());
+    QJsonObject back = field(
+        QStringLiteral("news"), QStringLiteral("News"), QStringLiteral("<b>Hello</b>") + image);
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("backFields"), QJsonArray {back}}}}};
+    const QString file = writeFile(QStringLiteral("tracking.pkpass"), passPackage(json));
+    const auto viewer = render({file}, true);
+    QVERIFY(viewer);
+    QVERIFY(!m_picture.isNull());
+    QVERIFY(visibleTexts(viewer->window()).join(u' ').contains(QLatin1String("Hello")));
+    QTest::qWait(200);
+    QVERIFY(!server.hasPendingConnections());
+}
+
 void tst_Viewer::startsAtBundleMember()
 {
     ZipWriter zip;
@@ -303,6 +325,8 @@ void tst_Viewer::commandLine_data()
     QTest::newRow("missing file shows its error")
         << QStringList {QStringLiteral("missing.pkpass")} << 1 << true;
     QTest::newRow("no file") << QStringList {} << 2 << false;
+    QTest::newRow("control characters in a name")
+        << QStringList {QStringLiteral("evil\x1b]0;title\x07.pkpass")} << 1 << true;
     QTest::newRow("bad member") << QStringList {QStringLiteral("--member"), QStringLiteral("0"),
         sample} << 2 << false;
 }
@@ -323,8 +347,10 @@ void tst_Viewer::commandLine()
     QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
     QCOMPARE(viewer.exitCode(), exitCode);
     QCOMPARE(QFileInfo::exists(output), writesPicture);
+    const QByteArray errors = viewer.readAllStandardError();
     if (exitCode != 0)
-        QVERIFY(viewer.readAllStandardError().contains("tessary-viewer: "));
+        QVERIFY(errors.contains("tessary-viewer: "));
+    QVERIFY2(!errors.contains('\x1b') && !errors.contains('\x07'), errors.constData());
     if (writesPicture)
         QVERIFY(QImage(output).width() > 300);
 }

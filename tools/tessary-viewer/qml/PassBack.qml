@@ -10,6 +10,13 @@ Rectangle {
     required property Pass pass
     signal flipRequested()
 
+    // Links leave the viewer only for the web, mail and phone; a pass must not make the
+    // desktop open a local file or start a program through some other scheme.
+    function openLink(link) {
+        if (/^(https?:|mailto:|tel:)/i.test(link))
+            Qt.openUrlExternally(link)
+    }
+
     // Plain values get their web and mail addresses made clickable, as a wallet does.
     function linkified(text) {
         const escaped = text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
@@ -78,7 +85,7 @@ Rectangle {
                         color: "#1c1c1e"
                         text: modelData.isRichText ? modelData.valueDisplayString
                                                    : root.linkified(modelData.valueDisplayString)
-                        onLinkActivated: link => Qt.openUrlExternally(link)
+                        onLinkActivated: link => root.openLink(link)
                         HoverHandler {
                             enabled: parent.hoveredLink.length > 0
                             cursorShape: Qt.PointingHandCursor
