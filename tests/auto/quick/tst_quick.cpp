@@ -76,6 +76,7 @@ private Q_SLOTS:
     void initTestCase();
     void enumNames_data();
     void enumNames();
+    void valueTypeNames();
     void loads_data();
     void loads();
     void reportsErrors_data();
@@ -175,6 +176,30 @@ void tst_Quick::enumNames()
             + expression.toUtf8() + QByteArray(" }"));
     QVERIFY(object);
     QCOMPARE(object->property("value").toInt(), expected);
+}
+
+void tst_Quick::valueTypeNames()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(!writeFile(QStringLiteral("values.pkpass"),
+        passPackage(passJson(QStringLiteral("Values"),
+            {{QStringLiteral("barcodes"),
+                QJsonArray {barcodeJson(
+                    QStringLiteral("PKBarcodeFormatAztec"), QStringLiteral("A"), QString())}}})))
+                 .isEmpty());
+    const std::unique_ptr<QObject> object = create(
+        QByteArray("import QtQml\nimport Tessary\n"
+                   "QtObject {\n"
+                   "    property PassLoader loader: PassLoader { source: \"values.pkpass\" }\n"
+                   "    property barcode code: loader.pass.barcodes[0]\n"
+                   "    property field someField\n"
+                   "    property location someLocation\n"
+                   "    property seat someSeat\n"
+                   "    property bool aztec: code.format === Barcode.Aztec\n"
+                   "}"));
+    QVERIFY(object);
+    QVERIFY(object->property("aztec").toBool());
+    QCOMPARE(object->property("someField").metaType().name(), QByteArray("Tessary::Field"));
 }
 
 void tst_Quick::loads_data()

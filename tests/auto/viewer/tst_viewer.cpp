@@ -117,6 +117,7 @@ private Q_SLOTS:
     void showsLoadErrors();
     void fetchesNothingFromTheNetwork();
     void startsAtBundleMember();
+    void keyboardAndMouse();
     void commandLine_data();
     void commandLine();
     void thumbnailer_data();
@@ -306,6 +307,46 @@ void tst_Viewer::startsAtBundleMember()
     QVERIFY(outOfRange);
     QVERIFY(m_picture.isNull());
     QVERIFY(outOfRange->errorString().contains(QLatin1String("3")));
+}
+
+void tst_Viewer::keyboardAndMouse()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    TessaryViewer::Options options;
+    options.files = {QUrl::fromLocalFile(QStringLiteral(TESSARY_SAMPLE_PASS)),
+        QUrl::fromLocalFile(writeFile(QStringLiteral("keys.pkpass"),
+            stylePackage(QStringLiteral("eventTicket"), QStringLiteral("PKBarcodeFormatQR"))))};
+    TessaryViewer viewer(options);
+    QVERIFY(viewer.create());
+    QQuickWindow *window = viewer.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(window->property("loaded").toBool());
+    const QQuickItem *list = findItem(window, "passList");
+    QVERIFY(list);
+    QTRY_COMPARE(list->property("count").toInt(), 2);
+
+    QTest::keyClick(window, Qt::Key_Right);
+    QCOMPARE(list->property("currentIndex").toInt(), 1);
+    QTest::keyClick(window, Qt::Key_Right); // stays at the last pass
+    QCOMPARE(list->property("currentIndex").toInt(), 1);
+    QTest::keyClick(window, Qt::Key_Home);
+    QCOMPARE(list->property("currentIndex").toInt(), 0);
+    QTRY_COMPARE(window->property("title").toString(),
+        QStringLiteral("Ticket from Lindau to Kempten \u2013 Tessary"));
+
+    const QObject *card = window->property("currentCard").value<QObject *>();
+    QVERIFY(card);
+    QTest::keyClick(window, Qt::Key_Space);
+    QVERIFY(card->property("flipped").toBool());
+    QTest::keyClick(window, Qt::Key_Return);
+    QVERIFY(!card->property("flipped").toBool());
+
+    // A double click anywhere on the pass turns it over too.
+    const auto *cardItem = qobject_cast<const QQuickItem *>(card);
+    const QPoint centre
+        = cardItem->mapToScene(QPointF(cardItem->width() / 2, cardItem->height() / 3)).toPoint();
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(card->property("flipped").toBool());
 }
 
 void tst_Viewer::commandLine_data()
