@@ -77,6 +77,21 @@ int moduleScale(int available, int modules)
 */
 
 /*!
+    \fn void Tessary::BarcodeImage::barcodeChanged()
+    Emitted when \l barcode changed, and with it \l isValid and \l errorString.
+*/
+
+/*!
+    \fn void Tessary::BarcodeImage::fontChanged()
+    Emitted when \l font changed.
+*/
+
+/*!
+    \fn void Tessary::BarcodeImage::textColorChanged()
+    Emitted when \l textColor changed.
+*/
+
+/*!
     Creates an item with no barcode, showing the placeholder, with the given \a parent.
 */
 BarcodeImage::BarcodeImage(QQuickItem *parent)

@@ -128,6 +128,36 @@ uint pictureRatio(const QQuickItem *item)
 */
 
 /*!
+    \fn void Tessary::PassImage::passChanged()
+    Emitted when \l pass changed.
+*/
+
+/*!
+    \fn void Tessary::PassImage::nameChanged()
+    Emitted when \l name changed.
+*/
+
+/*!
+    \fn void Tessary::PassImage::blurRadiusChanged()
+    Emitted when \l blurRadius changed.
+*/
+
+/*!
+    \fn void Tessary::PassImage::fillModeChanged()
+    Emitted when \l fillMode changed.
+*/
+
+/*!
+    \fn void Tessary::PassImage::radiusChanged()
+    Emitted when \l radius changed.
+*/
+
+/*!
+    \fn void Tessary::PassImage::imageChanged()
+    Emitted when the picture was read again: for another pass, name, blur or screen ratio.
+*/
+
+/*!
     Creates an empty image item with the given \a parent.
 */
 PassImage::PassImage(QQuickItem *parent)

@@ -276,6 +276,26 @@ void PassLoaderPrivate::load()
 */
 
 /*!
+    \fn void Tessary::PassLoader::sourceChanged()
+    Emitted when \l source changed.
+*/
+
+/*!
+    \fn void Tessary::PassLoader::asynchronousChanged()
+    Emitted when \l asynchronous changed.
+*/
+
+/*!
+    \fn void Tessary::PassLoader::statusChanged()
+    Emitted when \l status or \l errorString changed.
+*/
+
+/*!
+    \fn void Tessary::PassLoader::passesChanged()
+    Emitted when \l passes, and with them \l pass, changed.
+*/
+
+/*!
     Creates an empty loader with the given \a parent.
 */
 PassLoader::PassLoader(QObject *parent)
