@@ -35,12 +35,35 @@ QImage roundedCard(const QImage &picture, qreal radius)
     return card;
 }
 
+// The size asked for, read before the application exists; 0 when absent or unreadable.
+int requestedSize(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if ((argument == "-s" || argument == "--size") && i + 1 < argc)
+            return QByteArray(argv[i + 1]).toInt();
+        if (argument.startsWith("--size="))
+            return argument.mid(7).toInt();
+    }
+    return 0;
+}
+
+// Large thumbnails are drawn on a screen of a higher ratio instead of being blown up, so
+// that their text and barcode stay sharp.
+void scaleForSize(int size)
+{
+    constexpr int cardHeight = 480;
+    if (size > cardHeight && size <= 4096 && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", QByteArray::number((size + cardHeight - 1) / cardHeight));
+}
+
 } // namespace
 
 // Draws the front of a pass, for file managers (freedesktop thumbnailer protocol).
 int main(int argc, char *argv[])
 {
     TessaryViewer::prepareOffscreen();
+    scaleForSize(requestedSize(argc, argv));
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("tessary-thumbnailer"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
