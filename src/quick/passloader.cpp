@@ -166,9 +166,10 @@ void PassLoaderPrivate::retire()
     QJSEngine *engine = qjsEngine(q);
     for (Pass *pass : old) {
         pass->setParent(nullptr);
-        if (engine)
+        if (engine) {
             engine->newQObject(pass);
-        else
+            QJSEngine::setObjectOwnership(pass, QJSEngine::JavaScriptOwnership);
+        } else
             delete pass;
     }
 }

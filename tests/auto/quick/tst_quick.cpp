@@ -4,6 +4,7 @@
 #include "passbuilder.h"
 
 #include <QtCore/QJsonArray>
+#include <QtCore/QPointer>
 #include <QtCore/QStringEncoder>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThreadPool>
@@ -326,6 +327,18 @@ void tst_Quick::keepsReachablePassesAlive()
     QCOMPARE(evaluate(object.get(), QStringLiteral("kept.description")).toString(),
         QStringLiteral("First"));
     Q_UNUSED(first)
+
+    // Once nothing refers to it any more, the collector frees it.
+    const QPointer<QObject> old = object->property("kept").value<QObject *>();
+    QVERIFY(old);
+    object->setProperty("kept", QVariant());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            m_engine.collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return old.isNull();
+        }(),
+        5000);
 }
 
 void tst_Quick::dropsStaleAsynchronousLoads()
