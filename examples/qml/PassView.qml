@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+import QtQuick
+import Tessary
+
+Rectangle {
+    width: 320
+    height: 420
+    color: loader.pass ? loader.pass.backgroundColor : "white"
+
+    PassLoader {
+        id: loader
+        source: "ticket.pkpass"
+        asynchronous: true
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 12
+        visible: loader.status === PassLoader.Ready
+
+        PassImage { pass: loader.pass; name: "logo" }
+        Repeater {
+            model: loader.pass ? loader.pass.primaryFields : []
+            Text {
+                required property var modelData
+                text: modelData.label + ": " + modelData.valueDisplayString
+                color: loader.pass.foregroundColor
+            }
+        }
+        BarcodeImage {
+            visible: loader.pass && loader.pass.hasBarcode
+            barcode: loader.pass ? loader.pass.barcodes[0] : undefined
+        }
+    }
+    Text {
+        anchors.centerIn: parent
+        visible: loader.status === PassLoader.Error
+        text: loader.errorString
+    }
+}

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "barcodesymbol_p.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QStringEncoder>
+
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
+#include <exception>
+#include <string>
+
+namespace Tessary {
+
+namespace {
+
+struct Symbology
+{
+    ZXing::BarcodeFormat format;
+    int quietX; // modules of white on the left and right
+    int quietY; // modules of white above and below
+};
+
+bool symbology(Barcode::Format format, Symbology *result)
+{
+    switch (format) {
+    case Barcode::QR:
+        *result = {ZXing::BarcodeFormat::QRCode, 4, 4};
+        return true;
+    case Barcode::PDF417:
+        *result = {ZXing::BarcodeFormat::PDF417, 2, 2};
+        return true;
+    case Barcode::Aztec:
+        // Aztec needs no quiet zone; a narrow one still helps camera scanners.
+        *result = {ZXing::BarcodeFormat::Aztec, 2, 2};
+        return true;
+    case Barcode::Code128:
+        *result = {ZXing::BarcodeFormat::Code128, 10, 0};
+        return true;
+    default:
+        return false;
+    }
+}
+
+QImage toImage(const ZXing::BitMatrix &matrix, int quietX, int quietY)
+{
+    QImage image(
+        matrix.width() + 2 * quietX, matrix.height() + 2 * quietY, QImage::Format_Grayscale8);
+    image.fill(255);
+    for (int y = 0; y < matrix.height(); ++y) {
+        uchar *line = image.scanLine(y + quietY) + quietX;
+        for (int x = 0; x < matrix.width(); ++x) {
+            if (matrix.get(x, y))
+                line[x] = 0;
+        }
+    }
+    return image;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Tessary::BarcodeImage", text);
+}
+
+} // namespace
+
+QByteArray BarcodeSymbol::messageBytes(const Barcode &barcode, bool *ok)
+{
+    // Passes name the encoding freely ("iso-8859-1", "utf-8"); one we do not know is read as
+    // the default rather than refused.
+    const QByteArray name = barcode.messageEncoding().toLatin1();
+    auto encoding = QStringConverter::encodingForName(name.constData());
+    QStringEncoder encoder(encoding.value_or(QStringConverter::Latin1));
+    const QByteArray bytes = encoder.encode(barcode.message());
+    *ok = !encoder.hasError();
+    return bytes;
+}
+
+BarcodeSymbol BarcodeSymbol::encode(const Barcode &barcode)
+{
+    BarcodeSymbol result;
+    Symbology symbol {};
+    if (!symbology(barcode.format(), &symbol)) {
+        result.error = tr("This barcode type cannot be shown");
+        return result;
+    }
+    bool ok = false;
+    const QByteArray bytes = messageBytes(barcode, &ok);
+    if (!ok || bytes.isEmpty()) {
+        result.error = bytes.isEmpty() ? tr("The barcode has no message")
+                                       : tr("The barcode message cannot be encoded");
+        return result;
+    }
+    // Each byte travels as the ISO-8859-1 character of the same value, so the symbol carries
+    // exactly the bytes of the message encoding, with no ECI header.
+    std::wstring contents;
+    contents.reserve(size_t(bytes.size()));
+    for (char byte : bytes)
+        contents.push_back(wchar_t(uchar(byte)));
+    try {
+        ZXing::MultiFormatWriter writer(symbol.format);
+        writer.setMargin(0);
+        writer.setEncoding(ZXing::CharacterSet::ISO8859_1);
+        const ZXing::BitMatrix matrix = writer.encode(contents, 0, 0);
+        if (matrix.width() <= 0 || matrix.height() <= 0)
+            throw std::invalid_argument("empty symbol");
+        result.modules = toImage(matrix, symbol.quietX, symbol.quietY);
+    } catch (const std::exception &) {
+        result.error = tr("The barcode message cannot be encoded");
+    }
+    return result;
+}
+
+} // namespace Tessary

@@ -1,0 +1,570 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "barcodereader.h"
+#include "passbuilder.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QPointer>
+#include <QtCore/QStringEncoder>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThreadPool>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlEngine>
+#include <QtQml/QQmlExpression>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QJsonObject passJson(const QString &description, const QJsonObject &extra = {})
+{
+    QJsonObject json = genericPass(extra);
+    json.insert(QStringLiteral("description"), description);
+    return json;
+}
+
+QJsonObject barcodeJson(const QString &format, const QString &message, const QString &encoding)
+{
+    QJsonObject barcode {{QStringLiteral("format"), format}, {QStringLiteral("message"), message}};
+    if (!encoding.isEmpty())
+        barcode.insert(QStringLiteral("messageEncoding"), encoding);
+    return barcode;
+}
+
+QByteArray bundle(const QList<QPair<QString, QByteArray>> &members)
+{
+    ZipWriter zip;
+    for (const auto &member : members)
+        zip.addFile(member.first, member.second);
+    return zip.data();
+}
+
+bool onlyBlackAndWhite(const QImage &picture)
+{
+    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < gray.height(); ++y) {
+        const uchar *line = gray.constScanLine(y);
+        for (int x = 0; x < gray.width(); ++x) {
+            if (line[x] != 0 && line[x] != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+QObject *findByClass(QObject *root, const char *className)
+{
+    const QList<QObject *> objects = root->findChildren<QObject *>();
+    for (QObject *object : objects) {
+        if (qstrcmp(object->metaObject()->className(), className) == 0)
+            return object;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_Quick : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void enumNames_data();
+    void enumNames();
+    void valueTypeNames();
+    void loads_data();
+    void loads();
+    void reportsErrors_data();
+    void reportsErrors();
+    void keepsReachablePassesAlive();
+    void dropsStaleAsynchronousLoads();
+    void passImageAtWindowRatio();
+    void barcodeScans_data();
+    void barcodeScans();
+    void barcodePlaceholder_data();
+    void barcodePlaceholder();
+    void barcodeClearedByUndefined();
+    void readmeExample();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &data);
+    std::unique_ptr<QObject> create(const QByteArray &qml);
+    QVariant evaluate(QObject *object, const QString &expression);
+    std::unique_ptr<QQuickWindow> showInWindow(const QByteArray &qml);
+
+    QTemporaryDir m_dir;
+    QQmlEngine m_engine;
+};
+
+void tst_Quick::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+}
+
+QString tst_Quick::writeFile(const QString &name, const QByteArray &data)
+{
+    QFile file(m_dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return {};
+    return file.fileName();
+}
+
+std::unique_ptr<QObject> tst_Quick::create(const QByteArray &qml)
+{
+    QQmlComponent component(&m_engine);
+    component.setData(qml, QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("test.qml"))));
+    std::unique_ptr<QObject> object(component.create());
+    if (!object)
+        qWarning() << component.errorString();
+    return object;
+}
+
+QVariant tst_Quick::evaluate(QObject *object, const QString &expression)
+{
+    QQmlExpression qmlExpression(qmlContext(object), object, expression);
+    bool undefined = false;
+    const QVariant value = qmlExpression.evaluate(&undefined);
+    if (qmlExpression.hasError())
+        qWarning() << qmlExpression.error().toString();
+    return value;
+}
+
+std::unique_ptr<QQuickWindow> tst_Quick::showInWindow(const QByteArray &qml)
+{
+    std::unique_ptr<QObject> object = create(qml);
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(object.get()));
+    if (window) {
+        object.release();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            window.reset();
+    }
+    return window;
+}
+
+void tst_Quick::enumNames_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("Pass.BoardingPass") << QStringLiteral("Pass.BoardingPass") << 0;
+    QTest::newRow("Pass.StoreCard") << QStringLiteral("Pass.StoreCard") << 4;
+    QTest::newRow("BoardingPass.Train") << QStringLiteral("BoardingPass.Train") << 3;
+    QTest::newRow("BoardingPass.Generic") << QStringLiteral("BoardingPass.Generic") << 4;
+    QTest::newRow("Barcode.QR") << QStringLiteral("Barcode.QR") << 1;
+    QTest::newRow("Barcode.Code128") << QStringLiteral("Barcode.Code128") << 4;
+    QTest::newRow("PassLoader.Null") << QStringLiteral("PassLoader.Null") << 0;
+    QTest::newRow("PassLoader.Error") << QStringLiteral("PassLoader.Error") << 3;
+    QTest::newRow("PassImage.PreserveAspectCrop")
+        << QStringLiteral("PassImage.PreserveAspectCrop") << 1;
+    QTest::newRow("Qt.AlignRight") << QStringLiteral("Qt.AlignRight") << int(Qt::AlignRight);
+}
+
+void tst_Quick::enumNames()
+{
+    QFETCH(QString, expression);
+    QFETCH(int, expected);
+
+    const std::unique_ptr<QObject> object
+        = create(QByteArray("import QtQml\nimport Tessary\nQtObject { property int value: ")
+            + expression.toUtf8() + QByteArray(" }"));
+    QVERIFY(object);
+    QCOMPARE(object->property("value").toInt(), expected);
+}
+
+void tst_Quick::valueTypeNames()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(!writeFile(QStringLiteral("values.pkpass"),
+        passPackage(passJson(QStringLiteral("Values"),
+            {{QStringLiteral("barcodes"),
+                QJsonArray {barcodeJson(
+                    QStringLiteral("PKBarcodeFormatAztec"), QStringLiteral("A"), QString())}}})))
+                 .isEmpty());
+    const std::unique_ptr<QObject> object = create(
+        QByteArray("import QtQml\nimport Tessary\n"
+                   "QtObject {\n"
+                   "    property PassLoader loader: PassLoader { source: \"values.pkpass\" }\n"
+                   "    property barcode code: loader.pass.barcodes[0]\n"
+                   "    property field someField\n"
+                   "    property location someLocation\n"
+                   "    property seat someSeat\n"
+                   "    property bool aztec: code.format === Barcode.Aztec\n"
+                   "}"));
+    QVERIFY(object);
+    QVERIFY(object->property("aztec").toBool());
+    QCOMPARE(object->property("someField").metaType().name(), QByteArray("Tessary::Field"));
+}
+
+void tst_Quick::loads_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("asynchronous");
+    QTest::addColumn<QStringList>("descriptions");
+
+    const QByteArray first = passPackage(passJson(QStringLiteral("First")));
+    const QByteArray second = passPackage(passJson(QStringLiteral("Second")));
+    // Member names say nothing: the content decides.
+    const QByteArray twoPasses = bundle({{QStringLiteral("b.pkpass"), first},
+        {QStringLiteral("broken.pkpass"), QByteArray("no archive")},
+        {QStringLiteral("a.pkpass"), second}});
+    for (bool asynchronous : {false, true}) {
+        const char *mode = asynchronous ? "asynchronous" : "synchronous";
+        QTest::addRow("pass, %s", mode)
+            << first << asynchronous << QStringList {QStringLiteral("First")};
+        QTest::addRow("bundle, %s", mode)
+            << twoPasses << asynchronous
+            << QStringList {QStringLiteral("First"), QStringLiteral("Second")};
+    }
+}
+
+void tst_Quick::loads()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, asynchronous);
+    QFETCH(QStringList, descriptions);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qml|QML")));
+
+    // A bundle named like a pass and a pass named like a bundle still load as what they are.
+    const QString name = writeFile(
+        descriptions.size() > 1 ? QStringLiteral("x.pkpass") : QStringLiteral("x.pkpasses"), data);
+    const std::unique_ptr<QObject> loader
+        = create(QByteArray("import Tessary\nPassLoader { asynchronous: ")
+            + (asynchronous ? "true" : "false") + QByteArray(" }"));
+    QVERIFY(loader);
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("status === PassLoader.Null")), true);
+
+    loader->setProperty("source", QUrl::fromLocalFile(name));
+    if (asynchronous)
+        QCOMPARE(evaluate(loader.get(), QStringLiteral("status === PassLoader.Loading")), true);
+    QTRY_COMPARE(evaluate(loader.get(), QStringLiteral("status === PassLoader.Ready")), true);
+    QCOMPARE(loader->property("errorString").toString(), QString());
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("passes.length")).toInt(), descriptions.size());
+    for (int i = 0; i < descriptions.size(); ++i) {
+        QCOMPARE(evaluate(loader.get(), QStringLiteral("passes[%1].description").arg(i)).toString(),
+            descriptions.at(i));
+    }
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("pass === passes[0]")), true);
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("pass.type === Pass.Generic")), true);
+
+    loader->setProperty("source", QUrl());
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("status === PassLoader.Null")), true);
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("passes.length")).toInt(), 0);
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("pass")).value<QObject *>(), nullptr);
+}
+
+void tst_Quick::reportsErrors_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("asynchronous");
+
+    const QByteArray newerFormat = passPackage(genericPass({{QStringLiteral("formatVersion"), 2}}));
+    const QByteArray noPasses = bundle({{QStringLiteral("a.pkpass"), QByteArray("nothing")}});
+    for (bool asynchronous : {false, true}) {
+        const char *mode = asynchronous ? "asynchronous" : "synchronous";
+        QTest::addRow("not an archive, %s", mode)
+            << QStringLiteral("text.pkpass") << QByteArray("just text") << asynchronous;
+        QTest::addRow("unreadable pass, %s", mode)
+            << QStringLiteral("newer.pkpass") << newerFormat << asynchronous;
+        QTest::addRow("bundle without passes, %s", mode)
+            << QStringLiteral("empty.pkpasses") << noPasses << asynchronous;
+        QTest::addRow("missing file, %s", mode)
+            << QStringLiteral("missing.pkpass") << QByteArray() << asynchronous;
+    }
+}
+
+void tst_Quick::reportsErrors()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, asynchronous);
+
+    const QString path = data.isEmpty() ? m_dir.filePath(fileName) : writeFile(fileName, data);
+    QVERIFY(!path.isEmpty());
+    const std::unique_ptr<QObject> loader = create(QByteArray("import Tessary\nPassLoader {}"));
+    QVERIFY(loader);
+    loader->setProperty("asynchronous", asynchronous);
+    loader->setProperty("source", QUrl::fromLocalFile(path));
+    QTRY_COMPARE(evaluate(loader.get(), QStringLiteral("status === PassLoader.Error")), true);
+    const QString error = loader->property("errorString").toString();
+    QVERIFY2(error.startsWith(fileName + QLatin1String(": ")), qPrintable(error));
+    QVERIFY(error.size() > fileName.size() + 2);
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("passes.length")).toInt(), 0);
+}
+
+void tst_Quick::keepsReachablePassesAlive()
+{
+    const QString first
+        = writeFile(QStringLiteral("first.pkpass"), passPackage(passJson(QStringLiteral("First"))));
+    const QString second = writeFile(
+        QStringLiteral("second.pkpass"), passPackage(passJson(QStringLiteral("Second"))));
+    const std::unique_ptr<QObject> object = create(
+        QByteArray("import QtQml\nimport Tessary\n"
+                   "QtObject {\n"
+                   "    property var kept\n"
+                   "    property PassLoader loader: PassLoader { source: \"first.pkpass\" }\n"
+                   "    function keep() { kept = loader.pass }\n"
+                   "}"));
+    QVERIFY(object);
+    QVERIFY(QMetaObject::invokeMethod(object.get(), "keep"));
+    QCOMPARE(evaluate(object.get(), QStringLiteral("kept.description")).toString(),
+        QStringLiteral("First"));
+
+    QObject *loader = object->property("loader").value<QObject *>();
+    loader->setProperty("source", QUrl::fromLocalFile(second));
+    QCOMPARE(evaluate(object.get(), QStringLiteral("loader.pass.description")).toString(),
+        QStringLiteral("Second"));
+    m_engine.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(evaluate(object.get(), QStringLiteral("kept.description")).toString(),
+        QStringLiteral("First"));
+    Q_UNUSED(first)
+
+    // Once nothing refers to it any more, the collector frees it.
+    const QPointer<QObject> old = object->property("kept").value<QObject *>();
+    QVERIFY(old);
+    object->setProperty("kept", QVariant());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            m_engine.collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return old.isNull();
+        }(),
+        5000);
+}
+
+void tst_Quick::dropsStaleAsynchronousLoads()
+{
+    const QString first
+        = writeFile(QStringLiteral("stale.pkpass"), passPackage(passJson(QStringLiteral("Stale"))));
+    const QString second
+        = writeFile(QStringLiteral("fresh.pkpass"), passPackage(passJson(QStringLiteral("Fresh"))));
+    const std::unique_ptr<QObject> loader
+        = create(QByteArray("import Tessary\nPassLoader { asynchronous: true }"));
+    QVERIFY(loader);
+    loader->setProperty("source", QUrl::fromLocalFile(first));
+    loader->setProperty("source", QUrl::fromLocalFile(second));
+    QTRY_COMPARE(evaluate(loader.get(), QStringLiteral("status === PassLoader.Ready")), true);
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("passes.length")).toInt(), 1);
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("pass.description")).toString(),
+        QStringLiteral("Fresh"));
+    // A load still running when its loader goes must not touch the loader afterwards.
+    loader->setProperty("source", QUrl::fromLocalFile(first));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
+void tst_Quick::passImageAtWindowRatio()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    // Each resolution has its own colour, so the picture shows which file was taken.
+    const QString name = writeFile(QStringLiteral("images.pkpass"),
+        passPackage(passJson(QStringLiteral("Images")),
+            {{QStringLiteral("logo.png"), pngBytes({20, 10}, Qt::red)},
+                {QStringLiteral("logo@2x.png"), pngBytes({40, 20}, Qt::green)},
+                {QStringLiteral("logo@3x.png"), pngBytes({60, 30}, Qt::blue)}}));
+    QVERIFY(!name.isEmpty());
+    const std::unique_ptr<QQuickWindow> window = showInWindow(
+        QByteArray("import QtQuick\nimport Tessary\n"
+                   "Window {\n"
+                   "    width: 100; height: 100; color: \"white\"\n"
+                   "    PassLoader { id: loader; source: \"images.pkpass\" }\n"
+                   "    PassImage { objectName: \"logo\"; pass: loader.pass; name: \"logo\"\n"
+                   "        width: implicitWidth; height: implicitHeight }\n"
+                   "}"));
+    QVERIFY(window);
+    const QQuickItem *logo = window->findChild<QQuickItem *>(QStringLiteral("logo"));
+    QVERIFY(logo);
+    QCOMPARE(logo->implicitWidth(), 20.0);
+    QCOMPARE(logo->implicitHeight(), 10.0);
+
+    const QColor expected[] = {Qt::red, Qt::green, Qt::blue};
+    const int ratio = int(std::ceil(window->effectiveDevicePixelRatio() - 0.01));
+    QVERIFY(ratio >= 1 && ratio <= 3);
+    const QImage picture = window->grabWindow();
+    QCOMPARE(picture.pixelColor(picture.width() * 10 / 100, picture.height() * 5 / 100),
+        expected[ratio - 1]);
+}
+
+void tst_Quick::barcodeScans_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<int>("zxingFormat");
+    QTest::addColumn<QByteArray>("expectedBytes");
+    QTest::addColumn<qreal>("x");
+
+    const QString umlauts = QStringLiteral("Gr\u00fc\u00dfe 12");
+    QTest::newRow("QR") << QStringLiteral("PKBarcodeFormatQR")
+                        << QStringLiteral("TSY-2026-0042|LIN|KEM") << QString()
+                        << int(ZXing::BarcodeFormat::QRCode) << QByteArray("TSY-2026-0042|LIN|KEM")
+                        << 10.0;
+    QTest::newRow("QR, ISO-8859-1 by default")
+        << QStringLiteral("PKBarcodeFormatQR") << umlauts << QString()
+        << int(ZXing::BarcodeFormat::QRCode) << umlauts.toLatin1() << 10.0;
+    QTest::newRow("QR, UTF-8") << QStringLiteral("PKBarcodeFormatQR")
+                               << umlauts + QStringLiteral(" \u20ac") << QStringLiteral("utf-8")
+                               << int(ZXing::BarcodeFormat::QRCode)
+                               << (umlauts + QStringLiteral(" \u20ac")).toUtf8() << 10.0;
+    QTest::newRow("QR, fractional position")
+        << QStringLiteral("PKBarcodeFormatQR") << QStringLiteral("HALF")
+        << QStringLiteral("iso-8859-1") << int(ZXing::BarcodeFormat::QRCode) << QByteArray("HALF")
+        << 10.5;
+    QTest::newRow("PDF417") << QStringLiteral("PKBarcodeFormatPDF417") << umlauts
+                            << QStringLiteral("ISO-8859-1") << int(ZXing::BarcodeFormat::PDF417)
+                            << umlauts.toLatin1() << 10.0;
+    QTest::newRow("Aztec") << QStringLiteral("PKBarcodeFormatAztec") << QStringLiteral("AZTEC-1234")
+                           << QString() << int(ZXing::BarcodeFormat::Aztec)
+                           << QByteArray("AZTEC-1234") << 10.0;
+    QTest::newRow("Code128") << QStringLiteral("PKBarcodeFormatCode128")
+                             << QStringLiteral("ABC-123456") << QString()
+                             << int(ZXing::BarcodeFormat::Code128) << QByteArray("ABC-123456")
+                             << 10.0;
+}
+
+void tst_Quick::barcodeScans()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, message);
+    QFETCH(QString, encoding);
+    QFETCH(int, zxingFormat);
+    QFETCH(QByteArray, expectedBytes);
+    QFETCH(qreal, x);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+
+    const QJsonObject json = passJson(QStringLiteral("Barcode"),
+        {{QStringLiteral("barcodes"), QJsonArray {barcodeJson(format, message, encoding)}}});
+    QVERIFY(!writeFile(QStringLiteral("barcode.pkpass"), passPackage(json)).isEmpty());
+    const std::unique_ptr<QQuickWindow> window = showInWindow(
+        QByteArray("import QtQuick\nimport Tessary\n"
+                   "Window {\n"
+                   "    width: 400; height: 300; color: \"white\"\n"
+                   "    PassLoader { id: loader; source: \"barcode.pkpass\" }\n"
+                   "    BarcodeImage { objectName: \"symbol\"; barcode: loader.pass.barcodes[0]\n"
+                   "        x: "
+            + QByteArray::number(x)
+            + "; y: 10.25\n"
+              "        width: implicitWidth; height: implicitHeight }\n"
+              "}"));
+    QVERIFY(window);
+    const QQuickItem *symbol = window->findChild<QQuickItem *>(QStringLiteral("symbol"));
+    QVERIFY(symbol);
+    QVERIFY(symbol->property("isValid").toBool());
+    QVERIFY(symbol->width() <= window->width() - 20);
+
+    // Aimed at the symbol, as a scanner would be; the whole window would be mostly blank.
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    const QRectF area = symbol->mapRectToScene(QRectF(0, 0, symbol->width(), symbol->height()));
+    const QImage picture = window->grabWindow().copy(
+        QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect().adjusted(-8, -8, 8, 8));
+    const DecodedBarcode decoded = decodeBarcode(picture);
+    QVERIFY(decoded.found);
+    QCOMPARE(int(decoded.format), zxingFormat);
+    QCOMPARE(decoded.bytes, expectedBytes);
+    // Whole device pixels per module: no grey from scaling anywhere in the picture.
+    QVERIFY(onlyBlackAndWhite(picture));
+}
+
+void tst_Quick::barcodePlaceholder_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("encoding");
+
+    QTest::newRow("symbology not drawn")
+        << QStringLiteral("PKBarcodeFormatEAN13") << QStringLiteral("4006381333931") << QString();
+    QTest::newRow("unknown format") << QStringLiteral("QR") << QStringLiteral("X") << QString();
+    QTest::newRow("empty message") << QStringLiteral("PKBarcodeFormatQR") << QString() << QString();
+    QTest::newRow("outside the encoding")
+        << QStringLiteral("PKBarcodeFormatQR") << QStringLiteral("5 \u20ac")
+        << QStringLiteral("iso-8859-1");
+    QTest::newRow("too long for the symbol")
+        << QStringLiteral("PKBarcodeFormatQR") << QString(5000, QLatin1Char('x')) << QString();
+}
+
+void tst_Quick::barcodePlaceholder()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, message);
+    QFETCH(QString, encoding);
+
+    const QJsonObject json = passJson(QStringLiteral("Barcode"),
+        {{QStringLiteral("barcodes"), QJsonArray {barcodeJson(format, message, encoding)}}});
+    QVERIFY(!writeFile(QStringLiteral("placeholder.pkpass"), passPackage(json)).isEmpty());
+    const std::unique_ptr<QQuickWindow> window = showInWindow(
+        QByteArray("import QtQuick\nimport Tessary\n"
+                   "Window {\n"
+                   "    width: 400; height: 300; color: \"white\"\n"
+                   "    PassLoader { id: loader; source: \"placeholder.pkpass\" }\n"
+                   "    BarcodeImage { objectName: \"symbol\"; barcode: loader.pass.barcodes[0]\n"
+                   "        width: implicitWidth; height: implicitHeight }\n"
+                   "}"));
+    QVERIFY(window);
+    const QQuickItem *symbol = window->findChild<QQuickItem *>(QStringLiteral("symbol"));
+    QVERIFY(symbol);
+    QVERIFY(!symbol->property("isValid").toBool());
+    QVERIFY(!symbol->property("errorString").toString().isEmpty());
+    QVERIFY(symbol->width() > 0 && symbol->height() > 0);
+    // Something visible is drawn in place of the symbol.
+    const QImage picture = window->grabWindow();
+    const QPointF centre
+        = symbol->mapToScene(QPointF(symbol->width() / 2, 3)) * window->effectiveDevicePixelRatio();
+    QVERIFY(picture.pixelColor(centre.toPoint()) != QColor(Qt::white));
+    QVERIFY(!decodeBarcode(picture).found);
+}
+
+void tst_Quick::barcodeClearedByUndefined()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(!writeFile(
+        QStringLiteral("nobarcode.pkpass"), passPackage(passJson(QStringLiteral("No barcode"))))
+                 .isEmpty());
+    const std::unique_ptr<QObject> item = create(
+        QByteArray("import QtQuick\nimport Tessary\n"
+                   "BarcodeImage {\n"
+                   "    property PassLoader loader: PassLoader { source: \"nobarcode.pkpass\" }\n"
+                   "    barcode: loader.pass.barcodes[0]\n"
+                   "}"));
+    QVERIFY(item);
+    QVERIFY(!item->property("isValid").toBool());
+    QVERIFY(!item->property("errorString").toString().isEmpty());
+}
+
+void tst_Quick::readmeExample()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const QJsonObject json = passJson(QStringLiteral("Example"),
+        {{QStringLiteral("barcodes"),
+             QJsonArray {barcodeJson(
+                 QStringLiteral("PKBarcodeFormatQR"), QStringLiteral("EX-1"), QString())}},
+            {QStringLiteral("generic"),
+                QJsonObject {{QStringLiteral("primaryFields"),
+                    QJsonArray {QJsonObject {{QStringLiteral("key"), QStringLiteral("name")},
+                        {QStringLiteral("label"), QStringLiteral("Name")},
+                        {QStringLiteral("value"), QStringLiteral("Jane")}}}}}}});
+    QVERIFY(!writeFile(QStringLiteral("ticket.pkpass"),
+        passPackage(json, {{QStringLiteral("logo.png"), pngBytes({30, 10})}}))
+                 .isEmpty());
+    QFile example(QStringLiteral(TESSARY_QML_EXAMPLE));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    const std::unique_ptr<QObject> root = create(example.readAll());
+    QVERIFY(root);
+    const QObject *loader = findByClass(root.get(), "Tessary::PassLoader");
+    QVERIFY(loader);
+    QTRY_COMPARE(loader->property("status").toInt(), 2);
+    const QObject *symbol = findByClass(root.get(), "Tessary::BarcodeImage");
+    QVERIFY(symbol);
+    QVERIFY(symbol->property("isValid").toBool());
+}
+
+QTEST_MAIN(tst_Quick)
+#include "tst_quick.moc"

@@ -1,0 +1,438 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "barcodereader.h"
+#include "passbuilder.h"
+#include "viewer.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtNetwork/QTcpServer>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include <functional>
+
+namespace {
+
+QJsonObject field(const QString &key, const QString &label, const QString &value)
+{
+    return {{QStringLiteral("key"), key}, {QStringLiteral("label"), label},
+        {QStringLiteral("value"), value}};
+}
+
+QJsonArray fields(const QString &prefix, int count)
+{
+    QJsonArray result;
+    for (int i = 1; i <= count; ++i) {
+        const QString number = QString::number(i);
+        result.append(field(prefix + number, prefix + QStringLiteral(" label ") + number,
+            prefix + QStringLiteral(" value ") + number));
+    }
+    return result;
+}
+
+// A pass of the given style with fields in every group, the pictures the style draws and
+// a barcode.
+QByteArray stylePackage(const QString &style, const QString &format)
+{
+    QJsonObject content {{QStringLiteral("headerFields"), fields(QStringLiteral("header"), 1)},
+        {QStringLiteral("primaryFields"), fields(QStringLiteral("primary"), 2)},
+        {QStringLiteral("secondaryFields"), fields(QStringLiteral("secondary"), 2)},
+        {QStringLiteral("auxiliaryFields"), fields(QStringLiteral("auxiliary"), 2)},
+        {QStringLiteral("backFields"), fields(QStringLiteral("back"), 2)}};
+    if (style == QLatin1String("boardingPass"))
+        content.insert(QStringLiteral("transitType"), QStringLiteral("PKTransitTypeAir"));
+    const QJsonObject barcode {{QStringLiteral("format"), format},
+        {QStringLiteral("message"), QString(QStringLiteral("MESSAGE-") + style)},
+        {QStringLiteral("altText"), QStringLiteral("Alt text")}};
+    QJsonObject json {{QStringLiteral("formatVersion"), 1}, {style, content},
+        {QStringLiteral("description"), style},
+        {QStringLiteral("logoText"), QStringLiteral("Logo text")},
+        {QStringLiteral("backgroundColor"), QStringLiteral("rgb(40, 80, 120)")},
+        {QStringLiteral("foregroundColor"), QStringLiteral("rgb(255, 255, 255)")},
+        {QStringLiteral("voided"), style == QLatin1String("generic")}};
+    json.insert(QStringLiteral("barcodes"), QJsonArray {barcode});
+    return passPackage(json,
+        {{QStringLiteral("logo.png"), pngBytes({60, 20}, Qt::white)},
+            {QStringLiteral("strip.png"), pngBytes({320, 100}, Qt::darkCyan)},
+            {QStringLiteral("thumbnail.png"), pngBytes({60, 80}, Qt::yellow)},
+            {QStringLiteral("background.png"), pngBytes({90, 110}, Qt::darkMagenta)},
+            {QStringLiteral("footer.png"), pngBytes({280, 15}, Qt::gray)}});
+}
+
+void collectTexts(const QQuickItem *item, QStringList *texts)
+{
+    if (item->isVisible() && item->metaObject()->indexOfProperty("text") >= 0)
+        texts->append(item->property("text").toString());
+    const QList<QQuickItem *> children = item->childItems();
+    for (const QQuickItem *child : children)
+        collectTexts(child, texts);
+}
+
+// Delegates are not QObject children of their view, so the item tree is walked instead.
+QQuickItem *findItem(const QQuickItem *item, const QString &name)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *findItem(const QQuickWindow *window, const char *name)
+{
+    return findItem(window->contentItem(), QLatin1String(name));
+}
+
+QStringList visibleTexts(const QQuickWindow *window)
+{
+    QStringList texts;
+    collectTexts(window->contentItem(), &texts);
+    return texts;
+}
+
+QRect deviceRect(const QQuickItem *item)
+{
+    const qreal ratio = item->window()->effectiveDevicePixelRatio();
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
+}
+
+} // namespace
+
+class tst_Viewer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void rendersSamplePass();
+    void rendersEachStyle_data();
+    void rendersEachStyle();
+    void showsLoadErrors();
+    void fetchesNothingFromTheNetwork();
+    void startsAtBundleMember();
+    void keyboardAndMouse();
+    void commandLine_data();
+    void commandLine();
+    void thumbnailer_data();
+    void thumbnailer();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &data);
+    std::unique_ptr<TessaryViewer> render(
+        const QStringList &files, bool back = false, int member = 0);
+
+    QTemporaryDir m_dir;
+    QImage m_picture;
+};
+
+void tst_Viewer::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QVERIFY(QFileInfo::exists(QStringLiteral(TESSARY_SAMPLE_PASS)));
+}
+
+QString tst_Viewer::writeFile(const QString &name, const QByteArray &data)
+{
+    QFile file(m_dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return {};
+    return file.fileName();
+}
+
+std::unique_ptr<TessaryViewer> tst_Viewer::render(const QStringList &files, bool back, int member)
+{
+    TessaryViewer::Options options;
+    for (const QString &file : files)
+        options.files.append(QUrl::fromLocalFile(file));
+    options.screenshot = true;
+    options.back = back;
+    options.memberIndex = member;
+    auto viewer = std::make_unique<TessaryViewer>(options);
+    if (!viewer->create())
+        return {};
+    m_picture = viewer->grab();
+    return viewer;
+}
+
+void tst_Viewer::rendersSamplePass()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const auto viewer = render({QStringLiteral(TESSARY_SAMPLE_PASS)});
+    QVERIFY(viewer);
+    QVERIFY(!viewer->hasError());
+    QVERIFY(!m_picture.isNull());
+    // Through a PNG file, as the viewer's --screenshot writes it.
+    const QString file = m_dir.filePath(QStringLiteral("sample.png"));
+    QVERIFY(m_picture.save(file, "PNG"));
+    const QImage picture(file);
+    QCOMPARE(picture.size(), m_picture.size());
+
+    const QQuickItem *barcode = findItem(viewer->window(), "barcode");
+    QVERIFY(barcode);
+    const DecodedBarcode decoded
+        = decodeBarcode(picture.copy(deviceRect(barcode).adjusted(-8, -8, 8, 8)));
+    QVERIFY(decoded.found);
+    QCOMPARE(decoded.format, ZXing::BarcodeFormat::QRCode);
+    QCOMPARE(decoded.bytes, QByteArray("TSY-2026-0042|LIN|KEM|2026-12-24"));
+
+    // Left of the fields, halfway down, there is nothing but the pass's background.
+    const QQuickItem *card = findItem(viewer->window(), "passCard");
+    QVERIFY(card);
+    const QRect cardRect = deviceRect(card);
+    QCOMPARE(picture.pixelColor(cardRect.left() + 5, cardRect.center().y()), QColor(30, 60, 110));
+
+    const QStringList texts = visibleTexts(viewer->window());
+    QVERIFY2(texts.contains(QStringLiteral("Lindau")), qPrintable(texts.join(u'|')));
+    QVERIFY(texts.contains(QStringLiteral("Kempten")));
+    QVERIFY(texts.contains(QStringLiteral("Tessary Rail")));
+}
+
+void tst_Viewer::rendersEachStyle_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("back");
+
+    const QStringList styles {QStringLiteral("boardingPass"), QStringLiteral("coupon"),
+        QStringLiteral("eventTicket"), QStringLiteral("generic"), QStringLiteral("storeCard")};
+    const QStringList formats {QStringLiteral("PKBarcodeFormatQR"),
+        QStringLiteral("PKBarcodeFormatPDF417"), QStringLiteral("PKBarcodeFormatAztec"),
+        QStringLiteral("PKBarcodeFormatCode128"), QStringLiteral("PKBarcodeFormatQR")};
+    for (int i = 0; i < styles.size(); ++i) {
+        QTest::addRow("%s front", qPrintable(styles.at(i)))
+            << styles.at(i) << formats.at(i) << false;
+        QTest::addRow("%s back", qPrintable(styles.at(i))) << styles.at(i) << formats.at(i) << true;
+    }
+}
+
+void tst_Viewer::rendersEachStyle()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, format);
+    QFETCH(bool, back);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+
+    const QString file = writeFile(style + QLatin1String(".pkpass"), stylePackage(style, format));
+    const auto viewer = render({file}, back);
+    QVERIFY(viewer);
+    QVERIFY(!viewer->hasError());
+    QVERIFY(!m_picture.isNull());
+    const QQuickItem *card = findItem(viewer->window(), "passCard");
+    QVERIFY(card);
+    QVERIFY(card->height() > 200);
+
+    const QStringList texts = visibleTexts(viewer->window());
+    if (back) {
+        QVERIFY2(texts.contains(QStringLiteral("back label 2")), qPrintable(texts.join(u'|')));
+        return;
+    }
+    for (const char *text : {"Logo text", "primary value 1", "secondary value 2",
+             "auxiliary value 2", "header value 1"})
+        QVERIFY2(texts.contains(QLatin1String(text)), text);
+    QCOMPARE(texts.contains(QStringLiteral("VOID")), style == QLatin1String("generic"));
+
+    const QQuickItem *barcode = findItem(viewer->window(), "barcode");
+    QVERIFY(barcode);
+    QVERIFY(barcode->property("isValid").toBool());
+    if (style != QLatin1String("generic")) { // a voided pass dims its barcode
+        const DecodedBarcode decoded
+            = decodeBarcode(m_picture.copy(deviceRect(barcode).adjusted(-8, -8, 8, 8)));
+        QVERIFY(decoded.found);
+        QCOMPARE(decoded.bytes, (QStringLiteral("MESSAGE-") + style).toLatin1());
+    }
+}
+
+void tst_Viewer::showsLoadErrors()
+{
+    const QString broken = writeFile(QStringLiteral("broken.pkpass"), QByteArray("not a pass"));
+    const QString good = writeFile(QStringLiteral("good.pkpass"),
+        stylePackage(QStringLiteral("coupon"), QStringLiteral("PKBarcodeFormatQR")));
+    const auto viewer = render({broken, good});
+    QVERIFY(viewer);
+    QVERIFY(viewer->hasError());
+    QVERIFY(!m_picture.isNull());
+    QCOMPARE(viewer->window()->property("cards").toList().size(), 2);
+    const QQuickItem *message = findItem(viewer->window(), "errorText");
+    QVERIFY(message);
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->property("text").toString().startsWith(QStringLiteral("broken.pkpass: ")),
+        qPrintable(message->property("text").toString()));
+    // The error shows instead of a blank window: its card is drawn where a pass would be.
+    QVERIFY(m_picture.pixelColor(deviceRect(message).center()) != m_picture.pixelColor(2, 2));
+}
+
+void tst_Viewer::fetchesNothingFromTheNetwork()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString image
+        = QStringLiteral("<img src=\"http://127.0.0.1:%1/pixel.png\">").arg(server.serverPort());
+    QJsonObject back = field(
+        QStringLiteral("news"), QStringLiteral("News"), QStringLiteral("<b>Hello</b>") + image);
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("backFields"), QJsonArray {back}}}}};
+    const QString file = writeFile(QStringLiteral("tracking.pkpass"), passPackage(json));
+    const auto viewer = render({file}, true);
+    QVERIFY(viewer);
+    QVERIFY(!m_picture.isNull());
+    QVERIFY(visibleTexts(viewer->window()).join(u' ').contains(QLatin1String("Hello")));
+    QTest::qWait(200);
+    QVERIFY(!server.hasPendingConnections());
+}
+
+void tst_Viewer::startsAtBundleMember()
+{
+    ZipWriter zip;
+    zip.addFile(QStringLiteral("1.pkpass"),
+        stylePackage(QStringLiteral("coupon"), QStringLiteral("PKBarcodeFormatQR")));
+    zip.addFile(QStringLiteral("2.pkpass"),
+        stylePackage(QStringLiteral("storeCard"), QStringLiteral("PKBarcodeFormatQR")));
+    const QString bundle = writeFile(QStringLiteral("two.pkpasses"), zip.data());
+
+    const auto viewer = render({bundle}, false, 1);
+    QVERIFY(viewer);
+    QVERIFY(!m_picture.isNull());
+    QCOMPARE(viewer->window()->property("title").toString().left(9), QStringLiteral("storeCard"));
+
+    const auto outOfRange = render({bundle}, false, 2);
+    QVERIFY(outOfRange);
+    QVERIFY(m_picture.isNull());
+    QVERIFY(outOfRange->errorString().contains(QLatin1String("3")));
+}
+
+void tst_Viewer::keyboardAndMouse()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    TessaryViewer::Options options;
+    options.files = {QUrl::fromLocalFile(QStringLiteral(TESSARY_SAMPLE_PASS)),
+        QUrl::fromLocalFile(writeFile(QStringLiteral("keys.pkpass"),
+            stylePackage(QStringLiteral("eventTicket"), QStringLiteral("PKBarcodeFormatQR"))))};
+    TessaryViewer viewer(options);
+    QVERIFY(viewer.create());
+    QQuickWindow *window = viewer.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(window->property("loaded").toBool());
+    const QQuickItem *list = findItem(window, "passList");
+    QVERIFY(list);
+    QTRY_COMPARE(list->property("count").toInt(), 2);
+
+    QTest::keyClick(window, Qt::Key_Right);
+    QCOMPARE(list->property("currentIndex").toInt(), 1);
+    QTest::keyClick(window, Qt::Key_Right); // stays at the last pass
+    QCOMPARE(list->property("currentIndex").toInt(), 1);
+    QTest::keyClick(window, Qt::Key_Home);
+    QCOMPARE(list->property("currentIndex").toInt(), 0);
+    QTRY_COMPARE(window->property("title").toString(),
+        QStringLiteral("Ticket from Lindau to Kempten \u2013 Tessary"));
+
+    const QObject *card = window->property("currentCard").value<QObject *>();
+    QVERIFY(card);
+    QTest::keyClick(window, Qt::Key_Space);
+    QVERIFY(card->property("flipped").toBool());
+    QTest::keyClick(window, Qt::Key_Return);
+    QVERIFY(!card->property("flipped").toBool());
+
+    // A double click anywhere on the pass turns it over too.
+    const auto *cardItem = qobject_cast<const QQuickItem *>(card);
+    const QPoint centre
+        = cardItem->mapToScene(QPointF(cardItem->width() / 2, cardItem->height() / 3)).toPoint();
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(card->property("flipped").toBool());
+}
+
+void tst_Viewer::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("writesPicture");
+
+    const QString sample = QStringLiteral(TESSARY_SAMPLE_PASS);
+    QTest::newRow("front") << QStringList {sample} << 0 << true;
+    QTest::newRow("back") << QStringList {QStringLiteral("--back"), sample} << 0 << true;
+    QTest::newRow("member 2 of two files")
+        << QStringList {QStringLiteral("--member"), QStringLiteral("2"), sample, sample} << 0
+        << true;
+    QTest::newRow("no such member") << QStringList {QStringLiteral("--member"), QStringLiteral("3"),
+        sample, sample} << 1 << false;
+    QTest::newRow("missing file shows its error")
+        << QStringList {QStringLiteral("missing.pkpass")} << 1 << true;
+    QTest::newRow("no file") << QStringList {} << 2 << false;
+    QTest::newRow("control characters in a name")
+        << QStringList {QStringLiteral("evil\x1b]0;title\x07.pkpass")} << 1 << true;
+    QTest::newRow("bad member") << QStringList {QStringLiteral("--member"), QStringLiteral("0"),
+        sample} << 2 << false;
+}
+
+void tst_Viewer::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(bool, writesPicture);
+
+    const QString output = m_dir.filePath(QStringLiteral("cli.png"));
+    QFile::remove(output);
+    QProcess viewer;
+    viewer.setWorkingDirectory(m_dir.path());
+    viewer.start(QStringLiteral(TESSARY_VIEWER),
+        QStringList {QStringLiteral("--screenshot"), output} + arguments);
+    QVERIFY(viewer.waitForFinished(60000));
+    QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(viewer.exitCode(), exitCode);
+    QCOMPARE(QFileInfo::exists(output), writesPicture);
+    const QByteArray errors = viewer.readAllStandardError();
+    if (exitCode != 0)
+        QVERIFY(errors.contains("tessary-viewer: "));
+    QVERIFY2(!errors.contains('\x1b') && !errors.contains('\x07'), errors.constData());
+    if (writesPicture)
+        QVERIFY(QImage(output).width() > 300);
+}
+
+void tst_Viewer::thumbnailer_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("128") << QStringLiteral(TESSARY_SAMPLE_PASS) << 128 << 0;
+    QTest::newRow("512") << QStringLiteral(TESSARY_SAMPLE_PASS) << 512 << 0;
+    QTest::newRow("not a pass") << QStringLiteral("broken.pkpass") << 128 << 1;
+    QTest::newRow("size 0") << QStringLiteral(TESSARY_SAMPLE_PASS) << 0 << 2;
+}
+
+void tst_Viewer::thumbnailer()
+{
+    QFETCH(QString, input);
+    QFETCH(int, size);
+    QFETCH(int, exitCode);
+
+    writeFile(QStringLiteral("broken.pkpass"), QByteArray("not a pass"));
+    const QString output = m_dir.filePath(QStringLiteral("thumbnail.png"));
+    QFile::remove(output);
+    QProcess thumbnailer;
+    thumbnailer.setWorkingDirectory(m_dir.path());
+    thumbnailer.start(QStringLiteral(TESSARY_THUMBNAILER),
+        {QStringLiteral("-s"), QString::number(size), input, output});
+    QVERIFY(thumbnailer.waitForFinished(60000));
+    QCOMPARE(thumbnailer.exitCode(), exitCode);
+    QCOMPARE(QFileInfo::exists(output), exitCode == 0);
+    if (exitCode != 0)
+        return;
+    const QImage thumbnail(output);
+    QCOMPARE(std::max(thumbnail.width(), thumbnail.height()), size);
+    QVERIFY(thumbnail.width() < thumbnail.height()); // a pass stands upright
+    // Corners outside the rounded card stay transparent; the middle is the pass's colour.
+    QCOMPARE(thumbnail.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(thumbnail.pixelColor(2, thumbnail.height() / 2).rgb(), QColor(30, 60, 110).rgb());
+}
+
+QTEST_MAIN(tst_Viewer)
+#include "tst_viewer.moc"

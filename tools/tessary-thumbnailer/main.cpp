@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "viewer.h"
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QDir>
+#include <QtCore/QTextStream>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtQuick/QQuickWindow>
+
+#include <cstdio>
+
+namespace {
+
+int fail(const QString &message, int code)
+{
+    QTextStream(stderr) << "tessary-thumbnailer: " << TessaryViewer::printable(message) << Qt::endl;
+    return code;
+}
+
+// The card without the window around its rounded corners.
+QImage roundedCard(const QImage &picture, qreal radius)
+{
+    QImage card(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    card.fill(Qt::transparent);
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal scaledRadius = radius * picture.devicePixelRatio();
+    QPainterPath path;
+    path.addRoundedRect(QRectF(card.rect()), scaledRadius, scaledRadius);
+    painter.fillPath(path, QBrush(picture));
+    painter.end();
+    return card;
+}
+
+// The size asked for, read before the application exists; 0 when absent or unreadable.
+int requestedSize(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if ((argument == "-s" || argument == "--size") && i + 1 < argc)
+            return QByteArray(argv[i + 1]).toInt();
+        if (argument.startsWith("--size="))
+            return argument.mid(7).toInt();
+    }
+    return 0;
+}
+
+// Large thumbnails are drawn on a screen of a higher ratio instead of being blown up, so
+// that their text and barcode stay sharp.
+void scaleForSize(int size)
+{
+    constexpr int cardHeight = 480;
+    if (size > cardHeight && size <= 4096 && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", QByteArray::number((size + cardHeight - 1) / cardHeight));
+}
+
+} // namespace
+
+// Draws the front of a pass, for file managers (freedesktop thumbnailer protocol).
+int main(int argc, char *argv[])
+{
+    TessaryViewer::prepareOffscreen();
+    scaleForSize(requestedSize(argc, argv));
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("tessary-thumbnailer"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QGuiApplication::translate(
+        "main", "Writes a PNG picture of a pass's front that fits in a square of the given size."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption sizeOption(QStringList {QStringLiteral("s"), QStringLiteral("size")},
+        QGuiApplication::translate("main", "Largest side of the picture, in pixels."),
+        QStringLiteral("size"), QStringLiteral("256"));
+    parser.addOption(sizeOption);
+    parser.addPositionalArgument(QStringLiteral("input"),
+        QGuiApplication::translate("main", "A .pkpass or .pkpasses file."));
+    parser.addPositionalArgument(
+        QStringLiteral("output"), QGuiApplication::translate("main", "The PNG file to write."));
+    parser.process(app);
+
+    bool sizeOk = false;
+    const int size = parser.value(sizeOption).toInt(&sizeOk);
+    if (!sizeOk || size < 1 || size > 4096)
+        return fail(QGuiApplication::translate("main", "the size must be from 1 to 4096"), 2);
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 2)
+        return fail(QGuiApplication::translate("main", "needs an input and an output file"), 2);
+
+    TessaryViewer::Options options;
+    options.files
+        = {QUrl::fromUserInput(arguments.at(0), QDir::currentPath(), QUrl::AssumeLocalFile)};
+    options.screenshot = true;
+    options.margin = 0;
+    options.backdrop = Qt::transparent;
+    TessaryViewer viewer(options);
+    if (!viewer.create())
+        return fail(viewer.errorString(), 1);
+    const QImage picture = viewer.grab();
+    if (picture.isNull())
+        return fail(viewer.errorString(), 1);
+    // A file that does not load gets no thumbnail, so the file manager shows its own icon.
+    if (viewer.hasError())
+        return fail(QGuiApplication::translate("main", "%1: not a pass").arg(arguments.at(0)), 1);
+    const QImage thumbnail = roundedCard(picture, viewer.window()->property("cardRadius").toReal())
+                                 .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!thumbnail.save(arguments.at(1), "PNG"))
+        return fail(
+            QGuiApplication::translate("main", "%1: cannot write the picture").arg(arguments.at(1)),
+            1);
+    return 0;
+}

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "viewer.h"
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QDir>
+#include <QtCore/QTextStream>
+#include <QtCore/QUrl>
+#include <QtGui/QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int fail(const QString &message, int code)
+{
+    err() << "tessary-viewer: " << TessaryViewer::printable(message) << Qt::endl;
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool screenshot = TessaryViewer::wantsScreenshot(argc, argv);
+    if (screenshot)
+        TessaryViewer::prepareOffscreen();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("tessary-viewer"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tessary.Viewer"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QGuiApplication::translate("main", "Shows Apple Wallet passes and bundles of passes."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
+        QGuiApplication::translate("main", "Render offscreen and write the picture to <file>."),
+        QStringLiteral("file"));
+    const QCommandLineOption backOption(
+        QStringLiteral("back"), QGuiApplication::translate("main", "Show the back of the pass."));
+    const QCommandLineOption memberOption(QStringLiteral("member"),
+        QGuiApplication::translate("main", "Start at pass <n> (1 is the first) of the files."),
+        QStringLiteral("n"), QStringLiteral("1"));
+    parser.addOptions({screenshotOption, backOption, memberOption});
+    parser.addPositionalArgument(QStringLiteral("file"),
+        QGuiApplication::translate("main", "A .pkpass or .pkpasses file."),
+        QStringLiteral("file..."));
+    parser.process(app);
+
+    bool memberOk = false;
+    const int member = parser.value(memberOption).toInt(&memberOk);
+    if (!memberOk || member < 1)
+        return fail(QGuiApplication::translate("main", "--member needs a number from 1 up"), 2);
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.isEmpty())
+        return fail(QGuiApplication::translate("main", "no file given (see --help)"), 2);
+
+    QList<QUrl> files;
+    for (const QString &argument : arguments)
+        files.append(QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile));
+
+    TessaryViewer::Options options;
+    options.files = files;
+    options.back = parser.isSet(backOption);
+    options.memberIndex = member - 1;
+    options.screenshot = parser.isSet(screenshotOption);
+
+    TessaryViewer viewer(options);
+    if (!viewer.create())
+        return fail(viewer.errorString(), 1);
+    if (!options.screenshot)
+        return app.exec();
+
+    const QString output = parser.value(screenshotOption);
+    const QImage image = viewer.grab();
+    if (image.isNull())
+        return fail(viewer.errorString(), 1);
+    if (!image.save(output, "PNG"))
+        return fail(
+            QGuiApplication::translate("main", "%1: cannot write the picture").arg(output), 1);
+    // The picture shows a file that failed with its message; the exit status says so too.
+    const QStringList errors = viewer.loadErrors();
+    for (const QString &error : errors)
+        fail(error, 1);
+    return errors.isEmpty() ? 0 : 1;
+}

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+import QtQuick
+import QtQuick.Window
+import Tessary
+
+// The viewer: every pass of the files given, side by side, to swipe or step through.
+Window {
+    id: root
+
+    property var files: []
+    // With screenshot set, loading is synchronous and nothing animates.
+    property bool screenshot: false
+    property bool showBack: false
+    property int startIndex: 0
+    property var cards: []
+    property bool loaded: false
+    property real margin: 24
+    readonly property real cardRadius: 14
+    readonly property real cardWidth: 340
+    readonly property Item currentCard: view.currentItem ? view.currentItem.card : null
+
+    function rebuild() {
+        const list = []
+        let pending = loaders.count < files.length
+        for (let i = 0; i < loaders.count; ++i) {
+            const loader = loaders.objectAt(i)
+            if (!loader || loader.status === PassLoader.Loading || loader.status === PassLoader.Null) {
+                pending = true
+                continue
+            }
+            if (loader.status === PassLoader.Error) {
+                list.push({ pass: null, error: loader.errorString })
+                continue
+            }
+            for (let j = 0; j < loader.passes.length; ++j)
+                list.push({ pass: loader.passes[j], error: "" })
+        }
+        cards = list
+        loaded = !pending
+        if (loaded)
+            view.currentIndex = Math.max(0, Math.min(startIndex, list.length - 1))
+    }
+
+    function step(delta) {
+        view.currentIndex = Math.max(0, Math.min(view.count - 1, view.currentIndex + delta))
+    }
+
+    width: cardWidth + 2 * margin
+    // A screenshot is exactly one card; the window opens tall enough for most passes.
+    height: screenshot ? (currentCard ? currentCard.implicitHeight : 220) + 2 * margin : 660
+    minimumWidth: cardWidth + 2 * margin
+    visible: true
+    color: "#1f1f24"
+    title: currentCard && currentCard.pass
+        ? qsTr("%1 – Tessary").arg(currentCard.pass.description || currentCard.pass.organizationName)
+        : qsTr("Tessary")
+
+    Instantiator {
+        id: loaders
+        model: root.files
+        delegate: PassLoader {
+            required property url modelData
+            source: modelData
+            asynchronous: !root.screenshot
+            onStatusChanged: root.rebuild()
+        }
+        onObjectAdded: root.rebuild()
+    }
+
+    ListView {
+        id: view
+        objectName: "passList"
+        anchors.fill: parent
+        anchors.bottomMargin: dots.visible ? dots.height : 0
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: root.screenshot ? 0 : 250
+        boundsBehavior: Flickable.StopAtBounds
+        focus: true
+        model: root.cards
+        delegate: Item {
+            id: slot
+            required property var modelData
+            required property int index
+            readonly property Item card: cardLoader.item
+            width: view.width
+            height: view.height
+            implicitHeight: cardLoader.item ? cardLoader.item.implicitHeight : 0
+
+            Loader {
+                id: cardLoader
+                x: Math.round((slot.width - width) / 2)
+                y: root.screenshot ? root.margin : Math.max(root.margin, Math.round((slot.height - height) / 2))
+                width: root.cardWidth
+                height: item ? item.implicitHeight : 0
+                sourceComponent: slot.modelData.pass ? passCard : errorCard
+            }
+            Component {
+                id: passCard
+                PassCard {
+                    objectName: "passCard"
+                    radius: root.cardRadius
+                    pass: slot.modelData.pass
+                    animated: !root.screenshot
+                    flipped: root.showBack && slot.index === view.currentIndex
+                    MouseArea {
+                        anchors.fill: parent
+                        z: -1
+                        onDoubleClicked: parent.flipped = !parent.flipped
+                    }
+                }
+            }
+            Component {
+                id: errorCard
+                ErrorCard {
+                    objectName: "errorCard"
+                    radius: root.cardRadius
+                    message: slot.modelData.error
+                }
+            }
+        }
+
+        Keys.onLeftPressed: root.step(-1)
+        Keys.onRightPressed: root.step(1)
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Home) {
+                view.currentIndex = 0
+            } else if (event.key === Qt.Key_End) {
+                view.currentIndex = view.count - 1
+            } else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
+                       || event.key === Qt.Key_Enter) {
+                if (root.currentCard && root.currentCard.flipped !== undefined)
+                    root.currentCard.flipped = !root.currentCard.flipped
+            } else if (event.key === Qt.Key_Escape
+                       || (event.key === Qt.Key_Q && (event.modifiers & Qt.ControlModifier))) {
+                Qt.quit()
+            } else {
+                return
+            }
+            event.accepted = true
+        }
+    }
+
+    Text {
+        anchors.centerIn: view
+        visible: !root.loaded
+        text: qsTr("Loading…")
+        color: "#c8c8d0"
+        font.pixelSize: 16
+    }
+
+    // One dot per pass; click one to go there
+    Row {
+        id: dots
+        visible: view.count > 1 && !root.screenshot
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        height: 28
+        spacing: 8
+        Repeater {
+            model: view.count
+            delegate: Rectangle {
+                required property int index
+                anchors.verticalCenter: parent.verticalCenter
+                width: 8
+                height: 8
+                radius: 4
+                color: index === view.currentIndex ? "#f0f0f5" : "#6a6a72"
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    onClicked: view.currentIndex = parent.index
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+import QtQuick
+import Tessary
+
+// The back of a pass: its back fields, with selectable text and clickable links.
+Rectangle {
+    id: root
+
+    required property Pass pass
+    signal flipRequested()
+
+    // Links leave the viewer only for the web, mail and phone; a pass must not make the
+    // desktop open a local file or start a program through some other scheme.
+    function openLink(link) {
+        if (/^(https?:|mailto:|tel:)/i.test(link))
+            Qt.openUrlExternally(link)
+    }
+
+    // Plain values get their web and mail addresses made clickable, as a wallet does.
+    function linkified(text) {
+        const escaped = text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+        return escaped.replace(/(https?:\/\/[^\s<]+|mailto:[^\s<]+)/g, '<a href="$1">$1</a>')
+                      .replace(/\n/g, "<br>")
+    }
+
+    radius: 14
+    color: "#fbfbfd"
+    border.color: Qt.rgba(0, 0, 0, 0.18)
+    clip: true
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        anchors.margins: 16
+        anchors.bottomMargin: 40
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            width: flick.width
+            spacing: 14
+
+            Text {
+                width: parent.width
+                text: root.pass ? root.pass.organizationName : ""
+                font.pixelSize: 18
+                font.weight: Font.DemiBold
+                color: "#1c1c1e"
+                wrapMode: Text.Wrap
+            }
+            Text {
+                width: parent.width
+                visible: text.length > 0
+                text: root.pass ? root.pass.description : ""
+                font.pixelSize: 13
+                color: "#636366"
+                wrapMode: Text.Wrap
+            }
+            Repeater {
+                model: root.pass ? root.pass.backFields : []
+                delegate: Column {
+                    required property var modelData
+                    width: column.width
+                    spacing: 3
+                    Rectangle { width: parent.width; height: 1; color: "#e0e0e6" }
+                    Text {
+                        width: parent.width
+                        visible: text.length > 0
+                        text: modelData.label
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        color: "#636366"
+                        wrapMode: Text.Wrap
+                    }
+                    TextEdit {
+                        width: parent.width
+                        readOnly: true
+                        selectByMouse: true
+                        wrapMode: TextEdit.Wrap
+                        textFormat: TextEdit.RichText
+                        font.pixelSize: 14
+                        color: "#1c1c1e"
+                        text: modelData.isRichText ? modelData.valueDisplayString
+                                                   : root.linkified(modelData.valueDisplayString)
+                        onLinkActivated: link => root.openLink(link)
+                        HoverHandler {
+                            enabled: parent.hoveredLink.length > 0
+                            cursorShape: Qt.PointingHandCursor
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        text: qsTr("Done")
+        font.pixelSize: 15
+        font.weight: Font.DemiBold
+        color: "#0a64d2"
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -6
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.flipRequested()
+        }
+    }
+}

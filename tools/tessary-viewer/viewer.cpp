@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "viewer.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QThread>
+#include <QtCore/QVariant>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
+#include <QtQml/QQmlApplicationEngine>
+#include <QtQml/QQmlNetworkAccessManagerFactory>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtQuick/QQuickWindow>
+
+#include <cstring>
+
+Q_IMPORT_QML_PLUGIN(TessaryViewerPlugin)
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TessaryViewer", text);
+}
+
+void processEventsFor(int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+// Pass texts may be rich text: an <img> with a web address must not make the viewer fetch it
+// (a tracking pixel). Only local and resource files are read.
+class OfflineNetworkAccessManager : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(
+        Operation operation, const QNetworkRequest &request, QIODevice *data) override
+    {
+        const QString scheme = request.url().scheme();
+        if (scheme == QLatin1String("file") || scheme == QLatin1String("qrc"))
+            return QNetworkAccessManager::createRequest(operation, request, data);
+        return QNetworkAccessManager::createRequest(operation, QNetworkRequest(), data);
+    }
+};
+
+class OfflineNetworkAccessManagerFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    QNetworkAccessManager *create(QObject *parent) override
+    {
+        return new OfflineNetworkAccessManager(parent);
+    }
+};
+
+} // namespace
+
+TessaryViewer::TessaryViewer(const Options &options)
+    : m_options(options)
+{ }
+
+// The engine goes before the factory it uses.
+TessaryViewer::~TessaryViewer()
+{
+    m_engine.reset();
+}
+
+QString TessaryViewer::printable(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        // Control and format characters (escapes, bidirectional overrides) could drive or
+        // garble the terminal.
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Other_Format) {
+            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+bool TessaryViewer::wantsScreenshot(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0
+            || std::strncmp(argv[i], "--screenshot=", 13) == 0)
+            return true;
+    }
+    return false;
+}
+
+void TessaryViewer::prepareOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The software renderer needs no GPU and gives the same pixels everywhere.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+bool TessaryViewer::create()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_networkFactory = std::make_unique<OfflineNetworkAccessManagerFactory>();
+    m_engine->setNetworkAccessManagerFactory(m_networkFactory.get());
+    // The Tessary module sits beside the binaries as it does after installation.
+    m_engine->addImportPath(QDir(QCoreApplication::applicationDirPath())
+                                .absoluteFilePath(QStringLiteral(TESSARY_QML_RELATIVE_DIR)));
+    QVariantList files;
+    for (const QUrl &file : m_options.files)
+        files.append(file);
+    m_engine->setInitialProperties({
+        {QStringLiteral("files"), files},
+        {QStringLiteral("screenshot"), m_options.screenshot},
+        {QStringLiteral("showBack"), m_options.back},
+        {QStringLiteral("startIndex"), m_options.memberIndex},
+        {QStringLiteral("margin"), m_options.margin},
+        {QStringLiteral("color"), m_options.backdrop},
+    });
+    QStringList warnings;
+    const QMetaObject::Connection collecting
+        = QObject::connect(m_engine.get(), &QQmlApplicationEngine::warnings, m_engine.get(),
+            [&warnings](const QList<QQmlError> &errors) {
+                for (const QQmlError &error : errors)
+                    warnings.append(error.toString());
+            });
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/TessaryViewer/Main.qml")));
+    QObject::disconnect(collecting);
+    const QList<QObject *> roots = m_engine->rootObjects();
+    m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!m_window) {
+        m_error = tr("cannot create the window: %1").arg(warnings.join(QLatin1Char('\n')));
+        return false;
+    }
+    return true;
+}
+
+bool TessaryViewer::waitUntilLoaded()
+{
+    const QDeadlineTimer deadline(30000);
+    while (!m_window->property("loaded").toBool()) {
+        if (deadline.hasExpired()) {
+            m_error = tr("loading the files took too long");
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+QImage TessaryViewer::grab()
+{
+    if (!m_window || !waitUntilLoaded())
+        return {};
+    const int count = m_window->property("cards").toList().size();
+    if (m_options.memberIndex >= count) {
+        m_error = tr("there is no pass %1; the files hold %2")
+                      .arg(m_options.memberIndex + 1)
+                      .arg(count);
+        return {};
+    }
+    // Let layouts, loaders and canvases settle before the picture is taken.
+    processEventsFor(150);
+    return m_window->grabWindow();
+}
+
+bool TessaryViewer::hasError() const
+{
+    return !m_window || !loadErrors().isEmpty();
+}
+
+QStringList TessaryViewer::loadErrors() const
+{
+    QStringList errors;
+    const QVariantList cards = m_window ? m_window->property("cards").toList() : QVariantList();
+    for (const QVariant &card : cards) {
+        const QString error = card.toMap().value(QStringLiteral("error")).toString();
+        if (!error.isEmpty())
+            errors.append(error);
+    }
+    return errors;
+}
+
+QString TessaryViewer::errorString() const
+{
+    return m_error;
+}
+
+QQuickWindow *TessaryViewer::window() const
+{
+    return m_window;
+}

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQmlNetworkAccessManagerFactory;
+class QQuickWindow;
+
+// The viewer's window, shared by tessary-viewer, tessary-thumbnailer and the tests.
+class TessaryViewer
+{
+public:
+    struct Options
+    {
+        QList<QUrl> files;
+        int memberIndex = 0;
+        bool back = false;
+        bool screenshot = false;
+        qreal margin = 24;
+        QColor backdrop = QColor(0x1f, 0x1f, 0x24);
+    };
+
+    explicit TessaryViewer(const Options &options);
+    ~TessaryViewer();
+
+    // Call before the application object exists when rendering without a display.
+    static bool wantsScreenshot(int argc, char **argv);
+    static void prepareOffscreen();
+
+    // The text with control and format characters escaped, safe to print to a terminal.
+    static QString printable(const QString &text);
+
+    bool create();
+    // Waits until every file is loaded, then renders the window into an image.
+    QImage grab();
+    bool hasError() const;
+    // The messages of the files that did not load.
+    QStringList loadErrors() const;
+    QString errorString() const;
+    QQuickWindow *window() const;
+
+private:
+    bool waitUntilLoaded();
+
+    Options m_options;
+    std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QString m_error;
+};
