@@ -58,11 +58,7 @@ uint highestReachableStep(const PassPrivate &d, const QString &name, uint limit)
 {
     if (limit == 0 || d.images.contains(ImageCacheKey {name, limit}))
         return limit;
-    uint step = 0;
-    for (auto it = d.images.keyBegin(); it != d.images.keyEnd(); ++it) {
-        if (it->name == name && it->devicePixelRatio <= limit)
-            step = qMax(step, it->devicePixelRatio);
-    }
+    uint step = d.images.highestRatio(name, limit);
     const QStringList entries = d.archive->rootDirectory()->entries();
     for (const QString &entry : entries) {
         const uint ratio = fileNameRatio(entry, name);
@@ -93,13 +89,12 @@ QString firstMatchingEntry(const ZipDirectory &root, const QString &name)
 }
 
 // At each step the cache comes before the archive.
-ImageSearch searchImage(const PassPrivate &d, const QString &name, uint devicePixelRatio)
+ImageSearch searchImage(PassPrivate &d, const QString &name, uint devicePixelRatio)
 {
     const ZipDirectory *root = d.archive->rootDirectory();
     for (uint step = highestReachableStep(d, name, devicePixelRatio); step > 0;
          step = highestReachableStep(d, name, step - 1)) {
-        const auto cached = d.images.constFind(ImageCacheKey {name, step});
-        if (cached != d.images.constEnd())
+        if (const QImage *cached = d.images.find(ImageCacheKey {name, step}))
             return {step, true, *cached, nullptr};
         if (const ZipFile *file = root->file(imageFileName(name, step)))
             return {step, false, {}, file};

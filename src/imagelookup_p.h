@@ -24,8 +24,9 @@ struct ImageSearch
 uint declaredRatio(const QString &entryName, const QString &name);
 // The first root entry that is any resolution or variant of the picture, or a null string.
 QString firstMatchingEntry(const ZipDirectory &root, const QString &name);
-// Counts down from devicePixelRatio to the first step the cache or the archive holds.
-ImageSearch searchImage(const PassPrivate &d, const QString &name, uint devicePixelRatio);
+// Counts down from devicePixelRatio to the first step the cache or the archive holds; the
+// caller holds the pass's lock.
+ImageSearch searchImage(PassPrivate &d, const QString &name, uint devicePixelRatio);
 QImage decodeImage(const ZipFile &file);
 
 } // namespace Tessary

@@ -160,6 +160,7 @@ QJsonValue Pass::rawValue(QLatin1String key) const
 
 QByteArray Pass::rawData() const
 {
+    const QMutexLocker locker(&d->lock);
     QIODevice *device = d->device.get();
     if (!device)
         return {};
@@ -240,7 +241,7 @@ int Pass::auxiliaryFieldsRowCount() const
     int lastRow = 0;
     for (const QJsonValue &element : group)
         lastRow = std::max(lastRow, fieldRow(element.toObject()));
-    return lastRow + 1;
+    return std::min(lastRow, maximumAuxiliaryRowCount - 1) + 1;
 }
 
 Field Pass::field(const QString &key) const
@@ -379,6 +380,7 @@ QImage Pass::image(const QString &name, uint devicePixelRatio) const
 {
     if (!d->archive)
         return {};
+    const QMutexLocker locker(&d->lock);
     const ImageSearch found = searchImage(*d, name, devicePixelRatio);
     if (found.cached && !found.image.isNull())
         return found.image;
