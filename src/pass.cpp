@@ -160,7 +160,7 @@ QJsonValue Pass::rawValue(QLatin1String key) const
 
 QByteArray Pass::rawData() const
 {
-    const QMutexLocker locker(&d->lock);
+    const std::lock_guard locker(d->lock);
     QIODevice *device = d->device.get();
     if (!device)
         return {};
@@ -380,7 +380,7 @@ QImage Pass::image(const QString &name, uint devicePixelRatio) const
 {
     if (!d->archive)
         return {};
-    const QMutexLocker locker(&d->lock);
+    const std::lock_guard locker(d->lock);
     const ImageSearch found = searchImage(*d, name, devicePixelRatio);
     if (found.cached && !found.image.isNull())
         return found.image;
