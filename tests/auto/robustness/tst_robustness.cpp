@@ -50,14 +50,6 @@ QByteArray deflatedPackage(const QJsonObject &pass, const QByteArray &strings = 
     return zip.data();
 }
 
-std::unique_ptr<Pass> load(const QByteArray &package)
-{
-    std::unique_ptr<Pass> pass(Pass::fromData(package));
-    if (!pass)
-        qFatal("test package does not load");
-    return pass;
-}
-
 QByteArray stringsEntry(const QByteArray &key, const QByteArray &value)
 {
     return '"' + key + "\" = \"" + value + "\";\n";
@@ -119,7 +111,7 @@ void tst_Robustness::valuesOutliveTheirPass()
     const QByteArray strings = stringsEntry("gateLabel", "Tor") + stringsEntry("gateValue", "B7")
         + stringsEntry("changed", "Tor jetzt %@") + stringsEntry("alt", "Alternativ")
         + stringsEntry("row", "Reihe ");
-    auto pass = load(deflatedPackage(json, strings));
+    auto pass = requirePass(deflatedPackage(json, strings));
 
     const QList<Field> fields = pass->fields();
     const QList<Barcode> barcodes = pass->barcodes();
@@ -170,7 +162,7 @@ void tst_Robustness::changeMessageExpansionIsBounded()
     const QByteArray package = deflatedPackage(passWithFields(QStringLiteral("primaryFields"),
         {field(QStringLiteral("k"), value, {{QStringLiteral("changeMessage"), message}})}));
     QVERIFY(package.size() < 20 * 1024);
-    const auto pass = load(package);
+    const auto pass = requirePass(package);
     const QString changeMessage = pass->fields().first().changeMessage();
     QCOMPARE(changeMessage.size(), expected.size());
     QCOMPARE(changeMessage, expected);
@@ -231,7 +223,7 @@ void tst_Robustness::imageCacheOfLargeDecodesStaysBounded()
     }
     const QByteArray package = copies.data();
     QVERIFY(package.size() < 200 * 1024);
-    const auto pass = load(package);
+    const auto pass = requirePass(package);
     for (uint ratio = 1; ratio <= ratios; ++ratio) {
         const QImage image = pass->icon(ratio);
         QCOMPARE(image.size(), QSize(1024, 1024));
@@ -256,7 +248,7 @@ void tst_Robustness::oversizedStringsFileIsIgnored()
     const QJsonObject json = genericPass({{QStringLiteral("description"), QStringLiteral("k")}});
     QTest::ignoreMessage(QtWarningMsg,
         QRegularExpression(QStringLiteral("Ignoring \"en.lproj\" pass.strings: larger than")));
-    const auto pass = load(deflatedPackage(json, strings));
+    const auto pass = requirePass(deflatedPackage(json, strings));
     QCOMPARE(pass->description(), QStringLiteral("k"));
 }
 
@@ -267,7 +259,7 @@ void tst_Robustness::catalogStopsAtMaximumCount()
     for (qsizetype i = 0; i < count; ++i)
         strings += stringsEntry("k" + QByteArray::number(i), "v" + QByteArray::number(i));
     QVERIFY(strings.size() < MessageCatalog::maximumFileSize);
-    const auto pass = load(deflatedPackage(genericPass(), strings));
+    const auto pass = requirePass(deflatedPackage(genericPass(), strings));
     const QString last = QString::number(MessageCatalog::maximumCount - 1);
     const QString first = QString::number(MessageCatalog::maximumCount);
     QCOMPARE(pass->lookupMessage(u'k' + last), u'v' + last);
@@ -299,7 +291,7 @@ void tst_Robustness::longTranslationIsCutForEveryRead()
     const QByteArray package = deflatedPackage(passWithFields(QStringLiteral("backFields"), fields),
         stringsEntry("t", QByteArray(translationSize, 'w')));
     QVERIFY(package.size() < 64 * 1024);
-    const auto pass = load(package);
+    const auto pass = requirePass(package);
     const QList<Field> all = pass->fields();
     QCOMPARE(all.size(), 2000);
     for (const Field &f : all) {
@@ -375,7 +367,7 @@ void tst_Robustness::hugeRowNumbers()
     QFETCH(double, row);
     QFETCH(int, fieldRow);
     QFETCH(int, rowCount);
-    const auto pass = load(passPackage(passWithFields(QStringLiteral("auxiliaryFields"),
+    const auto pass = requirePass(passPackage(passWithFields(QStringLiteral("auxiliaryFields"),
         {field(QStringLiteral("k"), QStringLiteral("v"), {{QStringLiteral("row"), row}})})));
     QCOMPARE(pass->auxiliaryFields().first().row(), fieldRow);
     QCOMPARE(pass->auxiliaryFieldsRowCount(), rowCount);
@@ -416,7 +408,7 @@ void tst_Robustness::hugeNumbers()
         {{QStringLiteral("maxDistance"), value},
             {QStringLiteral("locations"),
                 QJsonArray {QJsonObject {{QStringLiteral("latitude"), value}}}}});
-    const auto pass = load(passPackage(json));
+    const auto pass = requirePass(passPackage(json));
     const Field f = pass->fields().first();
     QCOMPARE(f.value().toDouble(), value);
     QVERIFY(!f.valueDisplayString().isEmpty());
