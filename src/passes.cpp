@@ -5,6 +5,18 @@
 
 namespace Tessary {
 
+/*!
+    \class Tessary::Passes
+    \inmodule Tessary
+    \brief A bundle of pass packages (a .pkpasses file), read member by member.
+
+    An archive whose members share data is refused when it is opened, so that a small bundle
+    cannot inflate one block once per member.
+
+    \note The const member functions are \threadsafe: reading members takes a lock, since
+    every read moves the position in the bundle's data.
+*/
+
 Passes::Passes(std::unique_ptr<PassesPrivate> &&dd)
     : d(std::move(dd))
 { }
