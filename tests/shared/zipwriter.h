@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 #include <QtCore/QtEndian>
 
+#include <array>
 #include <optional>
 
 struct ZipEntryOptions
@@ -103,14 +104,22 @@ private:
         return bytes;
     }
 
+    // Table-driven, since tests checksum packages of many megabytes.
     static quint32 crc32(const QByteArray &data)
     {
+        static const auto table = [] {
+            std::array<quint32, 256> values {};
+            for (quint32 i = 0; i < 256; ++i) {
+                quint32 crc = i;
+                for (int bit = 0; bit < 8; ++bit)
+                    crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+                values[i] = crc;
+            }
+            return values;
+        }();
         quint32 crc = 0xffffffffu;
-        for (const char byte : data) {
-            crc ^= quint8(byte);
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        }
+        for (const char byte : data)
+            crc = (crc >> 8) ^ table[(crc ^ quint8(byte)) & 0xffu];
         return ~crc;
     }
 

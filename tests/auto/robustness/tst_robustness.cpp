@@ -76,6 +76,7 @@ private Q_SLOTS:
     void imageCacheEvictsLeastRecentlyUsed();
     void imageCacheCountsNullImages();
     void imageCacheOfLargeDecodesStaysBounded();
+    void oversizedStringsFileIsIgnored_data();
     void oversizedStringsFileIsIgnored();
     void catalogStopsAtMaximumCount();
     void longTranslationIsCutForEveryRead_data();
@@ -238,18 +239,35 @@ void tst_Robustness::imageCacheOfLargeDecodesStaysBounded()
     QCOMPARE(pass->icon(1).size(), QSize(1024, 1024));
 }
 
-// Once took 850 MiB and 14 s for 6 million keys.
+void tst_Robustness::oversizedStringsFileIsIgnored_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<bool>("ignored");
+
+    QTest::newRow("12 MB") << qsizetype(12 * 1000 * 1000) << true;
+    QTest::newRow("one byte over the bound") << MessageCatalog::maximumFileSize + 1 << true;
+    QTest::newRow("at the bound") << MessageCatalog::maximumFileSize << false;
+}
+
+// Once took 850 MiB and 14 s for a 12 MB file of 6 million keys.
 void tst_Robustness::oversizedStringsFileIsIgnored()
 {
-    const QByteArray entry = stringsEntry("a", "b");
-    const QByteArray strings = entry.repeated(MessageCatalog::maximumFileSize / entry.size() + 1)
-        + stringsEntry("k", "t");
-    QVERIFY(strings.size() > MessageCatalog::maximumFileSize);
+    QFETCH(qsizetype, size);
+    QFETCH(bool, ignored);
+    const QByteArray last = stringsEntry("k", "t");
+    const QByteArray filler = "\"a\"=\"b\";\n";
+    QByteArray strings = filler.repeated((size - last.size()) / filler.size()) + last;
+    strings.prepend(QByteArray(size - strings.size(), ' '));
+    QCOMPARE(strings.size(), size);
     const QJsonObject json = genericPass({{QStringLiteral("description"), QStringLiteral("k")}});
-    QTest::ignoreMessage(QtWarningMsg,
-        QRegularExpression(QStringLiteral("Ignoring \"en.lproj\" pass.strings: larger than")));
-    const auto pass = requirePass(deflatedPackage(json, strings));
-    QCOMPARE(pass->description(), QStringLiteral("k"));
+    if (ignored) {
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("Ignoring \"en.lproj\" pass.strings: larger than")));
+    }
+    // Stored: deflating megabytes would only slow the test down.
+    const auto pass
+        = requirePass(passPackage(json, {{QStringLiteral("en.lproj/pass.strings"), strings}}));
+    QCOMPARE(pass->description(), ignored ? QStringLiteral("k") : QStringLiteral("t"));
 }
 
 void tst_Robustness::catalogStopsAtMaximumCount()
@@ -272,6 +290,8 @@ void tst_Robustness::longTranslationIsCutForEveryRead_data()
     QTest::addColumn<int>("translationSize");
     QTest::addColumn<int>("expectedSize");
 
+    // The strings file is too large to be read: the key stands for itself.
+    QTest::newRow("8 MiB translation") << 8 * 1024 * 1024 << 1;
     QTest::newRow("2 MiB translation")
         << 2 * 1024 * 1024 << int(MessageCatalog::maximumMessageLength);
     QTest::newRow("at the bound") << int(MessageCatalog::maximumMessageLength)
@@ -284,6 +304,8 @@ void tst_Robustness::longTranslationIsCutForEveryRead()
 {
     QFETCH(int, translationSize);
     QFETCH(int, expectedSize);
+    if (translationSize > MessageCatalog::maximumFileSize)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring")));
     QJsonArray fields;
     const QJsonObject labelled {{QStringLiteral("label"), QStringLiteral("t")}};
     for (int i = 0; i < 2000; ++i)
