@@ -83,6 +83,7 @@ private Q_SLOTS:
     void longTranslationIsCutForEveryRead();
     void overlappingMembersAreRefused_data();
     void overlappingMembersAreRefused();
+    void zip64ArchiveLoads();
     void hugeRowNumbers_data();
     void hugeRowNumbers();
     void hugeNumbers_data();
@@ -340,6 +341,12 @@ void tst_Robustness::overlappingMembersAreRefused_data()
     pass.addAlias(QStringLiteral("icon.png"), 0);
     QTest::newRow("pass with a second name for pass.json") << pass.data() << false;
 
+    ZipWriter zip64;
+    zip64.setZip64(true);
+    zip64.addFile(QStringLiteral("pass.json"), jsonBytes(genericPass()));
+    zip64.addAlias(QStringLiteral("logo.png"), 0);
+    QTest::newRow("ZIP64 pass with a second name for pass.json") << zip64.data() << false;
+
     // A member whose data reaches into the next one: its declared size is too long.
     QByteArray shifted = passPackage(genericPass(), {{QStringLiteral("a.png"), "abcdef"}});
     const QByteArray record = QByteArrayLiteral("PK\x01\x02");
@@ -361,6 +368,19 @@ void tst_Robustness::overlappingMembersAreRefused()
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression(QStringLiteral("Failed to open ZIP file .*overlap")));
     QVERIFY(!std::unique_ptr<Pass>(Pass::fromData(archive)));
+}
+
+// The second reading of the directory follows ZIP64 records as libzip does.
+void tst_Robustness::zip64ArchiveLoads()
+{
+    ZipWriter zip;
+    zip.setZip64(true);
+    zip.addFile(QStringLiteral("pass.json"),
+        jsonBytes(genericPass({{QStringLiteral("description"), QStringLiteral("d")}})), deflated);
+    zip.addFile(QStringLiteral("icon.png"), pngBytes(QSize(3, 3)));
+    const auto pass = requirePass(zip.data());
+    QCOMPARE(pass->description(), QStringLiteral("d"));
+    QCOMPARE(pass->icon().size(), QSize(3, 3));
 }
 
 void tst_Robustness::hugeRowNumbers_data()
