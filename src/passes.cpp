@@ -172,6 +172,7 @@ QByteArray Passes::passData(const QString &name, LoadError *error) const
         setLoadError(error, LoadError::MissingMember, name);
         return {};
     }
+    const std::lock_guard locker(d->lock);
     // A damaged member gives nothing rather than a part of its bytes.
     std::optional<QByteArray> bytes = file->readAll();
     if (!bytes) {

@@ -7,6 +7,7 @@
 #include <QtCore/QIODevice>
 
 #include <memory>
+#include <mutex>
 
 namespace Tessary {
 
@@ -22,6 +23,8 @@ public:
     // A QBuffer with a shared copy of the bytes, or the QFile of Passes::fromFile().
     std::unique_ptr<QIODevice> device;
     std::unique_ptr<ZipArchive> archive;
+    // Reading a member moves the device's position.
+    std::mutex lock;
 };
 
 } // namespace Tessary
