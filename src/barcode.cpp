@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "barcode.h"
 #include "barcode_p.h"
-#include "pass.h"
+#include "pass_p.h"
 
 #include <QtCore/QJsonValue>
 #include <QtCore/QLatin1String>
@@ -34,7 +34,8 @@ Barcode::Barcode()
 Barcode::Barcode(const QJsonObject &obj, const Pass *pass)
     : d(new BarcodePrivate)
 {
-    d->pass = pass;
+    if (pass)
+        d->catalog = PassPrivate::get(pass)->catalog;
     d->obj = obj;
 }
 
@@ -46,9 +47,9 @@ Barcode::~Barcode() = default;
 
 QString Barcode::alternativeText() const
 {
-    if (!d->pass)
+    if (!d->catalog)
         return {};
-    return d->pass->lookupMessage(d->obj.value(QLatin1String("altText")).toString());
+    return d->catalog->message(d->obj.value(QLatin1String("altText")).toString());
 }
 
 Barcode::Format Barcode::format() const

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "field.h"
 #include "field_p.h"
-#include "pass.h"
+#include "pass_p.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
@@ -19,7 +19,8 @@ Field::Field()
 Field::Field(const QJsonObject &obj, const Pass *pass)
     : d(new FieldPrivate)
 {
-    d->pass = pass;
+    if (pass)
+        d->catalog = PassPrivate::get(pass)->catalog;
     d->obj = obj;
 }
 
@@ -32,6 +33,9 @@ Field &Field::operator=(const Field &other) = default;
 Field::~Field() = default;
 
 namespace {
+
+// Bounds a change message with its value substituted.
+constexpr qsizetype maximumChangeMessageLength = 65536;
 
 bool isStyle(const QJsonValue &style, QLatin1String name)
 {
@@ -69,6 +73,30 @@ QString numberDisplayString(double n)
     return QString::number(integral, 'f', 0);
 }
 
+// Appends as much of text as fits under maximumChangeMessageLength; false once full.
+bool appendBounded(QString &result, QStringView text)
+{
+    const qsizetype room = maximumChangeMessageLength - result.size();
+    result.append(text.first(qMin(room, text.size())));
+    return text.size() < room;
+}
+
+// Every "%@" becomes the value; the result is cut off at the bound, so that many placeholders
+// and a long value cannot make it grow without limit.
+QString substituteValue(QStringView message, const QString &value)
+{
+    QString result;
+    qsizetype from = 0;
+    for (qsizetype at = message.indexOf(u"%@"); at >= 0; at = message.indexOf(u"%@", from)) {
+        if (!appendBounded(result, message.sliced(from, at - from))
+            || !appendBounded(result, value))
+            return result;
+        from = at + 2;
+    }
+    appendBounded(result, message.sliced(from));
+    return result;
+}
+
 } // namespace
 
 QString Field::key() const
@@ -78,21 +106,21 @@ QString Field::key() const
 
 QString Field::label() const
 {
-    if (!d->pass)
+    if (!d->catalog)
         return {};
-    return d->pass->lookupMessage(d->obj.value(QLatin1String("label")).toString());
+    return d->catalog->message(d->obj.value(QLatin1String("label")).toString());
 }
 
 QVariant Field::value() const
 {
-    if (!d->pass)
+    if (!d->catalog)
         return {};
     QJsonValue value = d->obj.value(QLatin1String("attributedValue"));
     if (value.isUndefined())
         value = d->obj.value(QLatin1String("value"));
 
     if (value.isString()) {
-        const QString text = d->pass->lookupMessage(value.toString());
+        const QString text = d->catalog->message(value.toString());
         const QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
         if (dt.isValid())
             return dt;
@@ -123,13 +151,13 @@ QString Field::valueDisplayString() const
 
 QString Field::changeMessage() const
 {
-    if (!d->pass)
+    if (!d->catalog)
         return {};
-    QString message
-        = d->pass->lookupMessage(d->obj.value(QLatin1String("changeMessage")).toString());
-    if (message.contains(QLatin1String("%@")))
-        message.replace(QLatin1String("%@"), valueDisplayString(), Qt::CaseSensitive);
-    return message;
+    const QString message
+        = d->catalog->message(d->obj.value(QLatin1String("changeMessage")).toString());
+    if (!message.contains(QLatin1String("%@")))
+        return message;
+    return substituteValue(message, valueDisplayString());
 }
 
 Qt::Alignment Field::textAlignment() const

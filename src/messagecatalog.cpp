@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "messagecatalog_p.h"
+#include "logging_p.h"
 #include "pass_p.h"
 
 #include <QtCore/QLocale>
@@ -109,10 +111,10 @@ public:
         : m_text(text)
     { }
 
-    void scan(QHash<QString, QString> &messages) const
+    void scan(MessageCatalog &catalog) const
     {
         qsizetype p = 0;
-        while (p < m_text.size()) {
+        while (p < m_text.size() && !catalog.isFull()) {
             const qsizetype keyOpen = openingMark(p);
             const qsizetype keyClose = keyOpen < 0 ? -1 : closingMark(keyOpen + 1);
             if (keyClose < 0 || keyClose == keyOpen + 1)
@@ -121,7 +123,7 @@ public:
             const qsizetype valueClose = valueOpen < 0 ? -1 : closingMark(valueOpen + 1);
             if (valueClose < 0)
                 return;
-            messages.insert(
+            catalog.insert(
                 unescape(between(keyOpen, keyClose)), unescape(between(valueOpen, valueClose)));
             p = valueClose + 1;
         }
@@ -184,6 +186,13 @@ QStringList interfaceLanguages()
 
 } // namespace
 
+void MessageCatalog::insert(const QString &key, const QString &message)
+{
+    if (isFull() && !m_messages.contains(key))
+        return;
+    m_messages.insert(key, message.left(maximumMessageLength));
+}
+
 void PassPrivate::loadMessages()
 {
     for (const QString &tag : interfaceLanguages()) {
@@ -203,12 +212,21 @@ bool PassPrivate::parseMessages(const QString &folderName)
     const ZipFile *file = directory ? directory->file(QStringLiteral("pass.strings")) : nullptr;
     if (!file)
         return false;
+    if (file->size() > quint64(MessageCatalog::maximumFileSize)) {
+        qCWarning(lcPass) << "Ignoring" << folderName << "pass.strings: larger than"
+                          << MessageCatalog::maximumFileSize << "bytes";
+        return false;
+    }
     const std::optional<QByteArray> bytes = file->readAll();
     if (!bytes || bytes->size() < 4)
         return false;
     const QString text = decodeStrings(*bytes);
-    StringsScanner(text).scan(messages);
-    return !messages.isEmpty();
+    auto loaded = std::make_shared<MessageCatalog>();
+    StringsScanner(text).scan(*loaded);
+    if (loaded->isEmpty())
+        return false;
+    catalog = std::move(loaded);
+    return true;
 }
 
 } // namespace Tessary

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "pass.h"
 #include "pass_p.h"
+#include "colorparser_p.h"
+#include "imagelookup_p.h"
 #include "logging_p.h"
 
 #include <QtCore/QBuffer>
@@ -9,7 +11,6 @@
 #include <QtCore/QJsonArray>
 
 #include <algorithm>
-#include <limits>
 
 namespace Tessary {
 
@@ -159,6 +160,7 @@ QJsonValue Pass::rawValue(QLatin1String key) const
 
 QByteArray Pass::rawData() const
 {
+    const QMutexLocker locker(&d->lock);
     QIODevice *device = d->device.get();
     if (!device)
         return {};
@@ -239,7 +241,7 @@ int Pass::auxiliaryFieldsRowCount() const
     int lastRow = 0;
     for (const QJsonValue &element : group)
         lastRow = std::max(lastRow, fieldRow(element.toObject()));
-    return lastRow + 1;
+    return std::min(lastRow, maximumAuxiliaryRowCount - 1) + 1;
 }
 
 Field Pass::field(const QString &key) const
@@ -295,75 +297,6 @@ QList<Barcode> Pass::barcodes() const
 }
 
 // Colours and style schemes
-
-namespace {
-
-// Parts that are no number count as 0 rather than spoiling the colour.
-int colorComponent(QStringView part)
-{
-    bool ok = false;
-    const int value = part.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
-int alphaComponent(QStringView part)
-{
-    bool ok = false;
-    double value = part.trimmed().toDouble(&ok);
-    if (!ok)
-        value = 0.0;
-    const double scaled = value * 255.0;
-    // Anything that cannot become an int is out of range, like a negative alpha.
-    if (!qIsFinite(scaled) || scaled <= double(std::numeric_limits<int>::min()) - 1.0
-        || scaled >= double(std::numeric_limits<int>::max()) + 1.0)
-        return -1;
-    return int(scaled);
-}
-
-bool inByteRange(int value)
-{
-    return value >= 0 && value <= 255;
-}
-
-// The text between the prefix and the last character, which is dropped whatever it is.
-QStringView innerText(QStringView text, qsizetype prefixLength)
-{
-    if (text.size() <= prefixLength)
-        return {};
-    return text.sliced(prefixLength, text.size() - prefixLength - 1);
-}
-
-// Range checks come first so that out-of-range components never reach QColor's constructor,
-// which may warn about them.
-QColor parseColor(const QString &text)
-{
-    if (text.startsWith(QLatin1String("rgb("), Qt::CaseInsensitive)) {
-        const QList<QStringView> parts = innerText(text, 4).split(u',');
-        if (parts.size() != 3)
-            return {};
-        const int r = colorComponent(parts.at(0));
-        const int g = colorComponent(parts.at(1));
-        const int b = colorComponent(parts.at(2));
-        if (!inByteRange(r) || !inByteRange(g) || !inByteRange(b))
-            return {};
-        return QColor(r, g, b);
-    }
-    if (text.startsWith(QLatin1String("rgba("), Qt::CaseInsensitive)) {
-        const QList<QStringView> parts = innerText(text, 5).split(u',');
-        if (parts.size() != 4)
-            return {};
-        const int r = colorComponent(parts.at(0));
-        const int g = colorComponent(parts.at(1));
-        const int b = colorComponent(parts.at(2));
-        const int a = alphaComponent(parts.at(3));
-        if (!inByteRange(r) || !inByteRange(g) || !inByteRange(b) || !inByteRange(a))
-            return {};
-        return QColor(r, g, b, a);
-    }
-    return QColor::fromString(text);
-}
-
-} // namespace
 
 bool Pass::hasBackgroundColor() const
 {
@@ -438,125 +371,6 @@ QList<Seat> Pass::seats() const
 
 // Images
 
-namespace {
-
-QString imageFileName(const QString &name, uint devicePixelRatio)
-{
-    if (devicePixelRatio == 1)
-        return name + QLatin1String(".png");
-    return name + u'@' + QString::number(devicePixelRatio) + QLatin1String("x.png");
-}
-
-// Any resolution or variant of a picture, such as "icon@2x~dark.png" for "icon".
-bool matchesImageName(const QString &entryName, const QString &name)
-{
-    if (entryName.size() <= name.size() || !entryName.startsWith(name))
-        return false;
-    const QChar separator = entryName.at(name.size());
-    return (separator == u'@' || separator == u'.') && entryName.endsWith(QLatin1String(".png"));
-}
-
-// Plain ASCII digits only, so that names like "icon@+2x.png" state no ratio; 0 when none.
-uint parseRatio(QStringView digits)
-{
-    if (digits.isEmpty())
-        return 0;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return 0;
-    }
-    bool ok = false;
-    const uint ratio = digits.toUInt(&ok);
-    return ok ? ratio : 0;
-}
-
-// The ratio for which entryName is the picture's file name, or 0 when it is none of them.
-uint fileNameRatio(const QString &entryName, const QString &name)
-{
-    if (entryName == imageFileName(name, 1))
-        return 1;
-    // Between name + "@" and "x.png".
-    const qsizetype digits = entryName.size() - name.size() - 6;
-    if (digits < 1 || !entryName.startsWith(name))
-        return 0;
-    const uint ratio = parseRatio(QStringView(entryName).sliced(name.size() + 1, digits));
-    // Also rejects leading zeros and "@1x": the search never looks those names up.
-    return ratio >= 2 && imageFileName(name, ratio) == entryName ? ratio : 0;
-}
-
-// The resolution an entry taken by the scan states right after the picture name, as in
-// "icon@2x~dark.png"; 1 when it states none.
-uint declaredRatio(const QString &entryName, const QString &name)
-{
-    const QStringView rest = QStringView(entryName).sliced(name.size());
-    const qsizetype end = rest.indexOf(u'x');
-    const uint ratio = rest.startsWith(u'@') && end > 1 ? parseRatio(rest.sliced(1, end - 1)) : 0;
-    return ratio > 0 ? ratio : 1;
-}
-
-QString firstMatchingEntry(const ZipDirectory &root, const QString &name)
-{
-    const QStringList entries = root.entries();
-    for (const QString &entry : entries) {
-        if (matchesImageName(entry, name))
-            return entry;
-    }
-    return {};
-}
-
-// The highest step at or below limit where the ratio search can stop: one the cache holds for
-// the picture or one a root entry is named for. Every step above it misses both, so skipping
-// them gives the same result without counting down from a huge ratio.
-uint highestReachableStep(const PassPrivate &d, const QString &name, uint limit)
-{
-    if (limit == 0 || d.images.contains(ImageCacheKey {name, limit}))
-        return limit;
-    uint step = 0;
-    for (auto it = d.images.keyBegin(); it != d.images.keyEnd(); ++it) {
-        if (it->name == name && it->devicePixelRatio <= limit)
-            step = qMax(step, it->devicePixelRatio);
-    }
-    const QStringList entries = d.archive->rootDirectory()->entries();
-    for (const QString &entry : entries) {
-        const uint ratio = fileNameRatio(entry, name);
-        if (ratio <= limit)
-            step = qMax(step, ratio);
-    }
-    return step;
-}
-
-struct ImageSearch
-{
-    uint step = 0; // 0 when the search ran out
-    bool cached = false;
-    QImage image;
-    const ZipFile *file = nullptr;
-};
-
-// At each step the cache comes before the archive.
-ImageSearch searchImage(const PassPrivate &d, const QString &name, uint devicePixelRatio)
-{
-    const ZipDirectory *root = d.archive->rootDirectory();
-    for (uint step = highestReachableStep(d, name, devicePixelRatio); step > 0;
-         step = highestReachableStep(d, name, step - 1)) {
-        const auto cached = d.images.constFind(ImageCacheKey {name, step});
-        if (cached != d.images.constEnd())
-            return {step, true, *cached, nullptr};
-        if (const ZipFile *file = root->file(imageFileName(name, step)))
-            return {step, false, {}, file};
-    }
-    return {};
-}
-
-QImage decodeImage(const ZipFile &file)
-{
-    // A damaged entry gives a null image, as bytes that are no image do.
-    const std::optional<QByteArray> bytes = file.readAll();
-    return bytes ? QImage::fromData(*bytes) : QImage();
-}
-
-} // namespace
-
 bool Pass::hasImage(const QString &name) const
 {
     return d->archive && !firstMatchingEntry(*d->archive->rootDirectory(), name).isNull();
@@ -566,6 +380,7 @@ QImage Pass::image(const QString &name, uint devicePixelRatio) const
 {
     if (!d->archive)
         return {};
+    const QMutexLocker locker(&d->lock);
     const ImageSearch found = searchImage(*d, name, devicePixelRatio);
     if (found.cached && !found.image.isNull())
         return found.image;

@@ -3,18 +3,23 @@
 #pragma once
 
 #include "pass.h"
-#include "imagecachekey_p.h"
+#include "imagecache_p.h"
+#include "messagecatalog_p.h"
 #include "ziparchive_p.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QIODevice>
 #include <QtCore/QJsonObject>
 #include <QtCore/QLatin1String>
+#include <QtCore/QMutex>
 #include <QtGui/QImage>
 
 #include <memory>
 
 namespace Tessary {
+
+// Rows above the last one here are counted as the last one, so that a hostile row number never
+// gives a UI billions of rows to lay out.
+inline constexpr int maximumAuxiliaryRowCount = 100;
 
 // Indexed by Pass::Type.
 inline constexpr QLatin1String passStyleKeys[] = {
@@ -36,7 +41,7 @@ public:
     static Pass *fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent);
 
     QJsonObject styleObject() const;
-    QString message(const QString &text) const { return messages.value(text, text); }
+    QString message(const QString &text) const { return catalog->message(text); }
     void loadMessages();
     bool parseMessages(const QString &folderName);
 
@@ -45,9 +50,11 @@ public:
     std::unique_ptr<QIODevice> device;
     std::unique_ptr<ZipArchive> archive;
     QJsonObject passObj;
-    QHash<QString, QString> messages;
+    SharedMessageCatalog catalog = std::make_shared<const MessageCatalog>();
     Pass::Type passType;
-    QHash<ImageCacheKey, QImage> images;
+    // Guards the image cache, the archive and the device: reading an entry moves the device.
+    QMutex lock;
+    ImageCache images;
 };
 
 } // namespace Tessary

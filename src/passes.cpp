@@ -44,6 +44,7 @@ QByteArray Passes::passData(const QString &name) const
     const ZipFile *file = d->archive->rootDirectory()->file(name);
     if (!file)
         return {};
+    const QMutexLocker locker(&d->lock);
     // A damaged member gives nothing rather than a part of its bytes.
     return file->readAll().value_or(QByteArray());
 }

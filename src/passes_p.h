@@ -5,6 +5,7 @@
 #include "ziparchive_p.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QMutex>
 
 #include <memory>
 
@@ -15,6 +16,8 @@ class PassesPrivate
 public:
     std::unique_ptr<QBuffer> device;
     std::unique_ptr<ZipArchive> archive;
+    // Reading a member moves the device's position.
+    QMutex lock;
 };
 
 } // namespace Tessary

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "seat.h"
 #include "seat_p.h"
-#include "pass.h"
+#include "pass_p.h"
 
 #include <QtCore/QJsonValue>
 #include <QtCore/QLatin1String>
@@ -13,9 +13,9 @@ namespace {
 
 QString seatText(const SeatPrivate &seat, QLatin1String key)
 {
-    if (!seat.pass)
+    if (!seat.catalog)
         return {};
-    return seat.pass->lookupMessage(seat.obj.value(key).toString());
+    return seat.catalog->message(seat.obj.value(key).toString());
 }
 
 } // namespace
@@ -27,7 +27,8 @@ Seat::Seat()
 Seat::Seat(const QJsonObject &obj, const Pass *pass)
     : d(new SeatPrivate)
 {
-    d->pass = pass;
+    if (pass)
+        d->catalog = PassPrivate::get(pass)->catalog;
     d->obj = obj;
 }
 

@@ -2,17 +2,18 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
+#include "messagecatalog_p.h"
+
 #include <QtCore/QJsonObject>
 #include <QtCore/QSharedData>
 
 namespace Tessary {
 
-class Pass;
-
 class SeatPrivate : public QSharedData
 {
 public:
-    const Pass *pass = nullptr;
+    // Null for a value made without a pass.
+    SharedMessageCatalog catalog;
     QJsonObject obj;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "ziparchive_p.h"
+#include "ziplayout_p.h"
 
 #include <zip.h>
 
@@ -260,12 +261,41 @@ bool ZipArchive::open()
         if (!m_zip)
             zip_source_free(zipSource);
     }
-    if (m_zip)
-        buildTree();
-    else
+    if (!m_zip)
         m_errorString = QString::fromUtf8(zip_error_strerror(&error));
     zip_error_fini(&error);
+    if (m_zip && !checkLayout()) {
+        zip_discard(m_zip);
+        m_zip = nullptr;
+    }
+    if (m_zip)
+        buildTree();
     return m_zip != nullptr;
+}
+
+// libzip does not look for members that share data, so the directory is read a second time
+// for their offsets; it must list the same members libzip found.
+bool ZipArchive::checkLayout()
+{
+    const std::optional<ZipLayout> layout = readZipLayout(*m_device);
+    const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    bool consistent = layout && count >= 0 && quint64(count) == layout->members.size();
+    for (zip_int64_t index = 0; consistent && index < count; ++index) {
+        const ZipMemberSpan &member = layout->members[size_t(index)];
+        zip_stat_t st;
+        consistent = zip_stat_index(m_zip, zip_uint64_t(index), ZIP_FL_ENC_RAW, &st) == 0 && st.name
+            && member.name == QByteArray(st.name)
+            && (!(st.valid & ZIP_STAT_COMP_SIZE) || st.comp_size == member.compressedSize);
+    }
+    if (!consistent) {
+        m_errorString = QStringLiteral("Cannot read the archive's central directory");
+        return false;
+    }
+    if (hasOverlappingMembers(*layout)) {
+        m_errorString = QStringLiteral("Archive members overlap");
+        return false;
+    }
+    return true;
 }
 
 // Directories exist in a ZIP archive only as prefixes of member names, and sometimes as

@@ -101,6 +101,7 @@ public:
 
 private:
     friend class ZipFile;
+    bool checkLayout();
     void buildTree();
 
     QIODevice *m_device;

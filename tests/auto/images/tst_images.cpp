@@ -49,10 +49,10 @@ std::unique_ptr<Pass> loadImages(const QStringList &names)
 QList<uint> cachedRatios(const Pass &pass, const QString &name)
 {
     QList<uint> ratios;
-    const auto &cache = PassPrivate::get(&pass)->images;
-    for (auto it = cache.keyBegin(); it != cache.keyEnd(); ++it) {
-        if (it->name == name)
-            ratios.append(it->devicePixelRatio);
+    const QList<ImageCacheKey> keys = PassPrivate::get(&pass)->images.keys();
+    for (const ImageCacheKey &key : keys) {
+        if (key.name == name)
+            ratios.append(key.devicePixelRatio);
     }
     std::sort(ratios.begin(), ratios.end());
     return ratios;
