@@ -18,6 +18,8 @@
 
 #include <zip.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -104,6 +106,7 @@ int main(int argc, char **argv)
     delete Pass::fromFile(path(0));
     (void)QJsonDocument::fromJson(passJson(readFile(path(0))));
     const long baseline = statusValue("VmRSS:");
+    const size_t heapBaseline = mallinfo2().uordblks;
 
     std::vector<std::unique_ptr<Pass>> passes;
     std::vector<Floor> floors;
@@ -131,9 +134,11 @@ int main(int argc, char **argv)
         }
     }
     const long peak = statusValue("VmHWM:");
+    // The heap in use tells the passes' own memory apart from what the allocator keeps around.
+    const long heap = long((mallinfo2().uordblks - heapBaseline) / 1024);
     std::printf("{\"mode\": \"%s\", \"count\": %d, \"packageBytes\": %lld, \"jsonBytes\": %lld, "
-                "\"peakRssDeltaKiB\": %ld}\n",
+                "\"peakRssDeltaKiB\": %ld, \"heapInUseKiB\": %ld}\n",
         mode.constData(), count, static_cast<long long>(packageBytes),
-        static_cast<long long>(jsonBytes), peak - baseline);
+        static_cast<long long>(jsonBytes), peak - baseline, heap);
     return 0;
 }
