@@ -62,8 +62,6 @@ int unicodeEscape(QStringView text, qsizetype backslash)
 // Writes into a string of the raw length: no escape makes the text longer.
 QString unescape(QStringView raw)
 {
-    if (!raw.contains(u'\\'))
-        return raw.toString();
     QString result(raw.size(), Qt::Uninitialized);
     QChar *out = result.data();
     const QChar *const begin = out;
@@ -106,7 +104,8 @@ QString unescape(QStringView raw)
         }
         ++i;
     }
-    result.truncate(out - begin);
+    if (out - begin < size)
+        result.truncate(out - begin);
     return result;
 }
 
@@ -186,12 +185,11 @@ private:
         return -1;
     }
 
-    // The "*/" from p on; a search for the star alone is much cheaper than for both.
+    // The "*/" from p on, or -1.
     qsizetype commentEnd(qsizetype p) const
     {
-        for (p = m_text.indexOf(u'*', p); p >= 0 && p + 1 < m_size;
-             p = m_text.indexOf(u'*', p + 1)) {
-            if (m_chars[p + 1] == u'/')
+        for (; p + 1 < m_size; ++p) {
+            if (m_chars[p] == u'*' && m_chars[p + 1] == u'/')
                 return p;
         }
         return -1;

@@ -26,7 +26,9 @@ Pass::~Pass() = default;
 Pass *Pass::fromFile(const QString &fileName, QObject *parent)
 {
     std::unique_ptr<QIODevice> file = std::make_unique<QFile>(fileName);
-    if (!file->open(QIODevice::ReadOnly)) {
+    // libzip reads whole records and inflates in chunks of its own: a read buffer of the
+    // device's would only hold a copy of the package for as long as the pass lives.
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qCWarning(lcPass) << "Failed to open" << fileName << ":" << file->errorString();
         return nullptr;
     }

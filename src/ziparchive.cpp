@@ -351,20 +351,26 @@ void ZipArchive::buildTree()
 
 void ZipArchive::insertPath(const QString &path, quint64 index, quint64 size)
 {
-    const bool isDirectory = path.endsWith(u'/');
-    const QList<QStringView> parts = QStringView(path).split(u'/', Qt::SkipEmptyParts);
+    // Walked in place: empty parts, as in "a//b" or "/a", are skipped.
+    const QStringView rest(path);
     ZipDirectory *directory = &m_root;
-    for (qsizetype i = 0; directory && i + 1 < parts.size(); ++i)
-        directory = directory->directoryForInsert(parts.at(i));
-    if (!directory || parts.isEmpty())
-        return;
-    if (isDirectory) {
-        directory->directoryForInsert(parts.last());
-    } else if (!directory->entry(parts.last())) {
-        // Most members sit in the root: their name is the path itself, shared, not copied.
-        const QString name = parts.last().size() == path.size() ? path : parts.last().toString();
-        directory->insert(std::make_unique<ZipFile>(this, name, index, size));
+    qsizetype begin = 0;
+    qsizetype end = rest.indexOf(u'/');
+    while (end >= 0 && directory) {
+        if (end > begin)
+            directory = directory->directoryForInsert(rest.sliced(begin, end - begin));
+        begin = end + 1;
+        end = rest.indexOf(u'/', begin);
     }
+    // Nothing left: an empty name, or a directory entry of its own ("a/b/"), made above.
+    if (!directory || begin == path.size())
+        return;
+    const QStringView leaf = rest.sliced(begin);
+    if (directory->entry(leaf))
+        return;
+    // Most members sit in the root: their name is the path itself, shared, not copied.
+    const QString name = begin == 0 ? path : leaf.toString();
+    directory->insert(std::make_unique<ZipFile>(this, name, index, size));
 }
 
 } // namespace Tessary
