@@ -27,6 +27,15 @@ constexpr QLatin1String formatNames[] = {
 
 } // namespace
 
+/*!
+    \class Tessary::Barcode
+    \inmodule Tessary
+    \brief One barcode of a pass: format, message, its encoding and the alternative text.
+
+    \note Barcode is \reentrant and an implicitly shared, immutable value: copies may be read
+    from any thread at once, and they stay valid after their pass is deleted.
+*/
+
 Barcode::Barcode()
     : d(new BarcodePrivate)
 { }

@@ -5,6 +5,14 @@
 
 namespace Tessary {
 
+/*!
+    \class Tessary::BoardingPass
+    \inmodule Tessary
+    \brief A pass of the boarding pass style, which adds its transit type.
+
+    \note As for Pass, all const member functions are \threadsafe.
+*/
+
 BoardingPass::BoardingPass(QObject *parent)
     : Pass(Pass::BoardingPass, parent)
 { }

@@ -12,6 +12,16 @@
 
 namespace Tessary {
 
+/*!
+    \class Tessary::Field
+    \inmodule Tessary
+    \brief One label and value of a pass, with its formatting and change message.
+
+    \note Field is \reentrant and an implicitly shared, immutable value: copies may be passed to
+    and read from any thread at once. A field holds the translations of its pass itself, so it
+    gives the same results after its pass is deleted.
+*/
+
 Field::Field()
     : d(new FieldPrivate)
 { }

@@ -21,6 +21,15 @@ double coordinate(const QJsonObject &obj, QLatin1String key)
 
 } // namespace
 
+/*!
+    \class Tessary::Location
+    \inmodule Tessary
+    \brief One place where a pass is relevant.
+
+    \note Location is \reentrant and an implicitly shared, immutable value: copies may be read
+    from any thread at once; it needs nothing of its pass.
+*/
+
 Location::Location()
     : d(new LocationPrivate)
 { }

@@ -14,6 +14,25 @@
 
 namespace Tessary {
 
+/*!
+    \class Tessary::Pass
+    \inmodule Tessary
+    \brief One loaded pass package: its texts, fields, barcodes, colours, images, locations and
+    seats.
+
+    A pass reads its package lazily: images are decoded on request and kept in a cache bounded
+    by its total size, the least recently used going first.
+
+    \note All const member functions are \threadsafe: one pass may be read from several threads
+    at once, for instance by a Qt Quick image provider while the GUI thread reads its texts. The
+    image cache, the archive and the device are guarded by one lock; texts and fields are read
+    from data that does not change after loading. Deleting the pass while another thread reads
+    it is not safe, as for any QObject.
+
+    \note The Field, Barcode and Seat values a pass hands out share its translations and stay
+    valid, with the same results, after the pass is deleted.
+*/
+
 // Loading
 
 Pass::Pass(Type type, QObject *parent)
@@ -162,7 +181,7 @@ QJsonValue Pass::rawValue(QLatin1String key) const
 
 QByteArray Pass::rawData() const
 {
-    const QMutexLocker locker(&d->lock);
+    const std::lock_guard locker(d->lock);
     QIODevice *device = d->device.get();
     if (!device)
         return {};
@@ -382,7 +401,7 @@ QImage Pass::image(const QString &name, uint devicePixelRatio) const
 {
     if (!d->archive)
         return {};
-    const QMutexLocker locker(&d->lock);
+    const std::lock_guard locker(d->lock);
     const ImageSearch found = searchImage(*d, name, devicePixelRatio);
     if (found.cached && !found.image.isNull())
         return found.image;

@@ -10,10 +10,10 @@
 #include <QtCore/QIODevice>
 #include <QtCore/QJsonObject>
 #include <QtCore/QLatin1String>
-#include <QtCore/QMutex>
 #include <QtGui/QImage>
 
 #include <memory>
+#include <mutex>
 
 namespace Tessary {
 
@@ -53,7 +53,7 @@ public:
     SharedMessageCatalog catalog = std::make_shared<const MessageCatalog>();
     Pass::Type passType;
     // Guards the image cache, the archive and the device: reading an entry moves the device.
-    QMutex lock;
+    std::mutex lock;
     ImageCache images;
 };
 

@@ -5,6 +5,18 @@
 
 namespace Tessary {
 
+/*!
+    \class Tessary::Passes
+    \inmodule Tessary
+    \brief A bundle of pass packages (a .pkpasses file), read member by member.
+
+    An archive whose members share data is refused when it is opened, so that a small bundle
+    cannot inflate one block once per member.
+
+    \note The const member functions are \threadsafe: reading members takes a lock, since
+    every read moves the position in the bundle's data.
+*/
+
 Passes::Passes(std::unique_ptr<PassesPrivate> &&dd)
     : d(std::move(dd))
 { }
@@ -44,7 +56,7 @@ QByteArray Passes::passData(const QString &name) const
     const ZipFile *file = d->archive->rootDirectory()->file(name);
     if (!file)
         return {};
-    const QMutexLocker locker(&d->lock);
+    const std::lock_guard locker(d->lock);
     // A damaged member gives nothing rather than a part of its bytes.
     return file->readAll().value_or(QByteArray());
 }

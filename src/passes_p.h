@@ -5,9 +5,9 @@
 #include "ziparchive_p.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QMutex>
 
 #include <memory>
+#include <mutex>
 
 namespace Tessary {
 
@@ -17,7 +17,7 @@ public:
     std::unique_ptr<QBuffer> device;
     std::unique_ptr<ZipArchive> archive;
     // Reading a member moves the device's position.
-    QMutex lock;
+    std::mutex lock;
 };
 
 } // namespace Tessary

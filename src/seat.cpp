@@ -20,6 +20,15 @@ QString seatText(const SeatPrivate &seat, QLatin1String key)
 
 } // namespace
 
+/*!
+    \class Tessary::Seat
+    \inmodule Tessary
+    \brief One seat listed in the semantic tags of a pass.
+
+    \note Seat is \reentrant and an implicitly shared, immutable value: copies may be read from
+    any thread at once, and they stay valid after their pass is deleted.
+*/
+
 Seat::Seat()
     : d(new SeatPrivate)
 { }

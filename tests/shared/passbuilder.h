@@ -59,6 +59,15 @@ inline std::unique_ptr<Tessary::Pass> loadPass(const QByteArray &package)
     return std::unique_ptr<Tessary::Pass>(Tessary::Pass::fromData(package));
 }
 
+// For packages a test builds to load: one that does not is a fault of the test itself.
+inline std::unique_ptr<Tessary::Pass> requirePass(const QByteArray &package)
+{
+    std::unique_ptr<Tessary::Pass> pass(Tessary::Pass::fromData(package));
+    if (!pass)
+        qFatal("test package does not load");
+    return pass;
+}
+
 // A minimal generic pass with the given top-level keys added.
 inline QJsonObject genericPass(const QJsonObject &extra = {})
 {

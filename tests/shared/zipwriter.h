@@ -42,6 +42,16 @@ public:
         return *this;
     }
 
+    // A second central directory record for the data of entry index, as in an overlap bomb.
+    ZipWriter &addAlias(const QString &name, qsizetype index)
+    {
+        Entry entry = m_entries.at(index);
+        entry.name = name.toUtf8();
+        entry.aliasOf = index;
+        m_entries.append(entry);
+        return *this;
+    }
+
     ZipWriter &addDirectory(const QString &name)
     {
         Entry entry;
@@ -54,10 +64,12 @@ public:
     {
         QByteArray archive;
         QByteArray central;
+        QList<quint32> offsets;
         for (const Entry &entry : m_entries) {
-            const auto offset = quint32(archive.size());
-            archive += localHeader(entry) + entry.payload;
-            central += centralHeader(entry, offset);
+            offsets.append(entry.aliasOf < 0 ? quint32(archive.size()) : offsets.at(entry.aliasOf));
+            if (entry.aliasOf < 0)
+                archive += localHeader(entry) + entry.payload;
+            central += centralHeader(entry, offsets.last());
         }
         const auto centralOffset = quint32(archive.size());
         archive += central;
@@ -75,6 +87,7 @@ private:
         quint32 crc = 0;
         quint32 size = 0;
         quint16 method = 0;
+        qsizetype aliasOf = -1;
     };
 
     static QByteArray le16(quint16 value)

@@ -33,17 +33,9 @@ QByteArray imagePackage(const QStringList &names)
     return zip.data();
 }
 
-std::unique_ptr<Pass> load(const QByteArray &package)
-{
-    std::unique_ptr<Pass> pass(Pass::fromData(package));
-    if (!pass)
-        qFatal("test package does not load");
-    return pass;
-}
-
 std::unique_ptr<Pass> loadImages(const QStringList &names)
 {
-    return load(imagePackage(names));
+    return requirePass(imagePackage(names));
 }
 
 QList<uint> cachedRatios(const Pass &pass, const QString &name)
@@ -239,16 +231,16 @@ void tst_Images::answersRepeatsFromCache()
     const QByteArray package
         = imagePackage({QStringLiteral("icon.png"), QStringLiteral("icon@2x.png")});
 
-    const auto pass = load(package);
+    const auto pass = requirePass(package);
     const QImage first = pass->icon(3);
     QCOMPARE(first.width(), 2);
     // Copies of one decoded image share its cache key; a new decode gets a new one.
     QCOMPARE(pass->icon(2).cacheKey(), first.cacheKey());
     QCOMPARE(pass->icon(3).cacheKey(), first.cacheKey());
-    QCOMPARE_NE(load(package)->icon(3).cacheKey(), first.cacheKey());
+    QCOMPARE_NE(requirePass(package)->icon(3).cacheKey(), first.cacheKey());
     QCOMPARE_NE(pass->icon(1).cacheKey(), first.cacheKey());
 
-    const auto other = load(package);
+    const auto other = requirePass(package);
     const QImage two = other->icon(2);
     QCOMPARE(other->icon(3).cacheKey(), two.cacheKey());
     QCOMPARE(other->icon(4000000000u).cacheKey(), two.cacheKey());
@@ -296,7 +288,7 @@ void tst_Images::damagedFile()
     zip.addFile(QStringLiteral("strip@2x.png"), damaged, {false, badChecksum, {}});
     if (damagedFirst)
         zip.addFile(QStringLiteral("strip.png"), good);
-    const auto pass = load(zip.data());
+    const auto pass = requirePass(zip.data());
 
     QVERIFY(pass->hasStrip());
     QVERIFY(pass->strip(2).isNull());
@@ -316,7 +308,7 @@ void tst_Images::damagedFile()
 void tst_Images::cachedNullImageKeepsItsStep()
 {
     const QString stripName = QStringLiteral("strip");
-    const auto pass = load(passPackage(genericPass(),
+    const auto pass = requirePass(passPackage(genericPass(),
         {{QStringLiteral("strip.png"), pngBytes(QSize(5, 5))},
             {QStringLiteral("strip@2x.png"), garbage}}));
 
@@ -340,7 +332,7 @@ void tst_Images::detectsFormatFromData()
     buffer.open(QIODevice::WriteOnly);
     QVERIFY(QImage(QSize(3, 4), QImage::Format_RGB32).save(&buffer, "BMP"));
 
-    const auto pass = load(passPackage(genericPass(), {{QStringLiteral("logo.png"), bmp}}));
+    const auto pass = requirePass(passPackage(genericPass(), {{QStringLiteral("logo.png"), bmp}}));
     QCOMPARE(pass->logo().size(), QSize(3, 4));
 }
 
