@@ -321,7 +321,7 @@ bool ZipArchive::checkLayout()
         const ZipMemberSpan &member = layout->members[size_t(index)];
         zip_stat_t st;
         consistent = zip_stat_index(m_zip, zip_uint64_t(index), ZIP_FL_ENC_RAW, &st) == 0 && st.name
-            && member.name == QByteArray(st.name)
+            && member.name == st.name
             && (!(st.valid & ZIP_STAT_COMP_SIZE) || st.comp_size == member.compressedSize);
     }
     if (!consistent) {
@@ -340,6 +340,8 @@ bool ZipArchive::checkLayout()
 void ZipArchive::buildTree()
 {
     const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    // Passes and bundles keep nearly all their members in the root.
+    m_root.m_children.reserve(size_t(count));
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t st;
         if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) != 0 || !st.name)
