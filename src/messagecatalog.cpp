@@ -211,11 +211,14 @@ QStringList interfaceLanguages()
 
 } // namespace
 
-void MessageCatalog::insert(const QString &key, const QString &message)
+void MessageCatalog::insert(QString key, QString message)
 {
     if (isFull() && !m_messages.contains(key))
         return;
-    m_messages.insert(key, message.left(maximumMessageLength));
+    // A copy of the kept part, so that the cut-off rest is not held on to.
+    if (message.size() > maximumMessageLength)
+        message = message.left(maximumMessageLength);
+    m_messages.emplace(std::move(key), std::move(message));
 }
 
 void PassPrivate::loadMessages()

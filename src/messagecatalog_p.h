@@ -24,7 +24,7 @@ public:
     bool isEmpty() const { return m_messages.isEmpty(); }
     bool isFull() const { return m_messages.size() >= maximumCount; }
     // Later entries of a key replace earlier ones; nothing new is taken once the catalog is full.
-    void insert(const QString &key, const QString &message);
+    void insert(QString key, QString message);
 
 private:
     QHash<QString, QString> m_messages;
