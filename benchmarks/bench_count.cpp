@@ -9,6 +9,7 @@
 // The count of one call is the difference between two runs divided by the difference of TIMES.
 
 #include "floor.h"
+#include "reads.h"
 
 #include <Tessary/pass.h>
 #include <Tessary/passes.h>
@@ -42,8 +43,8 @@ int main(int argc, char **argv)
 {
     if (argc != 4) {
         std::fprintf(stderr,
-            "usage: bench_count WORKLOAD_DIR load|loadFloor|image|imageFloor|bundle|bundleFloor "
-            "TIMES\n");
+            "usage: bench_count WORKLOAD_DIR load|loadFloor|image|imageFloor|bundle|bundleFloor|"
+            "bundle100|readTypical|readLarge TIMES\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -55,6 +56,15 @@ int main(int argc, char **argv)
     const int times = std::atoi(argv[3]);
     const QByteArray typical = readFile(folder + QStringLiteral("/typical.pkpass"));
     const QByteArray bundle = readFile(folder + QStringLiteral("/bundle-10.pkpasses"));
+    const QByteArray large = readFile(folder + QStringLiteral("/large.pkpass"));
+    const QByteArray bundle100 = readFile(folder + QStringLiteral("/bundle-100.pkpasses"));
+    const auto loadMembers = [](const QByteArray &bytes) {
+        const std::unique_ptr<Passes> passes(Passes::fromData(bytes));
+        qsizetype loaded = 0;
+        for (const QString &entry : passes->entries())
+            loaded += std::unique_ptr<Pass>(Pass::fromData(passes->passData(entry))) != nullptr;
+        return loaded;
+    };
 
     // Opened once: its cost drops out of the difference between two runs.
     const ZipHandle opened {floorOpen(typical)};
@@ -75,12 +85,18 @@ int main(int argc, char **argv)
             return qsizetype(floorImage(opened.zip, "strip@2x.png", 2).width());
         };
     } else if (operation == "bundle") {
+        run = [&] { return loadMembers(bundle); };
+    } else if (operation == "bundle100") {
+        run = [&] { return loadMembers(bundle100); };
+    } else if (operation == "readTypical") {
         run = [&] {
-            const std::unique_ptr<Passes> passes(Passes::fromData(bundle));
-            qsizetype loaded = 0;
-            for (const QString &entry : passes->entries())
-                loaded += std::unique_ptr<Pass>(Pass::fromData(passes->passData(entry))) != nullptr;
-            return loaded;
+            readEverything(typical);
+            return qsizetype(1);
+        };
+    } else if (operation == "readLarge") {
+        run = [&] {
+            readEverything(large);
+            return qsizetype(1);
         };
     } else if (operation == "bundleFloor") {
         run = [&] {

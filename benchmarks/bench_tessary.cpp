@@ -4,6 +4,9 @@
 // The library's operations beside their floor: the same work done directly with libzip and Qt.
 // Run with the folder written by generate_workloads.py as the first argument.
 
+#include "floor.h"
+#include "reads.h"
+
 #include <Tessary/pass.h>
 #include <Tessary/passes.h>
 
@@ -15,8 +18,6 @@
 #include <QtCore/QStringDecoder>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
-
-#include "floor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,54 +47,6 @@ QByteArray workload(const char *name)
 }
 
 // The library.
-
-void readTexts(const Pass &pass)
-{
-    benchmark::DoNotOptimize(pass.description());
-    benchmark::DoNotOptimize(pass.organizationName());
-    benchmark::DoNotOptimize(pass.logoText());
-    benchmark::DoNotOptimize(pass.passTypeIdentifier());
-    benchmark::DoNotOptimize(pass.serialNumber());
-    benchmark::DoNotOptimize(pass.authenticationToken());
-    benchmark::DoNotOptimize(pass.relevantDate());
-    benchmark::DoNotOptimize(pass.expirationDate());
-    benchmark::DoNotOptimize(pass.isVoided());
-}
-
-void readFields(const Pass &pass)
-{
-    for (const Field &field : pass.fields()) {
-        benchmark::DoNotOptimize(field.key());
-        benchmark::DoNotOptimize(field.label());
-        benchmark::DoNotOptimize(field.value());
-    }
-}
-
-void readBarcodes(const Pass &pass)
-{
-    for (const Barcode &barcode : pass.barcodes()) {
-        benchmark::DoNotOptimize(barcode.format());
-        benchmark::DoNotOptimize(barcode.message());
-        benchmark::DoNotOptimize(barcode.alternativeText());
-    }
-}
-
-void readColors(const Pass &pass)
-{
-    benchmark::DoNotOptimize(pass.backgroundColor());
-    benchmark::DoNotOptimize(pass.foregroundColor());
-    benchmark::DoNotOptimize(pass.labelColor());
-}
-
-// What the Python peer does too: load, then every text, field, barcode and colour.
-void readEverything(const QByteArray &bytes)
-{
-    const std::unique_ptr<Pass> pass(Pass::fromData(bytes));
-    readTexts(*pass);
-    readFields(*pass);
-    readBarcodes(*pass);
-    readColors(*pass);
-}
 
 std::unique_ptr<Pass> typicalPass()
 {

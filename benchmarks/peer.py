@@ -6,6 +6,9 @@
 It does what bench_tessary times under the same names: open the package, parse pass.json, read
 the de.lproj strings, then (for ReadEverything) translate and convert every text, field, barcode
 and colour. Prints one JSON object: operation name to the median time of one call in ns.
+
+peer.py FOLDER [REPETITIONS]          times every operation
+peer.py FOLDER --count OPERATION N    runs one operation N times, for callgrind (see bench_count)
 """
 
 import io
@@ -136,13 +139,27 @@ def median_ns(function, argument, repetitions, budget=0.2):
     return statistics.median(samples)
 
 
+COUNTED = {
+    "readTypical": (read_everything, "typical.pkpass"),
+    "readLarge": (read_everything, "large.pkpass"),
+    "bundle100": (load_bundle, "bundle-100.pkpasses"),
+}
+
+
 def main():
     folder = sys.argv[1]
-    repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 5
 
     def workload(name):
         with open(folder + "/" + name, "rb") as data:
             return data.read()
+
+    if len(sys.argv) == 5 and sys.argv[2] == "--count":
+        function, name = COUNTED[sys.argv[3]]
+        argument = workload(name)
+        for _ in range(int(sys.argv[4])):
+            function(argument)
+        return
+    repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 5
 
     operations = {}
     for name in ("typical.pkpass", "large.pkpass"):

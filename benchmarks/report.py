@@ -175,6 +175,16 @@ def main():
         count_rows.append(("First image (strip@2x)", "{:,}".format(image),
                            "{:,}".format(image_floor), "%.2fx" % (image / image_floor)))
         print_table(count_rows)
+        print("\nInstructions per call against the Python peer (callgrind; the interpreter counted"
+              " whole):")
+        peer_rows = [("Operation", "Library", "Peer", "Peer / ours")]
+        for operation, text in (("readTypical", "Read everything, typical pass"),
+                                ("readLarge", "Read everything, large pass"),
+                                ("bundle100", "Load bundle of 100")):
+            library, other = counts[operation], counts["peer " + operation]
+            peer_rows.append((text, "{:,}".format(library), "{:,}".format(other),
+                              "%.2fx" % (other / library)))
+        print_table(peer_rows)
 
     print("\nGoals:")
     print_table([("Goal", "Met", "Value")] + [(text, "yes" if met else "NO", value)
