@@ -23,7 +23,8 @@ public:
     QString message(const QString &text) const { return m_messages.value(text, text); }
     bool isEmpty() const { return m_messages.isEmpty(); }
     bool isFull() const { return m_messages.size() >= maximumCount; }
-    // Later entries of a key replace earlier ones; nothing new is taken once the catalog is full.
+    // A later entry of a key replaces the earlier one; a full catalog takes no new key, and
+    // the scanner stops there.
     void insert(QString key, QString message);
 
 private:

@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 #include <QtCore/QtEndian>
 
+#include <array>
 #include <optional>
 
 struct ZipEntryOptions
@@ -69,14 +70,26 @@ public:
             offsets.append(entry.aliasOf < 0 ? quint32(archive.size()) : offsets.at(entry.aliasOf));
             if (entry.aliasOf < 0)
                 archive += localHeader(entry) + entry.payload;
-            central += centralHeader(entry, offsets.last());
+            central += m_zip64 ? zip64CentralHeader(entry, offsets.last())
+                               : centralHeader(entry, offsets.last());
         }
         const auto centralOffset = quint32(archive.size());
         archive += central;
+        if (m_zip64)
+            return archive
+                + zip64End(quint64(m_entries.size()), quint64(central.size()), centralOffset,
+                    quint64(archive.size()));
         archive += le32(0x06054b50) + le16(0) + le16(0) + le16(quint16(m_entries.size()))
             + le16(quint16(m_entries.size())) + le32(quint32(central.size())) + le32(centralOffset)
             + le16(0);
         return archive;
+    }
+
+    // Sizes, offsets and counts go into ZIP64 records, their classic fields saturated.
+    ZipWriter &setZip64(bool zip64)
+    {
+        m_zip64 = zip64;
+        return *this;
     }
 
 private:
@@ -103,14 +116,22 @@ private:
         return bytes;
     }
 
+    // Table-driven, since tests checksum packages of many megabytes.
     static quint32 crc32(const QByteArray &data)
     {
+        static const auto table = [] {
+            std::array<quint32, 256> values {};
+            for (quint32 i = 0; i < 256; ++i) {
+                quint32 crc = i;
+                for (int bit = 0; bit < 8; ++bit)
+                    crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+                values[i] = crc;
+            }
+            return values;
+        }();
         quint32 crc = 0xffffffffu;
-        for (const char byte : data) {
-            crc ^= quint8(byte);
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        }
+        for (const char byte : data)
+            crc = (crc >> 8) ^ table[(crc ^ quint8(byte)) & 0xffu];
         return ~crc;
     }
 
@@ -140,5 +161,36 @@ private:
             + le32(0) + le32(offset) + entry.name;
     }
 
+    static QByteArray le64(quint64 value)
+    {
+        QByteArray bytes(8, '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    }
+
+    QByteArray zip64CentralHeader(const Entry &entry, quint32 offset) const
+    {
+        const QByteArray extra = le16(0x0001) + le16(24) + le64(entry.size)
+            + le64(quint64(entry.payload.size())) + le64(offset);
+        return le32(0x02014b50) + le16(0x031e) + le16(45) + le16(0) + le16(entry.method) + le16(0)
+            + le16(0x21) + le32(entry.crc) + le32(0xffffffffu) + le32(0xffffffffu)
+            + le16(quint16(entry.name.size())) + le16(quint16(extra.size())) + le16(0) + le16(0)
+            + le16(0) + le32(0) + le32(0xffffffffu) + entry.name + extra;
+    }
+
+    static QByteArray zip64End(quint64 count, quint64 size, quint64 offset, quint64 recordOffset)
+    {
+        return le32(0x06064b50) + le64(44) + le16(45) + le16(45) + le32(0) + le32(0) + le64(count)
+            + le64(count) + le64(size)
+            + le64(offset)
+            // locator
+            + le32(0x07064b50) + le32(0) + le64(recordOffset)
+            + le32(1)
+            // classic end record
+            + le32(0x06054b50) + le16(0) + le16(0) + le16(0xffff) + le16(0xffff) + le32(0xffffffffu)
+            + le32(0xffffffffu) + le16(0);
+    }
+
     QList<Entry> m_entries;
+    bool m_zip64 = false;
 };

@@ -76,12 +76,14 @@ private Q_SLOTS:
     void imageCacheEvictsLeastRecentlyUsed();
     void imageCacheCountsNullImages();
     void imageCacheOfLargeDecodesStaysBounded();
+    void oversizedStringsFileIsIgnored_data();
     void oversizedStringsFileIsIgnored();
     void catalogStopsAtMaximumCount();
     void longTranslationIsCutForEveryRead_data();
     void longTranslationIsCutForEveryRead();
     void overlappingMembersAreRefused_data();
     void overlappingMembersAreRefused();
+    void zip64ArchiveLoads();
     void hugeRowNumbers_data();
     void hugeRowNumbers();
     void hugeNumbers_data();
@@ -238,18 +240,35 @@ void tst_Robustness::imageCacheOfLargeDecodesStaysBounded()
     QCOMPARE(pass->icon(1).size(), QSize(1024, 1024));
 }
 
-// Once took 850 MiB and 14 s for 6 million keys.
+void tst_Robustness::oversizedStringsFileIsIgnored_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<bool>("ignored");
+
+    QTest::newRow("12 MB") << qsizetype(12 * 1000 * 1000) << true;
+    QTest::newRow("one byte over the bound") << MessageCatalog::maximumFileSize + 1 << true;
+    QTest::newRow("at the bound") << MessageCatalog::maximumFileSize << false;
+}
+
+// Once took 850 MiB and 14 s for a 12 MB file of 6 million keys.
 void tst_Robustness::oversizedStringsFileIsIgnored()
 {
-    const QByteArray entry = stringsEntry("a", "b");
-    const QByteArray strings = entry.repeated(MessageCatalog::maximumFileSize / entry.size() + 1)
-        + stringsEntry("k", "t");
-    QVERIFY(strings.size() > MessageCatalog::maximumFileSize);
+    QFETCH(qsizetype, size);
+    QFETCH(bool, ignored);
+    const QByteArray last = stringsEntry("k", "t");
+    const QByteArray filler = "\"a\"=\"b\";\n";
+    QByteArray strings = filler.repeated((size - last.size()) / filler.size()) + last;
+    strings.prepend(QByteArray(size - strings.size(), ' '));
+    QCOMPARE(strings.size(), size);
     const QJsonObject json = genericPass({{QStringLiteral("description"), QStringLiteral("k")}});
-    QTest::ignoreMessage(QtWarningMsg,
-        QRegularExpression(QStringLiteral("Ignoring \"en.lproj\" pass.strings: larger than")));
-    const auto pass = requirePass(deflatedPackage(json, strings));
-    QCOMPARE(pass->description(), QStringLiteral("k"));
+    if (ignored) {
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("Ignoring \"en.lproj\" pass.strings: larger than")));
+    }
+    // Stored: deflating megabytes would only slow the test down.
+    const auto pass
+        = requirePass(passPackage(json, {{QStringLiteral("en.lproj/pass.strings"), strings}}));
+    QCOMPARE(pass->description(), ignored ? QStringLiteral("k") : QStringLiteral("t"));
 }
 
 void tst_Robustness::catalogStopsAtMaximumCount()
@@ -272,6 +291,8 @@ void tst_Robustness::longTranslationIsCutForEveryRead_data()
     QTest::addColumn<int>("translationSize");
     QTest::addColumn<int>("expectedSize");
 
+    // The strings file is too large to be read: the key stands for itself.
+    QTest::newRow("8 MiB translation") << 8 * 1024 * 1024 << 1;
     QTest::newRow("2 MiB translation")
         << 2 * 1024 * 1024 << int(MessageCatalog::maximumMessageLength);
     QTest::newRow("at the bound") << int(MessageCatalog::maximumMessageLength)
@@ -284,6 +305,8 @@ void tst_Robustness::longTranslationIsCutForEveryRead()
 {
     QFETCH(int, translationSize);
     QFETCH(int, expectedSize);
+    if (translationSize > MessageCatalog::maximumFileSize)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring")));
     QJsonArray fields;
     const QJsonObject labelled {{QStringLiteral("label"), QStringLiteral("t")}};
     for (int i = 0; i < 2000; ++i)
@@ -318,6 +341,12 @@ void tst_Robustness::overlappingMembersAreRefused_data()
     pass.addAlias(QStringLiteral("icon.png"), 0);
     QTest::newRow("pass with a second name for pass.json") << pass.data() << false;
 
+    ZipWriter zip64;
+    zip64.setZip64(true);
+    zip64.addFile(QStringLiteral("pass.json"), jsonBytes(genericPass()));
+    zip64.addAlias(QStringLiteral("logo.png"), 0);
+    QTest::newRow("ZIP64 pass with a second name for pass.json") << zip64.data() << false;
+
     // A member whose data reaches into the next one: its declared size is too long.
     QByteArray shifted = passPackage(genericPass(), {{QStringLiteral("a.png"), "abcdef"}});
     const QByteArray record = QByteArrayLiteral("PK\x01\x02");
@@ -339,6 +368,19 @@ void tst_Robustness::overlappingMembersAreRefused()
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression(QStringLiteral("Failed to open ZIP file .*overlap")));
     QVERIFY(!std::unique_ptr<Pass>(Pass::fromData(archive)));
+}
+
+// The second reading of the directory follows ZIP64 records as libzip does.
+void tst_Robustness::zip64ArchiveLoads()
+{
+    ZipWriter zip;
+    zip.setZip64(true);
+    zip.addFile(QStringLiteral("pass.json"),
+        jsonBytes(genericPass({{QStringLiteral("description"), QStringLiteral("d")}})), deflated);
+    zip.addFile(QStringLiteral("icon.png"), pngBytes(QSize(3, 3)));
+    const auto pass = requirePass(zip.data());
+    QCOMPARE(pass->description(), QStringLiteral("d"));
+    QCOMPARE(pass->icon().size(), QSize(3, 3));
 }
 
 void tst_Robustness::hugeRowNumbers_data()
