@@ -59,62 +59,71 @@ int unicodeEscape(QStringView text, qsizetype backslash)
     return unit;
 }
 
+// Writes into a string of the raw length: no escape makes the text longer.
 QString unescape(QStringView raw)
 {
-    QString result;
-    result.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const QChar c = raw.at(i);
-        if (c != u'\\' || i + 1 == raw.size()) {
-            result.append(c);
+    QString result(raw.size(), Qt::Uninitialized);
+    QChar *out = result.data();
+    const QChar *const begin = out;
+    const qsizetype size = raw.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = raw[i];
+        if (c != u'\\' || i + 1 == size) {
+            *out++ = c;
             continue;
         }
-        const QChar next = raw.at(i + 1);
+        const QChar next = raw[i + 1];
         switch (next.unicode()) {
         case u'\\':
-            result.append(u'\\');
+            *out++ = u'\\';
             break;
         case u'"':
-            result.append(u'"');
+            *out++ = u'"';
             break;
         case u'n':
-            result.append(u'\n');
+            *out++ = u'\n';
             break;
         case u'r':
-            result.append(u'\r');
+            *out++ = u'\r';
             break;
         case u't':
-            result.append(u'\t');
+            *out++ = u'\t';
             break;
         case u'u':
         case u'U':
             if (const int unit = unicodeEscape(raw, i); unit >= 0) {
-                result.append(QChar(char16_t(unit)));
+                *out++ = QChar(char16_t(unit));
                 i += 4;
                 break;
             }
             Q_FALLTHROUGH();
         default:
-            result.append(c).append(next);
+            *out++ = c;
+            *out++ = next;
             break;
         }
         ++i;
     }
+    if (out - begin < size)
+        result.truncate(out - begin);
     return result;
 }
 
 // Quoted strings are all the grammar there is; a backslash hides the character after it.
+// Every character of the file passes through here, so it is read by index, not by view.
 class StringsScanner
 {
 public:
     explicit StringsScanner(QStringView text)
         : m_text(text)
+        , m_chars(text.utf16())
+        , m_size(text.size())
     { }
 
     void scan(MessageCatalog &catalog) const
     {
         qsizetype p = 0;
-        while (p < m_text.size() && !catalog.isFull()) {
+        while (p < m_size && !catalog.isFull()) {
             const qsizetype keyOpen = openingMark(p);
             const qsizetype keyClose = keyOpen < 0 ? -1 : closingMark(keyOpen + 1);
             if (keyClose < 0 || keyClose == keyOpen + 1)
@@ -137,10 +146,10 @@ private:
 
     qsizetype closingMark(qsizetype p) const
     {
-        for (; p < m_text.size(); ++p) {
-            if (m_text.at(p) == u'\\')
+        for (; p < m_size; ++p) {
+            if (m_chars[p] == u'\\')
                 ++p;
-            else if (m_text.at(p) == u'"')
+            else if (m_chars[p] == u'"')
                 return p;
         }
         return -1;
@@ -149,30 +158,46 @@ private:
     // Like closingMark, but comments between entries may quote words of their own.
     qsizetype openingMark(qsizetype p) const
     {
-        while (p < m_text.size()) {
-            const QStringView rest = m_text.mid(p);
-            if (rest.startsWith(u"/*")) {
-                const qsizetype end = m_text.indexOf(u"*/", p + 2);
+        while (p < m_size) {
+            const char16_t c = m_chars[p];
+            if (c == u'"')
+                return p;
+            if (c == u'\\') {
+                p += 2;
+                continue;
+            }
+            if (c == u'/' && p + 1 < m_size && m_chars[p + 1] == u'*') {
+                const qsizetype end = commentEnd(p + 2);
                 if (end < 0)
                     return -1;
                 p = end + 2;
-            } else if (rest.startsWith(u"//")) {
+                continue;
+            }
+            if (c == u'/' && p + 1 < m_size && m_chars[p + 1] == u'/') {
                 const qsizetype end = m_text.indexOf(u'\n', p + 2);
                 if (end < 0)
                     return -1;
                 p = end + 1;
-            } else if (rest.front() == u'\\') {
-                p += 2;
-            } else if (rest.front() == u'"') {
-                return p;
-            } else {
-                ++p;
+                continue;
             }
+            ++p;
+        }
+        return -1;
+    }
+
+    // The "*/" from p on, or -1.
+    qsizetype commentEnd(qsizetype p) const
+    {
+        for (; p + 1 < m_size; ++p) {
+            if (m_chars[p] == u'*' && m_chars[p + 1] == u'/')
+                return p;
         }
         return -1;
     }
 
     QStringView m_text;
+    const char16_t *m_chars;
+    qsizetype m_size;
 };
 
 QStringList interfaceLanguages()
@@ -186,11 +211,14 @@ QStringList interfaceLanguages()
 
 } // namespace
 
-void MessageCatalog::insert(const QString &key, const QString &message)
+void MessageCatalog::insert(QString key, QString message)
 {
     if (isFull() && !m_messages.contains(key))
         return;
-    m_messages.insert(key, message.left(maximumMessageLength));
+    // A copy of the kept part, so that the cut-off rest is not held on to.
+    if (message.size() > maximumMessageLength)
+        message = message.left(maximumMessageLength);
+    m_messages.emplace(std::move(key), std::move(message));
 }
 
 void PassPrivate::loadMessages()

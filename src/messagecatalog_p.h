@@ -25,7 +25,7 @@ public:
     bool isFull() const { return m_messages.size() >= maximumCount; }
     // A later entry of a key replaces the earlier one; a full catalog takes no new key, and
     // the scanner stops there.
-    void insert(const QString &key, const QString &message);
+    void insert(QString key, QString message);
 
 private:
     QHash<QString, QString> m_messages;

@@ -17,7 +17,9 @@ std::unique_ptr<QFile> openPackageFile(const QString &fileName, LoadError *error
         return nullptr;
     }
     auto file = std::make_unique<QFile>(fileName);
-    if (!file->open(QIODevice::ReadOnly)) {
+    // libzip reads whole records and inflates in chunks of its own: a read buffer of the
+    // device's would only hold a copy of the package for as long as it stays open.
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         setLoadError(error, LoadError::FileOpenError, file->errorString());
         return nullptr;
     }

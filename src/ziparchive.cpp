@@ -111,7 +111,6 @@ public:
     {
         return qint64(m_remaining) + QIODevice::bytesAvailable();
     }
-    bool hasFailed() const { return m_failed; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
@@ -187,13 +186,27 @@ std::unique_ptr<QIODevice> ZipFile::createDevice() const
     return std::make_unique<ZipFileDevice>(file, m_size);
 }
 
+// Inflates straight into the result: the size is known, so no device and no ring buffer.
 std::optional<QByteArray> ZipFile::readAll() const
 {
-    const std::unique_ptr<QIODevice> device = createDevice();
-    if (!device)
+    if (m_size > ZipArchive::maximumEntrySize)
         return std::nullopt;
-    QByteArray bytes = device->readAll();
-    if (static_cast<const ZipFileDevice *>(device.get())->hasFailed())
+    zip_file_t *file = zip_fopen_index(m_archive->m_zip, m_index, 0);
+    if (!file)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(m_size), Qt::Uninitialized);
+    quint64 done = 0;
+    bool intact = true;
+    while (intact && done < m_size) {
+        const zip_int64_t got = zip_fread(file, bytes.data() + done, m_size - done);
+        intact = got > 0;
+        done += intact ? quint64(got) : 0;
+    }
+    // One read past the declared size lets libzip verify the checksum and shows extra data.
+    char probe;
+    intact = intact && zip_fread(file, &probe, 1) == 0;
+    zip_fclose(file);
+    if (!intact)
         return std::nullopt;
     return bytes;
 }
@@ -209,7 +222,18 @@ QStringList ZipDirectory::entries() const
 
 const ZipEntry *ZipDirectory::entry(const QString &name) const
 {
-    return m_byName.value(name);
+    return entry(QStringView(name));
+}
+
+const ZipEntry *ZipDirectory::entry(QStringView name) const
+{
+    if (!m_byName.isEmpty())
+        return m_byName.value(name.toString());
+    for (const auto &child : m_children) {
+        if (child->m_name == name)
+            return child.get();
+    }
+    return nullptr;
 }
 
 const ZipFile *ZipDirectory::file(const QString &name) const
@@ -218,12 +242,12 @@ const ZipFile *ZipDirectory::file(const QString &name) const
     return found ? found->toFile() : nullptr;
 }
 
-ZipDirectory *ZipDirectory::directoryForInsert(const QString &name)
+ZipDirectory *ZipDirectory::directoryForInsert(QStringView name)
 {
     if (const ZipEntry *existing = entry(name))
         return existing->isDirectory() ? const_cast<ZipDirectory *>(existing->toDirectory())
                                        : nullptr;
-    auto directory = std::make_unique<ZipDirectory>(name);
+    auto directory = std::make_unique<ZipDirectory>(name.toString());
     ZipDirectory *result = directory.get();
     insert(std::move(directory));
     return result;
@@ -231,8 +255,14 @@ ZipDirectory *ZipDirectory::directoryForInsert(const QString &name)
 
 void ZipDirectory::insert(std::unique_ptr<ZipEntry> entry)
 {
-    m_byName.insert(entry->name(), entry.get());
     m_children.push_back(std::move(entry));
+    if (m_children.size() == indexedSize) {
+        m_byName.reserve(qsizetype(indexedSize));
+        for (const auto &child : m_children)
+            m_byName.insert(child->m_name, child.get());
+    } else if (m_children.size() > indexedSize) {
+        m_byName.insert(m_children.back()->m_name, m_children.back().get());
+    }
 }
 
 ZipArchive::ZipArchive(QIODevice *device)
@@ -246,17 +276,24 @@ ZipArchive::~ZipArchive()
         zip_discard(m_zip);
 }
 
+zip_source_t *ZipArchive::createDeviceSource(zip_error_t *error)
+{
+    auto *source = new DeviceSource {m_device, {}};
+    zip_error_init(&source->error);
+    zip_source_t *zipSource = zip_source_function_create(deviceCallback, source, error);
+    if (!zipSource) {
+        zip_error_fini(&source->error);
+        delete source;
+    }
+    return zipSource;
+}
+
 bool ZipArchive::open()
 {
     zip_error_t error;
     zip_error_init(&error);
-    auto *source = new DeviceSource {m_device, {}};
-    zip_error_init(&source->error);
-    zip_source_t *zipSource = zip_source_function_create(deviceCallback, source, &error);
-    if (!zipSource) {
-        zip_error_fini(&source->error);
-        delete source;
-    } else {
+    zip_source_t *zipSource = createDeviceSource(&error);
+    if (zipSource) {
         m_zip = zip_open_from_source(zipSource, ZIP_RDONLY, &error);
         if (!m_zip)
             zip_source_free(zipSource);
@@ -284,7 +321,7 @@ bool ZipArchive::checkLayout()
         const ZipMemberSpan &member = layout->members[size_t(index)];
         zip_stat_t st;
         consistent = zip_stat_index(m_zip, zip_uint64_t(index), ZIP_FL_ENC_RAW, &st) == 0 && st.name
-            && member.name == QByteArray(st.name)
+            && member.name == st.name
             && (!(st.valid & ZIP_STAT_COMP_SIZE) || st.comp_size == member.compressedSize);
     }
     if (!consistent) {
@@ -303,24 +340,39 @@ bool ZipArchive::checkLayout()
 void ZipArchive::buildTree()
 {
     const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    // Passes and bundles keep nearly all their members in the root.
+    m_root.m_children.reserve(size_t(count));
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t st;
         if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) != 0 || !st.name)
             continue;
-        const QString path = QString::fromUtf8(st.name);
-        const bool isDirectory = path.endsWith(u'/');
-        const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
-        ZipDirectory *directory = &m_root;
-        for (qsizetype i = 0; directory && i + 1 < parts.size(); ++i)
-            directory = directory->directoryForInsert(parts.at(i));
-        if (!directory || parts.isEmpty())
-            continue;
-        if (isDirectory)
-            directory->directoryForInsert(parts.last());
-        else if (!directory->entry(parts.last()))
-            directory->insert(std::make_unique<ZipFile>(
-                this, parts.last(), zip_uint64_t(index), (st.valid & ZIP_STAT_SIZE) ? st.size : 0));
+        insertPath(QString::fromUtf8(st.name), zip_uint64_t(index),
+            (st.valid & ZIP_STAT_SIZE) ? st.size : 0);
     }
+}
+
+void ZipArchive::insertPath(const QString &path, quint64 index, quint64 size)
+{
+    // Walked in place: empty parts, as in "a//b" or "/a", are skipped.
+    const QStringView rest(path);
+    ZipDirectory *directory = &m_root;
+    qsizetype begin = 0;
+    qsizetype end = rest.indexOf(u'/');
+    while (end >= 0 && directory) {
+        if (end > begin)
+            directory = directory->directoryForInsert(rest.sliced(begin, end - begin));
+        begin = end + 1;
+        end = rest.indexOf(u'/', begin);
+    }
+    // Nothing left: an empty name, or a directory entry of its own ("a/b/"), made above.
+    if (!directory || begin == path.size())
+        return;
+    const QStringView leaf = rest.sliced(begin);
+    if (directory->entry(leaf))
+        return;
+    // Most members sit in the root: their name is the path itself, shared, not copied.
+    const QString name = begin == 0 ? path : leaf.toString();
+    directory->insert(std::make_unique<ZipFile>(this, name, index, size));
 }
 
 } // namespace Tessary

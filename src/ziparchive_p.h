@@ -13,6 +13,7 @@
 
 struct zip;
 struct zip_source;
+struct zip_error;
 
 namespace Tessary {
 
@@ -37,6 +38,7 @@ protected:
     { }
 
 private:
+    friend class ZipDirectory;
     QString m_name;
 };
 
@@ -75,11 +77,15 @@ public:
 
 private:
     friend class ZipArchive;
-    ZipDirectory *directoryForInsert(const QString &name);
+    // Smaller directories, such as those of a pass, are searched in order instead of hashed.
+    static constexpr size_t indexedSize = 16;
+
+    const ZipEntry *entry(QStringView name) const;
+    ZipDirectory *directoryForInsert(QStringView name);
     void insert(std::unique_ptr<ZipEntry> entry);
 
     std::vector<std::unique_ptr<ZipEntry>> m_children;
-    QHash<QString, const ZipEntry *> m_byName;
+    QHash<QString, const ZipEntry *> m_byName; // empty below indexedSize children
 };
 
 // A read-only ZIP archive read through a QIODevice that it does not own; the device must
@@ -103,6 +109,8 @@ private:
     friend class ZipFile;
     bool checkLayout();
     void buildTree();
+    void insertPath(const QString &path, quint64 index, quint64 size);
+    zip_source *createDeviceSource(zip_error *error);
 
     QIODevice *m_device;
     zip *m_zip = nullptr;

@@ -80,11 +80,12 @@ std::optional<DirectoryLocation> zip64Directory(QIODevice &device, qint64 endOff
     return DirectoryLocation {record.u64(48), record.u64(40), record.u64(32)};
 }
 
-// The last end record whose comment fits into the file, as libzip takes it.
-std::optional<DirectoryLocation> findDirectory(QIODevice &device)
+// The last end record within the searched bytes at the end whose comment fits into the file,
+// as libzip takes it.
+std::optional<DirectoryLocation> searchTail(QIODevice &device, qint64 searched)
 {
     const qint64 size = device.size();
-    const qint64 tailSize = qMin(size, endRecordSize + maximumCommentSize);
+    const qint64 tailSize = qMin(size, searched);
     const QByteArray tail = readAt(device, size - tailSize, tailSize);
     for (qsizetype at = tail.size() - endRecordSize; at >= 0; --at) {
         const Record record(tail, at);
@@ -101,6 +102,15 @@ std::optional<DirectoryLocation> findDirectory(QIODevice &device)
         return location;
     }
     return std::nullopt;
+}
+
+std::optional<DirectoryLocation> findDirectory(QIODevice &device)
+{
+    // Nearly every archive ends in its end record with no comment. The long search would take
+    // that record first, so its 22 bytes are enough then.
+    if (std::optional<DirectoryLocation> location = searchTail(device, endRecordSize))
+        return location;
+    return searchTail(device, endRecordSize + maximumCommentSize);
 }
 
 // Replaces the fields saturated at their 32-bit maximum with those of the ZIP64 extra field.
@@ -160,6 +170,9 @@ std::optional<ZipLayout> readZipLayout(QIODevice &device)
     const QByteArray directory = readAt(device, qint64(location->offset), qint64(location->size));
     ZipLayout layout;
     layout.directoryOffset = location->offset;
+    // No more members than records that fit, whatever count the end record claims.
+    layout.members.reserve(
+        size_t(qMin<quint64>(location->count, location->size / memberRecordSize)));
     qsizetype at = 0;
     for (quint64 i = 0; i < location->count; ++i) {
         std::optional<ZipMemberSpan> member = readMember(directory, at);

@@ -4,6 +4,7 @@
 #include "zipwriter.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QtEndian>
 #include <QtTest/QTest>
 
 using namespace Tessary;
@@ -58,6 +59,31 @@ QByteArray sampleArchive()
         .data();
 }
 
+// The tree below a directory as text: "name" for a file, "name(child,...)" for a directory.
+QString layout(const ZipDirectory &directory)
+{
+    QStringList parts;
+    for (const QString &name : directory.entries()) {
+        const ZipEntry *entry = directory.entry(name);
+        if (!entry)
+            parts.append(name + QLatin1String("?"));
+        else if (const ZipDirectory *sub = entry->toDirectory())
+            parts.append(name + u'(' + layout(*sub) + u')');
+        else
+            parts.append(name);
+    }
+    return parts.join(u',');
+}
+
+// The archive with a comment after its end record, whose last field is the comment's length.
+QByteArray withComment(QByteArray archive, const QByteArray &comment)
+{
+    archive.chop(2);
+    QByteArray length(2, '\0');
+    qToLittleEndian(quint16(comment.size()), length.data());
+    return archive + length + comment;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ZipWriter::Options)
@@ -77,6 +103,12 @@ private Q_SLOTS:
     void refusesDamagedEntries();
     void leavesDeviceToCaller();
     void refusesSequentialDevices();
+    void findsEveryEntryOfLargeDirectories_data();
+    void findsEveryEntryOfLargeDirectories();
+    void buildsTreeFromMemberNames_data();
+    void buildsTreeFromMemberNames();
+    void opensArchivesWithComments_data();
+    void opensArchivesWithComments();
 };
 
 void tst_ZipArchive::listsRootInArchiveOrder()
@@ -206,6 +238,94 @@ void tst_ZipArchive::refusesSequentialDevices()
     ZipArchive archive(&pipe);
     QVERIFY(!archive.open());
     QVERIFY(!archive.errorString().isEmpty());
+}
+
+void tst_ZipArchive::findsEveryEntryOfLargeDirectories_data()
+{
+    QTest::addColumn<int>("count");
+    // Around the size from which a directory is hashed instead of searched in order.
+    for (const int count : {1, 15, 16, 17, 100})
+        QTest::addRow("%d", count) << count;
+}
+
+void tst_ZipArchive::findsEveryEntryOfLargeDirectories()
+{
+    QFETCH(int, count);
+    ZipWriter writer;
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        names.append(QStringLiteral("member%1.pkpass").arg(count - i));
+        writer.addFile(names.last(), QByteArray::number(i));
+    }
+    for (int i = 0; i < count; ++i)
+        writer.addFile(QStringLiteral("folder/") + names.at(i), QByteArray::number(-i));
+    OpenedArchive zip(writer.data());
+    QVERIFY(zip.opened);
+    const ZipDirectory *root = zip.archive.rootDirectory();
+    QCOMPARE(root->entries(), names + QStringList(QStringLiteral("folder")));
+    const ZipDirectory *folder = root->entry(QStringLiteral("folder"))->toDirectory();
+    QVERIFY(folder);
+    QCOMPARE(folder->entries(), names);
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(root->file(names.at(i))->readAll().value_or("failed"), QByteArray::number(i));
+        QCOMPARE(folder->file(names.at(i))->readAll().value_or("failed"), QByteArray::number(-i));
+    }
+    QVERIFY(!root->entry(QStringLiteral("member0.pkpass")));
+    QVERIFY(!root->file(QStringLiteral("folder")));
+    QVERIFY(!folder->entry(QStringLiteral("folder")));
+}
+
+void tst_ZipArchive::buildsTreeFromMemberNames_data()
+{
+    QTest::addColumn<QStringList>("members");
+    QTest::addColumn<QString>("tree");
+    const auto row = [](const char *name, const QStringList &members, const char *tree) {
+        QTest::newRow(name) << members << QString::fromUtf8(tree);
+    };
+    row("nested", {QStringLiteral("a/b/c"), QStringLiteral("a/d")}, "a(b(c),d)");
+    row("directory entries", {QStringLiteral("d/"), QStringLiteral("d/e/"), QStringLiteral("d/f")},
+        "d(e(),f)");
+    // Empty parts are no names of their own.
+    row("doubled slash", {QStringLiteral("a//b")}, "a(b)");
+    row("leading slash", {QStringLiteral("/a"), QStringLiteral("/b/c")}, "a,b(c)");
+    row("only slashes", {QStringLiteral("/"), QStringLiteral("x")}, "x");
+    // The first member to claim a name decides whether it is a file or a directory.
+    row("file before folder", {QStringLiteral("x"), QStringLiteral("x/y")}, "x");
+    row("folder before file", {QStringLiteral("x/y"), QStringLiteral("x")}, "x(y)");
+    row("file before directory entry", {QStringLiteral("x"), QStringLiteral("x/")}, "x");
+}
+
+void tst_ZipArchive::buildsTreeFromMemberNames()
+{
+    QFETCH(QStringList, members);
+    QFETCH(QString, tree);
+    ZipWriter writer;
+    for (const QString &member : std::as_const(members)) {
+        if (member.endsWith(u'/'))
+            writer.addDirectory(member);
+        else
+            writer.addFile(member, member.toUtf8());
+    }
+    OpenedArchive zip(writer.data());
+    QVERIFY(zip.opened);
+    QCOMPARE(layout(*zip.archive.rootDirectory()), tree);
+}
+
+void tst_ZipArchive::opensArchivesWithComments_data()
+{
+    QTest::addColumn<QByteArray>("comment");
+    QTest::newRow("none") << QByteArray();
+    QTest::newRow("text") << QByteArray("Made by a pass issuer's tool");
+    QTest::newRow("long") << QByteArray(40000, 'c');
+}
+
+void tst_ZipArchive::opensArchivesWithComments()
+{
+    QFETCH(QByteArray, comment);
+    OpenedArchive zip(withComment(sampleArchive(), comment));
+    QVERIFY2(zip.opened, qPrintable(zip.archive.errorString()));
+    QCOMPARE(zip.archive.rootDirectory()->file(QStringLiteral("pass.json"))->readAll().value_or(""),
+        "{}");
 }
 
 QTEST_GUILESS_MAIN(tst_ZipArchive)

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+
+// Runs one operation a given number of times, for instruction counts under callgrind, which
+// stay steady on a busy machine where wall time does not:
+//
+//   valgrind --tool=callgrind bench_count WORKLOAD_DIR OPERATION TIMES
+//
+// The count of one call is the difference between two runs divided by the difference of TIMES.
+
+#include "floor.h"
+#include "reads.h"
+
+#include <Tessary/pass.h>
+#include <Tessary/passes.h>
+
+#include <QtCore/QLocale>
+#include <QtGui/QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+using namespace Tessary;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "bench_count: cannot read %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    return file.readAll();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr,
+            "usage: bench_count WORKLOAD_DIR load|loadFloor|image|imageFloor|bundle|bundleFloor|"
+            "bundle100|readTypical|readLarge TIMES\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int appArgc = 1;
+    QGuiApplication app(appArgc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QByteArray operation = argv[2];
+    const int times = std::atoi(argv[3]);
+    const QByteArray typical = readFile(folder + QStringLiteral("/typical.pkpass"));
+    const QByteArray bundle = readFile(folder + QStringLiteral("/bundle-10.pkpasses"));
+    const QByteArray large = readFile(folder + QStringLiteral("/large.pkpass"));
+    const QByteArray bundle100 = readFile(folder + QStringLiteral("/bundle-100.pkpasses"));
+    const auto loadMembers = [](const QByteArray &bytes) {
+        const std::unique_ptr<Passes> passes(Passes::fromData(bytes));
+        qsizetype loaded = 0;
+        for (const QString &entry : passes->entries())
+            loaded += std::unique_ptr<Pass>(Pass::fromData(passes->passData(entry))) != nullptr;
+        return loaded;
+    };
+
+    // Opened once: its cost drops out of the difference between two runs.
+    const ZipHandle opened {floorOpen(typical)};
+    std::function<qsizetype()> run;
+    if (operation == "load") {
+        run = [&] { return qsizetype(std::unique_ptr<Pass>(Pass::fromData(typical)) != nullptr); };
+    } else if (operation == "loadFloor") {
+        run = [&] { return floorLoadData(typical); };
+    } else if (operation == "image") {
+        run = [&] {
+            const std::unique_ptr<Pass> pass(Pass::fromData(typical));
+            return qsizetype(pass->strip(2).width());
+        };
+    } else if (operation == "imageFloor") {
+        // The pass is loaded here too, so that the difference to "load" is the image alone.
+        run = [&] {
+            const std::unique_ptr<Pass> pass(Pass::fromData(typical));
+            return qsizetype(floorImage(opened.zip, "strip@2x.png", 2).width());
+        };
+    } else if (operation == "bundle") {
+        run = [&] { return loadMembers(bundle); };
+    } else if (operation == "bundle100") {
+        run = [&] { return loadMembers(bundle100); };
+    } else if (operation == "readTypical") {
+        run = [&] {
+            readEverything(typical);
+            return qsizetype(1);
+        };
+    } else if (operation == "readLarge") {
+        run = [&] {
+            readEverything(large);
+            return qsizetype(1);
+        };
+    } else if (operation == "bundleFloor") {
+        run = [&] {
+            ZipHandle zip {floorOpen(bundle)};
+            qsizetype size = 0;
+            const zip_int64_t count = zip_get_num_entries(zip.zip, 0);
+            for (zip_int64_t i = 0; i < count; ++i)
+                size += floorLoadData(
+                    floorInflate(zip.zip, zip_get_name(zip.zip, zip_uint64_t(i), 0)));
+            return size;
+        };
+    } else {
+        std::fprintf(stderr, "bench_count: unknown operation %s\n", operation.constData());
+        return 2;
+    }
+    qsizetype sink = 0;
+    for (int i = 0; i < times; ++i)
+        sink += run();
+    return sink == 0 ? 1 : 0;
+}
