@@ -4,7 +4,6 @@
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QTextStream>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -82,18 +81,9 @@ int main(int argc, char *argv[])
         QGuiApplication::translate("main", "A .pkpass or .pkpasses file."));
     parser.addPositionalArgument(
         QStringLiteral("output"), QGuiApplication::translate("main", "The PNG file to write."));
-    // A failure is shown once, from its load error; decoders' remarks on PNG colour profiles
-    // are no failures. QT_LOGGING_RULES brings both back.
-    QLoggingCategory::setFilterRules(
-        QStringLiteral("tessary.pass.warning=false\nqt.gui.imageio.info=false\n"
-                       "qt.gui.imageio.warning=false"));
     // Wrong usage exits with 2, as the command-line tools do.
-    if (!parser.parse(QGuiApplication::arguments()))
+    if (!TessaryViewer::parseCommandLine(parser))
         return fail(parser.errorText(), 2);
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
-        parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
 
     bool sizeOk = false;
     const int size = parser.value(sizeOption).toInt(&sizeOk);

@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "viewer.h"
 
+#include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QThread>
 #include <QtCore/QVariant>
 #include <QtNetwork/QNetworkAccessManager>
@@ -107,6 +109,22 @@ void TessaryViewer::prepareOffscreen()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The software renderer needs no GPU and gives the same pixels everywhere.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+bool TessaryViewer::parseCommandLine(QCommandLineParser &parser)
+{
+    // A failure is shown once, from its load error; decoders' remarks on PNG colour profiles
+    // are no failures. QT_LOGGING_RULES brings both back.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("tessary.pass.warning=false\nqt.gui.imageio.info=false\n"
+                       "qt.gui.imageio.warning=false"));
+    if (!parser.parse(QCoreApplication::arguments()))
+        return false;
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    return true;
 }
 
 bool TessaryViewer::create()

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class QCommandLineParser;
+
 class QQmlApplicationEngine;
 class QQmlNetworkAccessManagerFactory;
 class QQuickWindow;
@@ -35,6 +37,9 @@ public:
     // Call before the application object exists when rendering without a display.
     static bool wantsScreenshot(int argc, char **argv);
     static void prepareOffscreen();
+    // Parses the application's arguments, showing the help or the version when asked for them
+    // (which exits); false on wrong usage, with the reason in parser.errorText().
+    static bool parseCommandLine(QCommandLineParser &parser);
 
     // The text with control and format characters escaped, safe to print to a terminal.
     static QString printable(const QString &text);
