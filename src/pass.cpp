@@ -125,7 +125,7 @@ Pass *Pass::fromFile(const QString &fileName, QObject *parent, LoadError *error)
             *error = openError;
         return nullptr;
     }
-    return PassPrivate::fromDevice(file, parent, error);
+    return PassPrivate::fromDevice(file, parent, error, packageReadAheadSize);
 }
 
 /*!

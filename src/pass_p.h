@@ -38,7 +38,9 @@ public:
     { }
 
     static PassPrivate *get(const Pass *pass) { return pass->d.get(); }
-    static Pass *fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error);
+    // A readAheadSize above 0 serves the loading's small reads from memory (for files).
+    static Pass *fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error,
+        qint64 readAheadSize = 0);
 
     QJsonObject styleObject() const;
     QString message(const QString &text) const { return catalog->message(text); }
