@@ -48,6 +48,9 @@ public:
     bool parseMessages(const QString &folderName);
 
     QList<Field> fieldGroup(QLatin1String groupKey, const Pass *pass, int row) const;
+    // As fieldGroup(), for callers that walk several groups of one style object.
+    static void appendFieldGroup(QList<Field> &fields, const QJsonObject &style,
+        QLatin1String groupKey, const Pass *pass, int row);
 
     std::unique_ptr<QIODevice> device;
     std::unique_ptr<ZipArchive> archive;
