@@ -43,7 +43,8 @@ int main(int argc, char **argv)
 {
     if (argc != 4) {
         std::fprintf(stderr,
-            "usage: bench_count WORKLOAD_DIR load|loadFloor|image|imageFloor|bundle|bundleFloor|"
+            "usage: bench_count WORKLOAD_DIR "
+            "load|loadFile|loadFloor|image|imageFloor|bundle|bundleFloor|"
             "bundle100|readTypical|readLarge TIMES\n");
         return 2;
     }
@@ -69,8 +70,13 @@ int main(int argc, char **argv)
     // Opened once: its cost drops out of the difference between two runs.
     const ZipHandle opened {floorOpen(typical)};
     std::function<qsizetype()> run;
+    const QString typicalFile = folder + QStringLiteral("/typical.pkpass");
     if (operation == "load") {
         run = [&] { return qsizetype(std::unique_ptr<Pass>(Pass::fromData(typical)) != nullptr); };
+    } else if (operation == "loadFile") {
+        run = [&] {
+            return qsizetype(std::unique_ptr<Pass>(Pass::fromFile(typicalFile)) != nullptr);
+        };
     } else if (operation == "loadFloor") {
         run = [&] { return floorLoadData(typical); };
     } else if (operation == "image") {

@@ -11,18 +11,59 @@ namespace Tessary {
 
 namespace {
 
+// The value of up to nine ASCII digits, or -1 for anything else. Such text reads the same
+// through QStringView::toInt(), without its conversion to Latin-1 and its locale checks.
+int plainDigits(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return -1;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// "D.DDD" with at most 15 digits, so that the digits and the power of ten are exact doubles
+// and one correctly rounded division gives what QStringView::toDouble() gives; -1 otherwise.
+double plainDecimal(QStringView text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        return plainDigits(text);
+    if (text.size() > 16)
+        return -1;
+    const QStringView fraction = text.sliced(point + 1);
+    const int whole = plainDigits(text.first(point));
+    const int decimals = plainDigits(fraction);
+    if (whole < 0 || decimals < 0)
+        return -1;
+    double scale = 1;
+    for (qsizetype i = 0; i < fraction.size(); ++i)
+        scale *= 10;
+    return (double(whole) * scale + decimals) / scale;
+}
+
 // Parts that are no number count as 0 rather than spoiling the colour.
 int colorComponent(QStringView part)
 {
+    const QStringView text = part.trimmed();
+    if (const int value = plainDigits(text); value >= 0)
+        return value;
     bool ok = false;
-    const int value = part.trimmed().toInt(&ok);
+    const int value = text.toInt(&ok);
     return ok ? value : 0;
 }
 
 int alphaComponent(QStringView part)
 {
-    bool ok = false;
-    double value = part.trimmed().toDouble(&ok);
+    const QStringView text = part.trimmed();
+    bool ok = true;
+    double value = plainDecimal(text);
+    if (value < 0)
+        value = text.toDouble(&ok);
     if (!ok)
         value = 0.0;
     const double scaled = value * 255.0;

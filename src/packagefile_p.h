@@ -11,6 +11,9 @@
 
 namespace Tessary {
 
+// Enough for the records of a typical pass in one read; held only while a package is loaded.
+inline constexpr qint64 packageReadAheadSize = 16 * 1024;
+
 // The file opened read-only, or null with error set (never null itself) when it cannot be.
 std::unique_ptr<QFile> openPackageFile(const QString &fileName, LoadError *error);
 

@@ -125,7 +125,7 @@ Pass *Pass::fromFile(const QString &fileName, QObject *parent, LoadError *error)
             *error = openError;
         return nullptr;
     }
-    return PassPrivate::fromDevice(file, parent, error);
+    return PassPrivate::fromDevice(file, parent, error, packageReadAheadSize);
 }
 
 /*!
@@ -437,16 +437,22 @@ int fieldRow(const QJsonObject &field)
 
 QList<Field> PassPrivate::fieldGroup(QLatin1String groupKey, const Pass *pass, int row) const
 {
-    const QJsonArray group = styleObject().value(groupKey).toArray();
     QList<Field> fields;
-    fields.reserve(group.size());
+    appendFieldGroup(fields, styleObject(), groupKey, pass, row);
+    return fields;
+}
+
+void PassPrivate::appendFieldGroup(QList<Field> &fields, const QJsonObject &style,
+    QLatin1String groupKey, const Pass *pass, int row)
+{
+    const QJsonArray group = style.value(groupKey).toArray();
+    fields.reserve(fields.size() + group.size());
     for (const QJsonValue &element : group) {
         const QJsonObject obj = element.toObject();
         Field field(obj, pass);
         if (row < 0 || fieldRow(obj) == row)
             fields.append(std::move(field));
     }
-    return fields;
 }
 
 /*!
@@ -543,8 +549,10 @@ int Pass::auxiliaryFieldsRowCount() const
 */
 Field Pass::field(const QString &key) const
 {
+    const QJsonObject style = d->styleObject();
     for (const QLatin1String groupKey : fieldGroupKeys) {
-        const QList<Field> group = d->fieldGroup(groupKey, this, -1);
+        QList<Field> group;
+        PassPrivate::appendFieldGroup(group, style, groupKey, this, -1);
         for (const Field &field : group) {
             if (field.key() == key)
                 return field;
@@ -559,9 +567,11 @@ Field Pass::field(const QString &key) const
 */
 QList<Field> Pass::fields() const
 {
+    // The style object is looked up once, not once for each group.
+    const QJsonObject style = d->styleObject();
     QList<Field> all;
     for (const QLatin1String groupKey : fieldGroupKeys)
-        all += d->fieldGroup(groupKey, this, -1);
+        PassPrivate::appendFieldGroup(all, style, groupKey, this, -1);
     return all;
 }
 

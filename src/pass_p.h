@@ -38,7 +38,9 @@ public:
     { }
 
     static PassPrivate *get(const Pass *pass) { return pass->d.get(); }
-    static Pass *fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error);
+    // A readAheadSize above 0 serves the loading's small reads from memory (for files).
+    static Pass *fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error,
+        qint64 readAheadSize = 0);
 
     QJsonObject styleObject() const;
     QString message(const QString &text) const { return catalog->message(text); }
@@ -46,6 +48,9 @@ public:
     bool parseMessages(const QString &folderName);
 
     QList<Field> fieldGroup(QLatin1String groupKey, const Pass *pass, int row) const;
+    // As fieldGroup(), for callers that walk several groups of one style object.
+    static void appendFieldGroup(QList<Field> &fields, const QJsonObject &style,
+        QLatin1String groupKey, const Pass *pass, int row);
 
     std::unique_ptr<QIODevice> device;
     std::unique_ptr<ZipArchive> archive;

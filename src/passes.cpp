@@ -60,13 +60,15 @@ Passes &Passes::operator=(Passes &&other) noexcept = default;
 */
 Passes::~Passes() = default;
 
-Passes *PassesPrivate::fromDevice(std::unique_ptr<QIODevice> &device, LoadError *error)
+Passes *PassesPrivate::fromDevice(
+    std::unique_ptr<QIODevice> &device, LoadError *error, qint64 readAheadSize)
 {
-    auto archive = std::make_unique<ZipArchive>(device.get());
+    auto archive = std::make_unique<ZipArchive>(device.get(), readAheadSize);
     if (!archive->open()) {
         setArchiveOpenError(error, *device, *archive);
         return nullptr;
     }
+    archive->releaseReadBuffer();
     auto dd = std::make_unique<PassesPrivate>();
     dd->device = std::move(device);
     dd->archive = std::move(archive);
@@ -130,7 +132,7 @@ Passes *Passes::fromFile(const QString &fileName)
 Passes *Passes::fromFile(const QString &fileName, LoadError *error)
 {
     std::unique_ptr<QIODevice> file = openPackageFile(fileName, error);
-    return file ? PassesPrivate::fromDevice(file, error) : nullptr;
+    return file ? PassesPrivate::fromDevice(file, error, packageReadAheadSize) : nullptr;
 }
 
 /*!

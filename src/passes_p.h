@@ -18,7 +18,8 @@ class PassesPrivate
 {
 public:
     // Takes the device when the archive opens; otherwise leaves it with the caller.
-    static Passes *fromDevice(std::unique_ptr<QIODevice> &device, LoadError *error);
+    static Passes *fromDevice(
+        std::unique_ptr<QIODevice> &device, LoadError *error, qint64 readAheadSize = 0);
 
     // A QBuffer with a shared copy of the bytes, or the QFile of Passes::fromFile().
     std::unique_ptr<QIODevice> device;

@@ -80,10 +80,11 @@ std::optional<QJsonObject> readPassObject(const ZipArchive &archive, LoadError *
 
 } // namespace
 
-Pass *PassPrivate::fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error)
+Pass *PassPrivate::fromDevice(
+    std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error, qint64 readAheadSize)
 {
     setLoadError(error, LoadError::NoError);
-    auto archive = std::make_unique<ZipArchive>(device.get());
+    auto archive = std::make_unique<ZipArchive>(device.get(), readAheadSize);
     if (!archive->open()) {
         qCWarning(lcPass) << "Failed to open ZIP file" << archive->errorString();
         setArchiveOpenError(error, *device, *archive);
@@ -115,6 +116,7 @@ Pass *PassPrivate::fromDevice(std::unique_ptr<QIODevice> &device, QObject *paren
     d->archive = std::move(archive);
     d->passObj = *passObj;
     d->loadMessages();
+    d->archive->releaseReadBuffer();
     setLoadError(error, LoadError::NoError);
     return pass;
 }

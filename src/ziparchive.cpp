@@ -5,9 +5,89 @@
 
 #include <zip.h>
 
+#include <cstring>
 #include <limits>
 
 namespace Tessary {
+
+// Serves small reads from a window of the file read in one go. The position of the file itself
+// is set before each read of it, so others may move it in between (Pass::rawData() does).
+class ReadAheadDevice : public QIODevice
+{
+public:
+    ReadAheadDevice(QIODevice *device, qint64 capacity)
+        : m_device(device)
+        , m_size(device->size())
+        , m_capacity(capacity)
+    {
+        // Left closed over a device that cannot be read, which the archive then refuses.
+        if (device->isReadable())
+            QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return m_device->isSequential(); }
+    // Asked for at every seek; a file would be asked again each time.
+    qint64 size() const override { return m_size; }
+    void release()
+    {
+        m_window = QByteArray();
+        m_capacity = 0;
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 start = pos();
+        qint64 done = 0;
+        while (done < maxSize) {
+            const qint64 copied = copyFromWindow(start + done, data + done, maxSize - done);
+            if (copied > 0) {
+                done += copied;
+            } else if (maxSize - done >= m_capacity) {
+                const qint64 got = readAt(start + done, data + done, maxSize - done);
+                if (got < 0)
+                    return done > 0 ? done : -1;
+                return done + got;
+            } else if (!fillWindow(start + done)) {
+                break;
+            }
+        }
+        return done;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    qint64 copyFromWindow(qint64 position, char *data, qint64 maxSize) const
+    {
+        const qint64 offset = position - m_windowStart;
+        if (offset < 0 || offset >= m_window.size())
+            return 0;
+        const qint64 length = qMin(maxSize, m_window.size() - offset);
+        memcpy(data, m_window.constData() + offset, size_t(length));
+        return length;
+    }
+    // False at the end of the file or on a read error; the error shows at the next read.
+    bool fillWindow(qint64 position)
+    {
+        m_window.resize(m_capacity);
+        const qint64 got = readAt(position, m_window.data(), m_capacity);
+        m_window.resize(qMax<qint64>(got, 0));
+        m_windowStart = position;
+        return got > 0;
+    }
+    qint64 readAt(qint64 position, char *data, qint64 maxSize)
+    {
+        if (m_device->pos() != position && !m_device->seek(position))
+            return -1;
+        return m_device->read(data, maxSize);
+    }
+
+    QIODevice *m_device;
+    qint64 m_size;
+    qint64 m_capacity;
+    QByteArray m_window;
+    qint64 m_windowStart = 0;
+};
 
 namespace {
 
@@ -265,10 +345,18 @@ void ZipDirectory::insert(std::unique_ptr<ZipEntry> entry)
     }
 }
 
-ZipArchive::ZipArchive(QIODevice *device)
-    : m_device(device)
+ZipArchive::ZipArchive(QIODevice *device, qint64 readAheadSize)
+    : m_readAhead(
+        readAheadSize > 0 ? std::make_unique<ReadAheadDevice>(device, readAheadSize) : nullptr)
+    , m_device(m_readAhead ? m_readAhead.get() : device)
     , m_root(QString())
 { }
+
+void ZipArchive::releaseReadBuffer()
+{
+    if (m_readAhead)
+        m_readAhead->release();
+}
 
 ZipArchive::~ZipArchive()
 {

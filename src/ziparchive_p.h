@@ -17,6 +17,7 @@ struct zip_error;
 
 namespace Tessary {
 
+class ReadAheadDevice;
 class ZipArchive;
 class ZipDirectory;
 class ZipFile;
@@ -96,7 +97,9 @@ public:
     // Untrusted packages could otherwise inflate a tiny entry into gigabytes.
     static constexpr quint64 maximumEntrySize = 64 * 1024 * 1024;
 
-    explicit ZipArchive(QIODevice *device);
+    // A file read with a readAheadSize of 0 costs a system call for each of libzip's small
+    // reads; with more, whole runs of records come from memory until releaseReadBuffer().
+    explicit ZipArchive(QIODevice *device, qint64 readAheadSize = 0);
     ~ZipArchive();
     ZipArchive(const ZipArchive &) = delete;
     ZipArchive &operator=(const ZipArchive &) = delete;
@@ -104,6 +107,9 @@ public:
     bool open();
     QString errorString() const { return m_errorString; }
     const ZipDirectory *rootDirectory() const { return &m_root; }
+    // Frees the read-ahead buffer once loading is done, so that no copy of the package stays
+    // with it; later reads go to the device directly.
+    void releaseReadBuffer();
 
 private:
     friend class ZipFile;
@@ -112,7 +118,8 @@ private:
     void insertPath(const QString &path, quint64 index, quint64 size);
     zip_source *createDeviceSource(zip_error *error);
 
-    QIODevice *m_device;
+    std::unique_ptr<ReadAheadDevice> m_readAhead; // null when reading the device directly
+    QIODevice *m_device; // the caller's device or m_readAhead
     zip *m_zip = nullptr;
     ZipDirectory m_root;
     QString m_errorString;

@@ -4,6 +4,8 @@
 
 #include <Tessary/pass.h>
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QColor>
 #include <QtTest/QTest>
@@ -25,6 +27,32 @@ QColor rgba(int r, int g, int b, int a = 255)
     return QColor(r, g, b, a);
 }
 
+// The colours that components read with QStringView::toInt() and toDouble() give.
+QColor referenceRgb(const QString &component)
+{
+    bool ok = false;
+    int value = QStringView(component).trimmed().toInt(&ok);
+    value = ok ? value : 0;
+    return value >= 0 && value <= 255 ? rgba(value, value, value) : QColor();
+}
+
+QColor referenceRgba(const QString &alpha)
+{
+    bool ok = false;
+    double value = QStringView(alpha).trimmed().toDouble(&ok);
+    value = ok ? value * 255.0 : 0.0;
+    if (!qIsFinite(value) || value <= -2147483649.0 || value >= 2147483648.0)
+        return {};
+    const int a = int(value);
+    return a >= 0 && a <= 255 ? rgba(1, 2, 3, a) : QColor();
+}
+
+QByteArray jsonString(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
 } // namespace
 
 class tst_Colors : public QObject
@@ -35,6 +63,8 @@ private Q_SLOTS:
     void init();
     void parsesColorStrings_data();
     void parsesColorStrings();
+    void readsComponentsAsQtNumbers_data();
+    void readsComponentsAsQtNumbers();
     void presenceAndLabelFallback_data();
     void presenceAndLabelFallback();
     void preferredStyleSchemes_data();
@@ -114,6 +144,70 @@ void tst_Colors::parsesColorStrings()
     QVERIFY(pass->hasBackgroundColor());
     QVERIFY(pass->hasForegroundColor());
     QVERIFY(pass->hasLabelColor());
+}
+
+void tst_Colors::readsComponentsAsQtNumbers_data()
+{
+    QTest::addColumn<QString>("number");
+    const QString numbers[] = {
+        QStringLiteral("0"),
+        QStringLiteral("7"),
+        QStringLiteral("007"),
+        QStringLiteral("255"),
+        QStringLiteral("256"),
+        QStringLiteral("999999999"),
+        QStringLiteral("9999999999"),
+        QStringLiteral("+5"),
+        QStringLiteral("-0"),
+        QStringLiteral("-1"),
+        QStringLiteral(" 12 "),
+        QStringLiteral("\t12\n"),
+        QStringLiteral("1 2"),
+        QStringLiteral("0x10"),
+        QStringLiteral("1e2"),
+        QStringLiteral(""),
+        QStringLiteral(" "),
+        QString::fromUtf8("\u0661\u0662"), // Arabic-Indic digits
+        QString::fromUtf8("\uff11"), // a full-width digit
+        QStringLiteral("0.8"),
+        QStringLiteral("0.25"),
+        QStringLiteral("0.1"),
+        QStringLiteral("0.3"),
+        QStringLiteral("1.0"),
+        QStringLiteral("00.5"),
+        QStringLiteral(".5"),
+        QStringLiteral("5."),
+        QStringLiteral("1.5"),
+        QStringLiteral("0.00392156862745098"),
+        QStringLiteral("0.12345678901234"),
+        QStringLiteral("0.123456789012345"),
+        QStringLiteral("123456.123456789"),
+        QStringLiteral("123456789.123456789"),
+        QStringLiteral("0.999999999999999"),
+        QStringLiteral("0.0039215686"),
+        QStringLiteral("1e-1"),
+        QStringLiteral("-0.5"),
+        QStringLiteral("+0.5"),
+        QStringLiteral("0..5"),
+        QStringLiteral("nan"),
+        QStringLiteral("inf"),
+    };
+    for (const QString &number : numbers)
+        QTest::newRow(qPrintable(QLatin1Char('"') + number + QLatin1Char('"'))) << number;
+}
+
+// Components read as QStringView's number conversions read them, whatever shortcut is taken.
+void tst_Colors::readsComponentsAsQtNumbers()
+{
+    QFETCH(QString, number);
+    const QByteArray rgb
+        = jsonString(QLatin1String("rgb(") + number + u',' + number + u',' + number + u')');
+    const QByteArray rgbaText = jsonString(QLatin1String("rgba(1, 2, 3,") + number + u')');
+    const auto pass
+        = loadGenericPass("\"backgroundColor\": " + rgb + ", \"foregroundColor\": " + rgbaText);
+    QVERIFY(pass);
+    QCOMPARE(pass->backgroundColor(), referenceRgb(number));
+    QCOMPARE(pass->foregroundColor(), referenceRgba(number));
 }
 
 void tst_Colors::presenceAndLabelFallback_data()

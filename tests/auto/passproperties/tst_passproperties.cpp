@@ -5,8 +5,11 @@
 #include <Tessary/boardingpass.h>
 #include <Tessary/pass.h>
 
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
 #include <QtTest/QTest>
 
@@ -47,6 +50,7 @@ private Q_SLOTS:
     void transitType_data();
     void transitType();
     void rawData();
+    void readsFileAfterLoading();
 };
 
 void tst_PassProperties::init()
@@ -302,4 +306,39 @@ void tst_PassProperties::rawData()
 }
 
 QTEST_GUILESS_MAIN(tst_PassProperties)
+// A package larger than what loading reads ahead: reads after loading, the whole package and
+// images, go to the file itself and still find everything in place.
+void tst_PassProperties::readsFileAfterLoading()
+{
+    QImage noise(QSize(96, 96), QImage::Format_ARGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgba(x * 37 ^ y * 11, y * 53 ^ x, (x * y) * 29, 255));
+    }
+    QByteArray noisePng;
+    QBuffer buffer(&noisePng);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(noise.save(&buffer, "PNG"));
+    QVERIFY(noisePng.size() > 16 * 1024);
+    const QByteArray package = passPackage(genericPass(),
+        {{QStringLiteral("strip.png"), noisePng},
+            {QStringLiteral("en.lproj/pass.strings"), QByteArray("\"a\" = \"b\";")},
+            {QStringLiteral("icon.png"), pngBytes(QSize(4, 4))}});
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fileName = folder.filePath(QStringLiteral("pass.pkpass"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(package), package.size());
+    file.close();
+
+    const std::unique_ptr<Pass> pass(Pass::fromFile(fileName));
+    QVERIFY(pass);
+    QCOMPARE(pass->lookupMessage(QStringLiteral("a")), QStringLiteral("b"));
+    QCOMPARE(pass->icon().size(), QSize(4, 4));
+    QCOMPARE(pass->rawData(), package);
+    QCOMPARE(pass->strip().convertToFormat(QImage::Format_ARGB32), noise);
+    QCOMPARE(pass->rawData(), package);
+}
+
 #include "tst_passproperties.moc"

@@ -97,6 +97,9 @@ private Q_SLOTS:
     void looksUpFilesAndDirectories();
     void readsStoredAndDeflatedEntries();
     void readsThroughTheDevice();
+    void readsAheadWithoutChangingContents_data();
+    void readsAheadWithoutChangingContents();
+    void readAheadRefusesDamagedEntries();
     void rejectsNonArchives_data();
     void rejectsNonArchives();
     void refusesDamagedEntries_data();
@@ -173,6 +176,78 @@ void tst_ZipArchive::readsThroughTheDevice()
     QCOMPARE(
         archive.rootDirectory()->file(QStringLiteral("pass.json"))->readAll().value_or(""), "{}");
     QVERIFY2(buffer.bytesRead < padding.size(), "the archive was copied instead of read on demand");
+}
+
+void tst_ZipArchive::readsAheadWithoutChangingContents_data()
+{
+    QTest::addColumn<qint64>("readAheadSize");
+    // Windows smaller than a record, than an entry, than the archive, and larger than all.
+    QTest::newRow("1 byte") << qint64(1);
+    QTest::newRow("7 bytes") << qint64(7);
+    QTest::newRow("100 bytes") << qint64(100);
+    QTest::newRow("4 KiB") << qint64(4096);
+    QTest::newRow("1 MiB") << qint64(1024 * 1024);
+}
+
+// Entries read through the window, with the device moved by someone else in between, and again
+// once the window is gone, read exactly what they hold.
+void tst_ZipArchive::readsAheadWithoutChangingContents()
+{
+    QFETCH(qint64, readAheadSize);
+    QByteArray noise(30000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + i / 13) % 251);
+    const QList<std::pair<QString, QByteArray>> entries {
+        {QStringLiteral("pass.json"), QByteArray(3000, '{')},
+        {QStringLiteral("noise.bin"), noise},
+        {QStringLiteral("empty"), QByteArray()},
+        {QStringLiteral("de.lproj/pass.strings"), "\"a\" = \"b\";"},
+    };
+    ZipWriter writer;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        writer.addFile(entries[i].first, entries[i].second, {i % 2 == 1, false, {}});
+    QBuffer buffer;
+    buffer.setData(writer.data());
+    buffer.open(QIODevice::ReadOnly);
+    ZipArchive archive(&buffer, readAheadSize);
+    QVERIFY(archive.open());
+
+    const auto readEverything = [&] {
+        for (const auto &[name, contents] : entries) {
+            const ZipFile *file = archive.rootDirectory()->file(name);
+            if (!file)
+                file = archive.rootDirectory()
+                           ->entry(QStringLiteral("de.lproj"))
+                           ->toDirectory()
+                           ->file(QStringLiteral("pass.strings"));
+            QVERIFY(file);
+            buffer.seek(buffer.size() / 2);
+            QCOMPARE(file->readAll().value_or("failed"), contents);
+            const std::unique_ptr<QIODevice> device = file->createDevice();
+            QVERIFY(device);
+            QByteArray chunks;
+            while (!device->atEnd()) {
+                buffer.seek(0);
+                chunks += device->read(997);
+            }
+            QCOMPARE(chunks, contents);
+        }
+    };
+    readEverything();
+    archive.releaseReadBuffer();
+    readEverything();
+}
+
+void tst_ZipArchive::readAheadRefusesDamagedEntries()
+{
+    QBuffer buffer;
+    buffer.setData(ZipWriter()
+                       .addFile(QStringLiteral("pass.json"), QByteArray(500, 'x'), {true, true, {}})
+                       .data());
+    buffer.open(QIODevice::ReadOnly);
+    ZipArchive archive(&buffer, 64);
+    QVERIFY(archive.open());
+    QVERIFY(!archive.rootDirectory()->file(QStringLiteral("pass.json"))->readAll());
 }
 
 void tst_ZipArchive::rejectsNonArchives_data()
