@@ -133,8 +133,10 @@ Pass *Pass::fromFile(const QString &fileName, QObject *parent, LoadError *error)
     a boarding pass, with the QObject \a parent; \c nullptr when the bytes are no readable pass
     package, as for fromFile(). An empty \a data gives \c nullptr.
 
-    The pass keeps a shared copy of \a data, so the caller may drop its array at once. With a
-    null \a parent the caller owns the result.
+    The pass keeps a shared copy of \a data, so the caller may drop its array at once; an array
+    with much unused capacity, as QIODevice::readAll() returns, is copied to its size instead, so
+    that the unused room does not stay with the pass. With a null \a parent the caller owns the
+    result.
 
     This function is reentrant.
 
@@ -156,7 +158,10 @@ Pass *Pass::fromData(const QByteArray &data, QObject *parent)
 Pass *Pass::fromData(const QByteArray &data, QObject *parent, LoadError *error)
 {
     auto buffer = std::make_unique<QBuffer>();
-    buffer->setData(data);
+    // The pass keeps its bytes for its lifetime: a block with much unused room, as
+    // QIODevice::readAll() leaves one, is copied tight rather than shared.
+    const bool loose = data.capacity() - data.size() > data.size() / 4;
+    buffer->setData(loose ? QByteArray(data.constData(), data.size()) : data);
     buffer->open(QIODevice::ReadOnly);
     std::unique_ptr<QIODevice> device = std::move(buffer);
     return PassPrivate::fromDevice(device, parent, error);
