@@ -6,19 +6,14 @@
 // archive that is otherwise well formed (parts separated by NUL bytes), so that mutations reach
 // the JSON, manifest, CMS and strings parsers instead of failing at the archive.
 
+#include "fuzzsetup.h"
 #include "zipwriter.h"
 
 #include <Tessary/passchecker.h>
 
-#include <QtCore/QLoggingCategory>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
-        return true;
-    }();
-    Q_UNUSED(quiet)
+    prepareFuzzing("qt.gui.imageio*=false", FuzzLocale::System);
     if (size == 0)
         return 0;
     const QByteArray input(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));

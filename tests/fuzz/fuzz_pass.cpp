@@ -3,11 +3,12 @@
 
 // Feeds arbitrary bytes to the package reader and reads everything a pass offers.
 
+#include "fuzzsetup.h"
+
 #include <Tessary/pass.h>
 #include <Tessary/passes.h>
 
 #include <QtCore/QByteArray>
-#include <QtCore/QLoggingCategory>
 
 #include <memory>
 
@@ -40,11 +41,7 @@ void readEverything(const Tessary::Pass &pass)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("tessary.*=false"));
-        return true;
-    }();
-    Q_UNUSED(quiet)
+    prepareFuzzing("tessary.*=false", FuzzLocale::System);
     const QByteArray bytes
         = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     if (const std::unique_ptr<Tessary::Pass> pass(Tessary::Pass::fromData(bytes)); pass)

@@ -6,23 +6,16 @@
 // up to the first NUL byte is "pass.json", the next part "en.lproj/pass.strings", the rest
 // "icon@2x.png".
 
+#include "fuzzsetup.h"
 #include "zipwriter.h"
 
 #include <Tessary/pass.h>
-
-#include <QtCore/QLocale>
-#include <QtCore/QLoggingCategory>
 
 #include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("tessary.*=false\nqt.gui.imageio=false"));
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        return true;
-    }();
-    Q_UNUSED(quiet)
+    prepareFuzzing("tessary.*=false\nqt.gui.imageio=false", FuzzLocale::Fixed);
     const QList<QByteArray> parts
         = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).split('\0');
     ZipWriter zip;

@@ -4,12 +4,10 @@
 // Stores the input unchanged as "en.lproj/pass.strings" next to a pass whose texts are keys, so
 // that every byte reaches the encoding decision and the strings scanner.
 
+#include "fuzzsetup.h"
 #include "zipwriter.h"
 
 #include <Tessary/pass.h>
-
-#include <QtCore/QLocale>
-#include <QtCore/QLoggingCategory>
 
 #include <memory>
 
@@ -24,12 +22,7 @@ const QByteArray passJson = QByteArrayLiteral(
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("tessary.*=false"));
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        return true;
-    }();
-    Q_UNUSED(quiet)
+    prepareFuzzing("tessary.*=false", FuzzLocale::Fixed);
     ZipWriter zip;
     zip.addFile(QStringLiteral("pass.json"), passJson);
     zip.addFile(QStringLiteral("en.lproj/pass.strings"),

@@ -5,13 +5,12 @@
 // of a pass, then reads every accessor and every meta-object property of the pass and of its
 // fields, barcodes, seats and locations. Parts of the input are separated by NUL bytes.
 
+#include "fuzzsetup.h"
 #include "passbuilder.h"
 
 #include <Tessary/pass.h>
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QLocale>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QMetaProperty>
 
 #include <cstring>
@@ -124,12 +123,7 @@ void readPass(const Tessary::Pass &pass)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("tessary.*=false"));
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        return true;
-    }();
-    Q_UNUSED(quiet)
+    prepareFuzzing("tessary.*=false", FuzzLocale::Fixed);
     const Parts parts(
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     const std::unique_ptr<Tessary::Pass> pass(Tessary::Pass::fromData(package(parts)));
