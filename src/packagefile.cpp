@@ -3,6 +3,7 @@
 #include "packagefile_p.h"
 #include "loaderror_p.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
 
 namespace Tessary {
@@ -24,6 +25,14 @@ std::unique_ptr<QFile> openPackageFile(const QString &fileName, LoadError *error
         return nullptr;
     }
     return file;
+}
+
+std::unique_ptr<QIODevice> openPackageData(const QByteArray &data)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(data);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
 }
 
 } // namespace Tessary

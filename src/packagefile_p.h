@@ -4,7 +4,9 @@
 
 #include "loaderror.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QFile>
+#include <QtCore/QIODevice>
 #include <QtCore/QString>
 
 #include <memory>
@@ -16,5 +18,8 @@ inline constexpr qint64 packageReadAheadSize = 16 * 1024;
 
 // The file opened read-only, or null with error set (never null itself) when it cannot be.
 std::unique_ptr<QFile> openPackageFile(const QString &fileName, LoadError *error);
+
+// A read-only device over a shared copy of the bytes, kept for as long as it lives.
+std::unique_ptr<QIODevice> openPackageData(const QByteArray &data);
 
 } // namespace Tessary

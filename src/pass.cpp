@@ -7,7 +7,6 @@
 #include "logging_p.h"
 #include "packagefile_p.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 
@@ -157,13 +156,11 @@ Pass *Pass::fromData(const QByteArray &data, QObject *parent)
 */
 Pass *Pass::fromData(const QByteArray &data, QObject *parent, LoadError *error)
 {
-    auto buffer = std::make_unique<QBuffer>();
     // The pass keeps its bytes for its lifetime: a block with much unused room, as
     // QIODevice::readAll() leaves one, is copied tight rather than shared.
     const bool loose = data.capacity() - data.size() > data.size() / 4;
-    buffer->setData(loose ? QByteArray(data.constData(), data.size()) : data);
-    buffer->open(QIODevice::ReadOnly);
-    std::unique_ptr<QIODevice> device = std::move(buffer);
+    std::unique_ptr<QIODevice> device
+        = openPackageData(loose ? QByteArray(data.constData(), data.size()) : data);
     return PassPrivate::fromDevice(device, parent, error);
 }
 

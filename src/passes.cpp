@@ -5,8 +5,6 @@
 #include "loaderror_p.h"
 #include "packagefile_p.h"
 
-#include <QtCore/QBuffer>
-
 namespace Tessary {
 
 /*!
@@ -98,10 +96,7 @@ Passes *Passes::fromData(const QByteArray &data)
 */
 Passes *Passes::fromData(const QByteArray &data, LoadError *error)
 {
-    auto buffer = std::make_unique<QBuffer>();
-    buffer->setData(data);
-    buffer->open(QIODevice::ReadOnly);
-    std::unique_ptr<QIODevice> device = std::move(buffer);
+    std::unique_ptr<QIODevice> device = openPackageData(data);
     return PassesPrivate::fromDevice(device, error);
 }
 
