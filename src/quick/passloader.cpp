@@ -24,6 +24,9 @@ namespace {
 
 using PassList = std::vector<std::unique_ptr<Pass>>;
 
+// Far above any pass or bundle; as much as the command-line tool reads of one bundle.
+constexpr qint64 maximumFileSize = 256 * 1024 * 1024;
+
 struct LoadResult
 {
     PassList passes;
@@ -96,6 +99,14 @@ LoadResult readUrl(const QUrl &url)
     if (!file.open(QIODevice::ReadOnly)) {
         LoadResult result;
         result.error = tr("%1: %2").arg(QFileInfo(name).fileName(), file.errorString());
+        return result;
+    }
+    // The file is read whole: a mistaken source, such as a disk image, must not exhaust memory.
+    if (file.size() > maximumFileSize) {
+        LoadResult result;
+        result.error = tr("%1: The file is larger than %2 MiB.")
+                           .arg(QFileInfo(name).fileName())
+                           .arg(maximumFileSize / (1024 * 1024));
         return result;
     }
     // Read whole: the passes keep their own copy, so no file stays open behind them.

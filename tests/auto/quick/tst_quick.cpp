@@ -82,6 +82,7 @@ private Q_SLOTS:
     void loads();
     void reportsErrors_data();
     void reportsErrors();
+    void refusesHugeFiles();
     void keepsReachablePassesAlive();
     void dropsStaleAsynchronousLoads();
     void passImageAtWindowRatio();
@@ -298,6 +299,23 @@ void tst_Quick::reportsErrors()
     QVERIFY2(error.startsWith(fileName + QLatin1String(": ")), qPrintable(error));
     QVERIFY(error.size() > fileName.size() + 2);
     QCOMPARE(evaluate(loader.get(), QStringLiteral("passes.length")).toInt(), 0);
+}
+
+// Read whole into memory otherwise; a sparse file costs no disk space.
+void tst_Quick::refusesHugeFiles()
+{
+    QFile huge(m_dir.filePath(QStringLiteral("huge.pkpass")));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(qint64(257) * 1024 * 1024));
+    huge.close();
+    const std::unique_ptr<QObject> loader = create(QByteArray("import Tessary\nPassLoader {}"));
+    QVERIFY(loader);
+    loader->setProperty("source", QUrl::fromLocalFile(huge.fileName()));
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("status === PassLoader.Error")), true);
+    const QString error = loader->property("errorString").toString();
+    QVERIFY2(error.startsWith(QLatin1String("huge.pkpass: ")) && error.contains(u"MiB"),
+        qPrintable(error));
+    QVERIFY(huge.remove());
 }
 
 void tst_Quick::keepsReachablePassesAlive()
