@@ -3,9 +3,11 @@
 #include "checkcommand.h"
 #include "terminal.h"
 
+#include <Tessary/loaderror.h>
 #include <Tessary/passchecker.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -55,6 +57,12 @@ QString plural(int n, const char *word)
 
 std::optional<QByteArray> readPackage(const QString &fileName, QString *error)
 {
+    // Opening a pipe would block until a writer comes, and a device never ends.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile()) {
+        *error = LoadError(LoadError::NotRegularFile).message();
+        return std::nullopt;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();

@@ -491,6 +491,15 @@ void tst_Tool::check()
     QCOMPARE(first.value(u"file").toString(), QStringLiteral("rich.pkpass"));
     QCOMPARE(first.value(u"valid").toBool(true), false);
     QVERIFY(!first.value(u"findings").toArray().isEmpty());
+
+    // Neither blocks on a pipe nor reads a device that never ends.
+    const Run special
+        = run({QStringLiteral("--check"), QStringLiteral("fifo"), QStringLiteral("/dev/zero")});
+    QCOMPARE(special.exitCode, 1);
+    const QString notRegular = LoadError(LoadError::NotRegularFile).message();
+    QCOMPARE(special.errLines(),
+        QStringList(
+            {u"tessary-info: fifo: " + notRegular, u"tessary-info: /dev/zero: " + notRegular}));
 }
 
 void tst_Tool::version()
