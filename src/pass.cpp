@@ -551,13 +551,14 @@ int Pass::auxiliaryFieldsRowCount() const
 */
 Field Pass::field(const QString &key) const
 {
+    // Keys are compared in the JSON: only the match becomes a Field.
     const QJsonObject style = d->styleObject();
     for (const QLatin1String groupKey : fieldGroupKeys) {
-        QList<Field> group;
-        PassPrivate::appendFieldGroup(group, style, groupKey, this, -1);
-        for (const Field &field : group) {
-            if (field.key() == key)
-                return field;
+        const QJsonArray group = style.value(groupKey).toArray();
+        for (const QJsonValue &element : group) {
+            const QJsonObject obj = element.toObject();
+            if (obj.value(QLatin1String("key")).toString() == key)
+                return Field(obj, this);
         }
     }
     return {};
