@@ -45,7 +45,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr,
             "usage: bench_count WORKLOAD_DIR "
             "load|loadFile|loadFloor|image|imageFloor|bundle|bundleFloor|"
-            "bundle100|readTypical|readLarge TIMES\n");
+            "bundle100|bundle100Floor|readTypical|readLarge|loadLargeFloor TIMES\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -59,6 +59,14 @@ int main(int argc, char **argv)
     const QByteArray bundle = readFile(folder + QStringLiteral("/bundle-10.pkpasses"));
     const QByteArray large = readFile(folder + QStringLiteral("/large.pkpass"));
     const QByteArray bundle100 = readFile(folder + QStringLiteral("/bundle-100.pkpasses"));
+    const auto loadMembersFloor = [](const QByteArray &bytes) {
+        ZipHandle zip {floorOpen(bytes)};
+        qsizetype size = 0;
+        const zip_int64_t count = zip_get_num_entries(zip.zip, 0);
+        for (zip_int64_t i = 0; i < count; ++i)
+            size += floorLoadData(floorInflate(zip.zip, zip_get_name(zip.zip, zip_uint64_t(i), 0)));
+        return size;
+    };
     const auto loadMembers = [](const QByteArray &bytes) {
         const std::unique_ptr<Passes> passes(Passes::fromData(bytes));
         qsizetype loaded = 0;
@@ -105,15 +113,11 @@ int main(int argc, char **argv)
             return qsizetype(1);
         };
     } else if (operation == "bundleFloor") {
-        run = [&] {
-            ZipHandle zip {floorOpen(bundle)};
-            qsizetype size = 0;
-            const zip_int64_t count = zip_get_num_entries(zip.zip, 0);
-            for (zip_int64_t i = 0; i < count; ++i)
-                size += floorLoadData(
-                    floorInflate(zip.zip, zip_get_name(zip.zip, zip_uint64_t(i), 0)));
-            return size;
-        };
+        run = [&] { return loadMembersFloor(bundle); };
+    } else if (operation == "bundle100Floor") {
+        run = [&] { return loadMembersFloor(bundle100); };
+    } else if (operation == "loadLargeFloor") {
+        run = [&] { return floorLoadData(large); };
     } else {
         std::fprintf(stderr, "bench_count: unknown operation %s\n", operation.constData());
         return 2;

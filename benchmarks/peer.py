@@ -8,6 +8,8 @@ the de.lproj strings, then (for ReadEverything) translate and convert every text
 and colour. Prints one JSON object: operation name to the median time of one call in ns.
 
 peer.py FOLDER [REPETITIONS]          times every operation
+peer.py FOLDER --round                times only the operations compared in the goals, once each,
+                                      for run-benchmarks to take turns with the library
 peer.py FOLDER --count OPERATION N    runs one operation N times, for callgrind (see bench_count)
 """
 
@@ -139,6 +141,13 @@ def median_ns(function, argument, repetitions, budget=0.2):
     return statistics.median(samples)
 
 
+# The operations of the goals, under their names in bench_tessary.
+COMPARED = {
+    "ReadEverything/typical.pkpass": (read_everything, "typical.pkpass"),
+    "ReadEverything/large.pkpass": (read_everything, "large.pkpass"),
+    "Bundle/load/bundle-100.pkpasses": (load_bundle, "bundle-100.pkpasses"),
+}
+
 COUNTED = {
     "readTypical": (read_everything, "typical.pkpass"),
     "readLarge": (read_everything, "large.pkpass"),
@@ -158,6 +167,12 @@ def main():
         argument = workload(name)
         for _ in range(int(sys.argv[4])):
             function(argument)
+        return
+    if len(sys.argv) == 3 and sys.argv[2] == "--round":
+        results = {name: median_ns(function, workload(file), 1, budget=1.2)
+                   for name, (function, file) in COMPARED.items()}
+        json.dump(results, sys.stdout)
+        print()
         return
     repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 5
 

@@ -3,12 +3,14 @@
 # SPDX-FileCopyrightText: 2026 The Tessary developers
 """Turns the results of bench_tessary, peer.py and bench_memory into one table.
 
-report.py RESULTS_DIR   reads bench.json, peer.json and memory.json from RESULTS_DIR
+report.py RESULTS_DIR   reads bench.json, peer.json, memory.json and, when present, rounds.json
+                        and callgrind.json from RESULTS_DIR
 """
 
 import json
 import math
 import os
+import statistics
 import sys
 
 FLOORS = {
@@ -24,6 +26,15 @@ SERIES = {
     "strings per language": [("Scaling/strings-%d.pkpass" % n, n)
                              for n in (1250, 2500, 5000, 10000, 20000)],
     "bundle members": [("Bundle/load/bundle-%d.pkpasses" % n, n) for n in (10, 100, 1000)],
+}
+
+
+# The goals against the peer, and the floor each is held against.
+COMPARED = {
+    "ReadEverything/typical.pkpass": ("Floor/fromData/typical.pkpass", "3x the peer, typical", 3),
+    "ReadEverything/large.pkpass": ("Floor/fromData/large.pkpass", "6x the peer, large", 6),
+    "Bundle/load/bundle-100.pkpasses": ("Floor/bundleLoad/bundle-100.pkpasses",
+                                        "4x the peer, bundle of 100", 4),
 }
 
 
@@ -72,6 +83,47 @@ def print_table(rows):
         print("| " + " | ".join(str(cell).ljust(widths[i]) for i, cell in enumerate(row)) + " |")
         if index == 0:
             print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+
+
+def read_rounds(path):
+    """Pairs of (library times, peer times), one pair per round in which the two took turns."""
+    if not os.path.exists(path):
+        return []
+    library, pairs = None, []
+    with open(path) as data:
+        for line in data:
+            if not line.strip():
+                continue
+            entry = json.loads(line)
+            if "library" in entry:
+                library = medians(entry["library"])
+            elif library is not None:
+                pairs.append((library, entry["peer"]))
+                library = None
+    return pairs
+
+
+def spread(values):
+    return "%.2fx (%.2f-%.2f)" % (statistics.median(values), min(values), max(values))
+
+
+def print_peer_rounds(pairs, goals):
+    """The goals against the peer, from rounds of library and peer in turns."""
+    print("\nAgainst the Python peer, %d rounds in turns (median of the rounds' ratios, lowest-"
+          "highest); the floor does no field reads:" % len(pairs))
+    rows = [("Operation", "Ours", "Peer", "Peer / ours", "Floor", "Peer / floor")]
+    for name, (floor, text, limit) in COMPARED.items():
+        ours = [library[name] for library, _ in pairs]
+        floors = [library[floor] for library, _ in pairs]
+        peers = [peer[name] for _, peer in pairs]
+        ratios = [p / o for p, o in zip(peers, ours)]
+        floor_ratios = [p / f for p, f in zip(peers, floors)]
+        rows.append((name, duration(statistics.median(ours)), duration(statistics.median(peers)),
+                     spread(ratios), duration(statistics.median(floors)), spread(floor_ratios)))
+        value = statistics.median(ratios)
+        goals.append((text, value >= limit, "%.2fx (the floor: %.2fx)"
+                      % (value, statistics.median(floor_ratios))))
+    print_table(rows)
 
 
 def main():
@@ -139,9 +191,6 @@ def main():
         value = times[name] / times[floor]
         goals.append((text, value <= limit, "%.2fx" % value))
 
-    def peer_goal(text, name, limit):
-        value = peer[name] / times[name]
-        goals.append((text, value >= limit, "%.2fx" % value))
 
     goal("typical load within 1.3x of floor", "Load/fromData/typical.pkpass",
          "Floor/fromData/typical.pkpass", 1.3)
@@ -152,9 +201,11 @@ def main():
     goal("first image within 1.3x of floor", "Image/first", "Floor/image", 1.3)
     cached = times["Image/cached"]
     goals.append(("cached image under 1 µs", cached < 1000, duration(cached)))
-    peer_goal("3x the peer, typical", "ReadEverything/typical.pkpass", 3)
-    peer_goal("6x the peer, large", "ReadEverything/large.pkpass", 6)
-    peer_goal("4x the peer, bundle of 100", "Bundle/load/bundle-100.pkpasses", 4)
+    pairs = read_rounds(os.path.join(folder, "rounds.json"))
+    if not pairs:
+        # No rounds in turns: the main run's medians, library and peer timed minutes apart.
+        pairs = [(times, peer)]
+    print_peer_rounds(pairs, goals)
     bytes_mode = memory["bytes"]["peakRssDeltaKiB"] / floor_memory["peakRssDeltaKiB"]
     goals.append(("memory per pass within 1.5x of package + JSON", bytes_mode <= 1.5,
                   "%.2fx" % bytes_mode))
@@ -177,13 +228,15 @@ def main():
         print_table(count_rows)
         print("\nInstructions per call against the Python peer (callgrind; the interpreter counted"
               " whole):")
-        peer_rows = [("Operation", "Library", "Peer", "Peer / ours")]
-        for operation, text in (("readTypical", "Read everything, typical pass"),
-                                ("readLarge", "Read everything, large pass"),
-                                ("bundle100", "Load bundle of 100")):
-            library, other = counts[operation], counts["peer " + operation]
+        peer_rows = [("Operation", "Library", "Peer", "Peer / ours", "Floor", "Peer / floor")]
+        for operation, floor, text in (
+                ("readTypical", "loadFloor", "Read everything, typical pass"),
+                ("readLarge", "loadLargeFloor", "Read everything, large pass"),
+                ("bundle100", "bundle100Floor", "Load bundle of 100")):
+            library, other, floor = counts[operation], counts["peer " + operation], counts[floor]
             peer_rows.append((text, "{:,}".format(library), "{:,}".format(other),
-                              "%.2fx" % (other / library)))
+                              "%.2fx" % (other / library), "{:,}".format(floor),
+                              "%.2fx" % (other / floor)))
         print_table(peer_rows)
 
     print("\nGoals:")
