@@ -59,91 +59,95 @@ int unicodeEscape(QStringView text, qsizetype backslash)
     return unit;
 }
 
-// Writes into a string of the raw length: no escape makes the text longer.
-QString unescape(QStringView raw)
+// Unescapes text[from, to) to text[out, ...) and returns where it ends. out <= from, and no
+// escape makes a text longer, so every character is read before anything is written over it.
+qsizetype unescapeInPlace(QChar *text, qsizetype from, qsizetype to, qsizetype out)
 {
-    QString result(raw.size(), Qt::Uninitialized);
-    QChar *out = result.data();
-    const QChar *const begin = out;
+    const QStringView raw(text + from, to - from);
     const qsizetype size = raw.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = raw[i];
         if (c != u'\\' || i + 1 == size) {
-            *out++ = c;
+            text[out++] = c;
             continue;
         }
         const QChar next = raw[i + 1];
         switch (next.unicode()) {
         case u'\\':
-            *out++ = u'\\';
+            text[out++] = u'\\';
             break;
         case u'"':
-            *out++ = u'"';
+            text[out++] = u'"';
             break;
         case u'n':
-            *out++ = u'\n';
+            text[out++] = u'\n';
             break;
         case u'r':
-            *out++ = u'\r';
+            text[out++] = u'\r';
             break;
         case u't':
-            *out++ = u'\t';
+            text[out++] = u'\t';
             break;
         case u'u':
         case u'U':
             if (const int unit = unicodeEscape(raw, i); unit >= 0) {
-                *out++ = QChar(char16_t(unit));
+                text[out++] = QChar(char16_t(unit));
                 i += 4;
                 break;
             }
             Q_FALLTHROUGH();
         default:
-            *out++ = c;
-            *out++ = next;
+            text[out++] = c;
+            text[out++] = next;
             break;
         }
         ++i;
     }
-    if (out - begin < size)
-        result.truncate(out - begin);
-    return result;
+    return out;
 }
 
 // Quoted strings are all the grammar there is; a backslash hides the character after it.
 // Every character of the file passes through here, so it is read by index, not by view.
+// Each key and translation is unescaped to the front of the text, behind the ones before it.
 class StringsScanner
 {
 public:
-    explicit StringsScanner(QStringView text)
+    StringsScanner(QChar *text, qsizetype size)
         : m_text(text)
-        , m_chars(text.utf16())
-        , m_size(text.size())
+        , m_chars(reinterpret_cast<const char16_t *>(text))
+        , m_size(size)
     { }
 
-    void scan(MessageCatalog &catalog) const
+    // Calls insert(keyOffset, keySize, messageOffset, messageSize) for each entry while it
+    // returns true; returns the length of the unescaped texts at the front.
+    template<typename Insert>
+    qsizetype scan(Insert insert) const
     {
+        qsizetype out = 0;
         qsizetype p = 0;
-        while (p < m_size && !catalog.isFull()) {
+        while (p < m_size) {
             const qsizetype keyOpen = openingMark(p);
             const qsizetype keyClose = keyOpen < 0 ? -1 : closingMark(keyOpen + 1);
             if (keyClose < 0 || keyClose == keyOpen + 1)
-                return;
+                break;
             const qsizetype valueOpen = openingMark(keyClose + 2);
             const qsizetype valueClose = valueOpen < 0 ? -1 : closingMark(valueOpen + 1);
             if (valueClose < 0)
-                return;
-            catalog.insert(
-                unescape(between(keyOpen, keyClose)), unescape(between(valueOpen, valueClose)));
+                break;
+            const qsizetype key = out;
+            out = unescapeInPlace(m_text, keyOpen + 1, keyClose, out);
+            const qsizetype message = out;
+            out = unescapeInPlace(m_text, valueOpen + 1, valueClose, out);
+            // The cut-off rest of a long translation is written over by the entries after it.
+            out = qMin(out, message + MessageCatalog::maximumMessageLength);
+            if (!insert(key, message - key, message, out - message))
+                break;
             p = valueClose + 1;
         }
+        return out;
     }
 
 private:
-    QStringView between(qsizetype open, qsizetype close) const
-    {
-        return m_text.mid(open + 1, close - open - 1);
-    }
-
     qsizetype closingMark(qsizetype p) const
     {
         for (; p < m_size; ++p) {
@@ -174,7 +178,7 @@ private:
                 continue;
             }
             if (c == u'/' && p + 1 < m_size && m_chars[p + 1] == u'/') {
-                const qsizetype end = m_text.indexOf(u'\n', p + 2);
+                const qsizetype end = QStringView(m_chars, m_size).indexOf(u'\n', p + 2);
                 if (end < 0)
                     return -1;
                 p = end + 1;
@@ -195,7 +199,7 @@ private:
         return -1;
     }
 
-    QStringView m_text;
+    QChar *m_text;
     const char16_t *m_chars;
     qsizetype m_size;
 };
@@ -211,14 +215,38 @@ QStringList interfaceLanguages()
 
 } // namespace
 
-void MessageCatalog::insert(QString key, QString message)
+MessageCatalog::MessageCatalog(QString text)
+    : m_texts(std::move(text))
 {
-    if (isFull() && !m_messages.contains(key))
+    const StringsScanner scanner(m_texts.data(), m_texts.size());
+    const qsizetype size = scanner.scan(
+        [this](qsizetype key, qsizetype keySize, qsizetype message, qsizetype messageSize) {
+            m_messages.insert(QStringView(m_texts.constData() + key, keySize),
+                QStringView(m_texts.constData() + message, messageSize));
+            return m_messages.size() < maximumCount;
+        });
+    keepOnlyTexts(size);
+}
+
+// Gives back the room of the comments and escapes. Should the shrunk texts move, every view
+// is moved along by the same distance.
+void MessageCatalog::keepOnlyTexts(qsizetype size)
+{
+    const auto address = [](const QChar *data) { return reinterpret_cast<quintptr>(data); };
+    const quintptr before = address(m_texts.constData());
+    m_texts.truncate(size);
+    m_texts.squeeze();
+    const QChar *after = m_texts.constData();
+    if (address(after) == before)
         return;
-    // A copy of the kept part, so that the cut-off rest is not held on to.
-    if (message.size() > maximumMessageLength)
-        message = message.left(maximumMessageLength);
-    m_messages.emplace(std::move(key), std::move(message));
+    const auto moved = [&](QStringView view) {
+        return QStringView(after + (address(view.data()) - before) / sizeof(QChar), view.size());
+    };
+    QHash<QStringView, QStringView> messages;
+    messages.reserve(m_messages.size());
+    for (auto it = m_messages.cbegin(); it != m_messages.cend(); ++it)
+        messages.insert(moved(it.key()), moved(it.value()));
+    m_messages = std::move(messages);
 }
 
 void PassPrivate::loadMessages()
@@ -248,9 +276,7 @@ bool PassPrivate::parseMessages(const QString &folderName)
     const std::optional<QByteArray> bytes = file->readAll();
     if (!bytes || bytes->size() < 4)
         return false;
-    const QString text = decodeStrings(*bytes);
-    auto loaded = std::make_shared<MessageCatalog>();
-    StringsScanner(text).scan(*loaded);
+    auto loaded = std::make_shared<const MessageCatalog>(decodeStrings(*bytes));
     if (loaded->isEmpty())
         return false;
     catalog = std::move(loaded);

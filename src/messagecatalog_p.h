@@ -20,15 +20,26 @@ public:
     static constexpr qsizetype maximumCount = 65536;
     static constexpr qsizetype maximumMessageLength = 65536;
 
-    QString message(const QString &text) const { return m_messages.value(text, text); }
+    MessageCatalog() = default;
+    // The entries of a decoded strings file. A later entry of a key replaces the earlier one;
+    // reading stops once the catalog holds maximumCount keys.
+    explicit MessageCatalog(QString text);
+    Q_DISABLE_COPY_MOVE(MessageCatalog)
+
+    QString message(const QString &text) const
+    {
+        const auto it = m_messages.constFind(QStringView(text));
+        return it == m_messages.cend() ? text : it->toString();
+    }
     bool isEmpty() const { return m_messages.isEmpty(); }
-    bool isFull() const { return m_messages.size() >= maximumCount; }
-    // A later entry of a key replaces the earlier one; a full catalog takes no new key, and
-    // the scanner stops there.
-    void insert(QString key, QString message);
 
 private:
-    QHash<QString, QString> m_messages;
+    void keepOnlyTexts(qsizetype size);
+
+    // Every key and translation, unescaped, one after the other; the catalog points into it
+    // instead of holding a string of its own for each.
+    QString m_texts;
+    QHash<QStringView, QStringView> m_messages;
 };
 
 using SharedMessageCatalog = std::shared_ptr<const MessageCatalog>;

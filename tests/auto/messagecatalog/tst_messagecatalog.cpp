@@ -218,6 +218,12 @@ void tst_MessageCatalog::scansEntries_data()
     row("short code unit escape stays", "\"k\" = \"\\u00F\";", "k", "\\u00F");
     row("unknown escape stays", "\"k\" = \"a\\qb\\1\";", "k", "a\\qb\\1");
     row("escaped key matches its text", "\"Gate\\t2\" = \"x\";", "Gate\t2", "x");
+    // Each text is unescaped behind the ones before it: shorter texts must not spoil later ones.
+    row("entry after escapes, first", "\"a\\tb\" = \"x\\\\y\";\n\"k\" = \"Gr\\u00fc\\\"n\";",
+        "a\tb", "x\\y");
+    row("entry after escapes, second", "\"a\\tb\" = \"x\\\\y\";\n\"k\" = \"Gr\\u00fc\\\"n\";", "k",
+        "Grü\"n");
+    row("shorter value replaces a longer one", "\"G\" = \"Flugsteig\";\n\"G\" = \"F\";", "G", "F");
 
     // Comments
     row("block comment quoting a word", "/* Label for \"Gate\" */\n\"Gate\" = \"Flugsteig\";",

@@ -311,10 +311,16 @@ void tst_Robustness::longTranslationIsCutForEveryRead()
     const QJsonObject labelled {{QStringLiteral("label"), QStringLiteral("t")}};
     for (int i = 0; i < 2000; ++i)
         fields.append(field(QString::number(i), QStringLiteral("t"), labelled));
+    // An entry after the long one, which its cut-off rest must not spoil.
     const QByteArray package = deflatedPackage(passWithFields(QStringLiteral("backFields"), fields),
-        stringsEntry("t", QByteArray(translationSize, 'w')));
+        stringsEntry("t", QByteArray(translationSize, 'w')) + stringsEntry("u", "after"));
     QVERIFY(package.size() < 64 * 1024);
     const auto pass = requirePass(package);
+    const bool ignored = translationSize > MessageCatalog::maximumFileSize;
+    QCOMPARE(pass->lookupMessage(QStringLiteral("u")),
+        ignored ? QStringLiteral("u") : QStringLiteral("after"));
+    QCOMPARE(pass->lookupMessage(QStringLiteral("t")),
+        ignored ? QStringLiteral("t") : QString(expectedSize, u'w'));
     const QList<Field> all = pass->fields();
     QCOMPARE(all.size(), 2000);
     for (const Field &f : all) {
