@@ -139,6 +139,12 @@ def main():
                 entry = json.loads(line)
                 memory[entry["mode"]] = entry
 
+    pairs = read_rounds(os.path.join(folder, "rounds.json"))
+    in_turns = bool(pairs)
+    if not pairs:
+        # No rounds in turns: the main run's medians, library and peer timed minutes apart.
+        pairs = [(times, peer)]
+
     header = ("Operation", "Time", "Floor", "Ratio to floor", "Peer", "Peer / ours", "Peak memory")
     rows = [header]
     goals = []
@@ -164,6 +170,9 @@ def main():
                      "%.1f KiB" % floor_per_pass, ratio(per_pass / floor_per_pass), "-", "-",
                      "%.1f KiB (%d KiB total)" % (per_pass, entry["peakRssDeltaKiB"])))
     print_table(rows)
+    if in_turns:
+        print("The peer figures above come from one peer run after the library's; the goals use "
+              "the rounds in turns below.")
 
     print("\nFloor of loading, split (median):")
     split_rows = [("Package", "Archive open", "Inflate pass.json", "Parse pass.json",
@@ -201,10 +210,6 @@ def main():
     goal("first image within 1.3x of floor", "Image/first", "Floor/image", 1.3)
     cached = times["Image/cached"]
     goals.append(("cached image under 1 µs", cached < 1000, duration(cached)))
-    pairs = read_rounds(os.path.join(folder, "rounds.json"))
-    if not pairs:
-        # No rounds in turns: the main run's medians, library and peer timed minutes apart.
-        pairs = [(times, peer)]
     print_peer_rounds(pairs, goals)
     bytes_mode = memory["bytes"]["peakRssDeltaKiB"] / floor_memory["peakRssDeltaKiB"]
     goals.append(("memory per pass within 1.5x of package + JSON", bytes_mode <= 1.5,
