@@ -48,8 +48,8 @@ protected:
                 if (got < 0)
                     return done > 0 ? done : -1;
                 return done + got;
-            } else if (!fillWindow(start + done)) {
-                break;
+            } else if (const qint64 got = fillWindow(start + done); got <= 0) {
+                return done > 0 || got == 0 ? done : -1;
             }
         }
         return done;
@@ -66,14 +66,14 @@ private:
         memcpy(data, m_window.constData() + offset, size_t(length));
         return length;
     }
-    // False at the end of the file or on a read error; the error shows at the next read.
-    bool fillWindow(qint64 position)
+    // The bytes read into the window: 0 at the end of the file, -1 on a read error.
+    qint64 fillWindow(qint64 position)
     {
         m_window.resize(m_capacity);
         const qint64 got = readAt(position, m_window.data(), m_capacity);
         m_window.resize(qMax<qint64>(got, 0));
         m_windowStart = position;
-        return got > 0;
+        return got;
     }
     qint64 readAt(qint64 position, char *data, qint64 maxSize)
     {
