@@ -448,12 +448,12 @@ void PassPrivate::appendFieldGroup(QList<Field> &fields, const QJsonObject &styl
     QLatin1String groupKey, const Pass *pass, int row)
 {
     const QJsonArray group = style.value(groupKey).toArray();
-    fields.reserve(fields.size() + group.size());
+    if (row < 0)
+        fields.reserve(fields.size() + group.size());
     for (const QJsonValue &element : group) {
         const QJsonObject obj = element.toObject();
-        Field field(obj, pass);
         if (row < 0 || fieldRow(obj) == row)
-            fields.append(std::move(field));
+            fields.append(Field(obj, pass));
     }
 }
 
