@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "checks_p.h"
+#include "colorparser_p.h"
 #include "findinglist_p.h"
 #include "packagecontents_p.h"
 
@@ -9,7 +10,6 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
-#include <QtGui/QColor>
 
 namespace Tessary {
 
@@ -202,34 +202,6 @@ void checkDates(const QJsonObject &pass, FindingList &findings)
     }
 }
 
-// Accepted by the reader though not in the documented form; mirrors its colour parsing.
-bool readerAcceptsColor(const QString &text)
-{
-    const auto parts = [&text](qsizetype prefix) {
-        return QStringView(text).mid(prefix, text.size() - prefix - 1).split(u',');
-    };
-    const auto component = [](QStringView part) {
-        bool ok = false;
-        const int value = part.trimmed().toInt(&ok);
-        return ok ? value : 0;
-    };
-    const auto inRange = [](int value) { return value >= 0 && value <= 255; };
-    if (text.startsWith(QLatin1String("rgb("), Qt::CaseInsensitive)) {
-        const auto list = parts(4);
-        return list.size() == 3 && inRange(component(list[0])) && inRange(component(list[1]))
-            && inRange(component(list[2]));
-    }
-    if (text.startsWith(QLatin1String("rgba("), Qt::CaseInsensitive)) {
-        const auto list = parts(5);
-        if (list.size() != 4)
-            return false;
-        const double alpha = list[3].trimmed().toDouble() * 255.0;
-        return inRange(component(list[0])) && inRange(component(list[1]))
-            && inRange(component(list[2])) && alpha >= 0.0 && alpha <= 255.0;
-    }
-    return QColor::fromString(text).isValid();
-}
-
 void checkColors(const QJsonObject &pass, FindingList &findings)
 {
     static const QRegularExpression documented(
@@ -244,7 +216,8 @@ void checkColors(const QJsonObject &pass, FindingList &findings)
             && match.captured(2).toInt() <= 255 && match.captured(3).toInt() <= 255;
         if (sound)
             continue;
-        if (readerAcceptsColor(text)) {
+        // Accepted by the reader though not in the documented form.
+        if (parseColor(text).isValid()) {
             findings.warning("color.form", passJsonName, QString::fromLatin1(key),
                 QStringLiteral("The colour ") + quoted(text)
                     + QStringLiteral(" is not in the rgb(r, g, b) form a wallet "

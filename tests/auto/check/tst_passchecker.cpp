@@ -543,6 +543,13 @@ void tst_PassChecker::oneFault_data()
     row("rgba colour", setKey("labelColor", QStringLiteral("rgba(1, 2, 3, 0.5)")),
         one("color.form"));
     row("capital RGB", setKey("labelColor", QStringLiteral("RGB(1, 2, 3)")), one("color.form"));
+    // The reader rounds an alpha just outside 0 to 1 into range.
+    row("alpha just below 0", setKey("labelColor", QStringLiteral("rgba(1,2,3,-0.001)")),
+        one("color.form"));
+    row("alpha just above 1", setKey("labelColor", QStringLiteral("rgba(0,0,0,1.002)")),
+        one("color.form"));
+    row("alpha a little above 1", setKey("labelColor", QStringLiteral("rgba(1,2,3,1.003)")),
+        one("color.form"));
     row("colour out of range", setKey("backgroundColor", QStringLiteral("rgb(300, 0, 0)")),
         one("color.invalid"));
     row("not a colour", setKey("backgroundColor", QStringLiteral("banana")), one("color.invalid"));
