@@ -10,6 +10,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QStringEncoder>
 #include <QtCore/QTemporaryFile>
 #include <QtTest/QTest>
 
@@ -653,6 +654,31 @@ void tst_PassChecker::oneFault_data()
             p.setFile(QStringLiteral("de.lproj/pass.strings"), bytes);
         },
         QStringList());
+    const auto bomlessUtf16 = [](QStringConverter::Encoding encoding) {
+        return [encoding](TestPackage &p) {
+            const QString text = QStringLiteral("\"Film\" = \"Film\";\n\"Date\" = \"Datum\";");
+            p.setFile(
+                QStringLiteral("de.lproj/pass.strings"), QStringEncoder(encoding).encode(text));
+        };
+    };
+    row("strings in UTF-16LE without BOM", bomlessUtf16(QStringConverter::Utf16LE), QStringList());
+    row("strings in UTF-16BE without BOM", bomlessUtf16(QStringConverter::Utf16BE), QStringList());
+    // The label holds a newline and an e with acute; the strings files write them as escapes.
+    const auto escapedLabel = [](const QByteArray &german) {
+        return [german](TestPackage &p) {
+            p.editField("primaryFields", [](QJsonObject &field) {
+                field.insert(QStringLiteral("label"), QStringLiteral("Film\nCaf\u00e9"));
+            });
+            p.setFile(QStringLiteral("en.lproj/pass.strings"),
+                "\"Film\\nCaf\\U00E9\" = \"Film\\nCaf\\u00e9\";\n\"Date\" = \"Date\";\n");
+            p.setFile(QStringLiteral("de.lproj/pass.strings"), german);
+        };
+    };
+    row("escaped key translated everywhere",
+        escapedLabel("\"Film\\nCaf\\u00e9\" = \"Kino\\nCaf\\u00e9\";\n\"Date\" = \"Datum\";"),
+        QStringList());
+    row("escaped key translated in one language only", escapedLabel("\"Date\" = \"Datum\";"),
+        one("strings.missing-translation"));
     row(
         "language folder with pictures only",
         [](TestPackage &p) {
