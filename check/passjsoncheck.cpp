@@ -3,6 +3,7 @@
 #include "checks_p.h"
 #include "colorparser_p.h"
 #include "findinglist_p.h"
+#include "jsonrepair_p.h"
 #include "packagecontents_p.h"
 
 #include <QtCore/QDateTime>
@@ -59,17 +60,6 @@ std::optional<QString> dateTimeProblem(const QString &text)
 }
 
 namespace {
-
-// The repair the reader applies to a "pass.json" that does not parse.
-QByteArray readerRepair(const QByteArray &bytes)
-{
-    static const QRegularExpression braces(QStringLiteral("\\}[\\s\\n]*,[\\s\\n]*\\}"));
-    static const QRegularExpression brackets(QStringLiteral("\\][\\s\\n]*,[\\s\\n]*\\}"));
-    QString text = QString::fromUtf8(bytes);
-    text.replace(braces, QStringLiteral("}}"));
-    text.replace(brackets, QStringLiteral("]}"));
-    return text.toUtf8();
-}
 
 // Drops every comma that only white space separates from a closing brace or bracket, outside
 // strings: the one syntax fault that real, wallet-accepted packages show.
@@ -369,7 +359,7 @@ std::optional<QJsonObject> checkPassJson(const PackageContents &contents, Findin
             return std::nullopt;
         }
         QJsonParseError readerError;
-        QJsonDocument::fromJson(readerRepair(bytes), &readerError);
+        QJsonDocument::fromJson(repairTrailingCommas(bytes), &readerError);
         findings.warning("pass.json-trailing-comma", passJsonName, QString(),
             QStringLiteral("pass.json has a trailing comma at ") + where
                 + (readerError.error == QJsonParseError::NoError

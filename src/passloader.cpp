@@ -2,29 +2,18 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "pass_p.h"
 #include "boardingpass.h"
+#include "jsonrepair_p.h"
 #include "loaderror_p.h"
 #include "logging_p.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonParseError>
-#include <QtCore/QRegularExpression>
 
 #include <optional>
 
 namespace Tessary {
 
 namespace {
-
-// Issuers often leave a comma before a closing brace; Wallet accepts that, QJsonDocument not.
-QByteArray repairTrailingCommas(const QByteArray &json)
-{
-    static const QRegularExpression afterObject(QStringLiteral("\\}[\\s\\n]*,[\\s\\n]*\\}"));
-    static const QRegularExpression afterArray(QStringLiteral("\\][\\s\\n]*,[\\s\\n]*\\}"));
-    QString text = QString::fromUtf8(json);
-    text.replace(afterObject, QStringLiteral("}}"));
-    text.replace(afterArray, QStringLiteral("]}"));
-    return text.toUtf8();
-}
 
 QString parseErrorDetail(const QJsonParseError &error)
 {
