@@ -95,8 +95,9 @@ QList<CheckFinding> PassChecker::check(const QByteArray &package) const
     if (contents.isArchive()) {
         const std::optional<QJsonObject> pass = checkPassJson(contents, findings);
         if (pass) {
-            checkPassContent(*pass, findings);
-            checkFields(*pass, findings);
+            const QString styleKey = firstStyleKey(*pass);
+            checkPassContent(*pass, styleKey, findings);
+            checkFields(*pass, styleKey, findings);
         }
         checkImages(contents, findings);
         checkManifest(contents, findings);

@@ -145,26 +145,26 @@ void checkTopLevelTypes(const QJsonObject &pass, FindingList &findings)
         checkType(pass, QString(), key, QJsonValue::Bool, Need::Optional, findings);
 }
 
-void checkStyle(const QJsonObject &pass, FindingList &findings)
+void checkStyle(const QJsonObject &pass, const QString &styleKey, FindingList &findings)
 {
-    QStringList present;
-    for (const char *key : styleKeys) {
-        if (pass.contains(QLatin1String(key)))
-            present.append(QString::fromLatin1(key));
-    }
-    if (present.isEmpty()) {
+    if (styleKey.isEmpty()) {
         findings.error("pass.no-style", passJsonName, QString(),
             QStringLiteral("None of boardingPass, coupon, eventTicket, generic and "
                            "storeCard is present"));
         return;
     }
+    QStringList present;
+    for (const QLatin1String key : passStyleKeys) {
+        if (pass.contains(key))
+            present.append(key);
+    }
     if (present.size() > 1) {
         findings.error("pass.multiple-styles", passJsonName, present.at(1),
             QStringLiteral("More than one style key: ") + present.join(u", "));
     }
-    checkType(pass, QString(), present.constFirst().toLatin1().constData(), QJsonValue::Object,
-        Need::Required, findings);
-    if (present.constFirst() != QLatin1String("boardingPass"))
+    checkType(pass, QString(), styleKey.toLatin1().constData(), QJsonValue::Object, Need::Required,
+        findings);
+    if (styleKey != QLatin1String("boardingPass"))
         return;
     static const QStringList transitTypes = {QStringLiteral("PKTransitTypeAir"),
         QStringLiteral("PKTransitTypeBoat"), QStringLiteral("PKTransitTypeBus"),
@@ -375,10 +375,19 @@ std::optional<QJsonObject> checkPassJson(const PackageContents &contents, Findin
     return document.object();
 }
 
-void checkPassContent(const QJsonObject &pass, FindingList &findings)
+QString firstStyleKey(const QJsonObject &pass)
+{
+    for (const QLatin1String key : passStyleKeys) {
+        if (pass.contains(key))
+            return key;
+    }
+    return QString();
+}
+
+void checkPassContent(const QJsonObject &pass, const QString &styleKey, FindingList &findings)
 {
     checkTopLevelTypes(pass, findings);
-    checkStyle(pass, findings);
+    checkStyle(pass, styleKey, findings);
     checkDates(pass, findings);
     checkColors(pass, findings);
     checkBarcodes(pass, findings);

@@ -116,8 +116,8 @@ QSet<QString> localizableTexts(const QJsonObject &pass)
     QSet<QString> texts;
     for (const char *key : {"description", "organizationName", "logoText"})
         addText(pass.value(QLatin1String(key)), texts);
-    for (const char *style : styleKeys) {
-        const QJsonObject object = pass.value(QLatin1String(style)).toObject();
+    for (const QLatin1String style : passStyleKeys) {
+        const QJsonObject object = pass.value(style).toObject();
         for (const char *group : fieldGroupKeys) {
             const QJsonArray fields = object.value(QLatin1String(group)).toArray();
             for (const QJsonValue &field : fields) {
