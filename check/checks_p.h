@@ -8,6 +8,9 @@
 #include <QtCore/QJsonValue>
 #include <QtCore/QString>
 
+#include <openssl/types.h>
+
+#include <memory>
 #include <optional>
 
 namespace Tessary {
@@ -29,8 +32,17 @@ void checkPassContent(const QJsonObject &pass, const QString &styleKey, FindingL
 void checkFields(const QJsonObject &pass, const QString &styleKey, FindingList &findings);
 void checkImages(const PackageContents &contents, FindingList &findings);
 void checkManifest(const PackageContents &contents, FindingList &findings);
-void checkSignature(const PackageContents &contents, const QJsonObject &pass, const QString &caFile,
-    FindingList &findings);
+// The certificates of a CA file, read once for every package a checker checks.
+struct TrustedCertificates
+{
+    QString fileName;
+    std::shared_ptr<X509_STORE> store;
+    // Why the file cannot be read, when it is named but there is no store.
+    QString error;
+};
+TrustedCertificates loadTrustedCertificates(const QString &fileName);
+void checkSignature(const PackageContents &contents, const QJsonObject &pass,
+    const TrustedCertificates &trusted, FindingList &findings);
 void checkStrings(const PackageContents &contents, const QJsonObject &pass, FindingList &findings);
 
 QString memberPath(const QString &parent, const QString &key);

@@ -12,7 +12,8 @@ namespace Tessary {
 class PassCheckerPrivate
 {
 public:
-    QString caFile;
+    // Copies of a checker share the certificates, which are only read after loading.
+    TrustedCertificates trusted;
 };
 
 /*!
@@ -68,7 +69,7 @@ PassChecker::~PassChecker() = default;
 */
 QString PassChecker::caFile() const
 {
-    return d->caFile;
+    return d->trusted.fileName;
 }
 
 /*!
@@ -79,7 +80,7 @@ QString PassChecker::caFile() const
 */
 void PassChecker::setCaFile(const QString &fileName)
 {
-    d->caFile = fileName;
+    d->trusted = loadTrustedCertificates(fileName);
 }
 
 /*!
@@ -101,7 +102,7 @@ QList<CheckFinding> PassChecker::check(const QByteArray &package) const
         }
         checkImages(contents, findings);
         checkManifest(contents, findings);
-        checkSignature(contents, pass.value_or(QJsonObject()), d->caFile, findings);
+        checkSignature(contents, pass.value_or(QJsonObject()), d->trusted, findings);
         checkStrings(contents, pass.value_or(QJsonObject()), findings);
     }
     QList<CheckFinding> result = findings.take();

@@ -781,6 +781,10 @@ void tst_PassChecker::certificateChain()
     for (const CheckFinding &finding : findings)
         ids.append(finding.identifier());
     QCOMPARE(ids, expected);
+    // The file is read once; later packages, and copies of the checker, are judged the same.
+    const PassChecker copy = checker;
+    QCOMPARE(identifiers(copy.check(TestPackage().build())), expected);
+    QCOMPARE(identifiers(checker.check(TestPackage().build())), expected);
 }
 
 void tst_PassChecker::hostileInput_data()
