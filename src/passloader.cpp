@@ -34,10 +34,11 @@ std::optional<QJsonObject> parsePassJson(const QByteArray &json, LoadError *load
             return std::nullopt;
         }
     }
-    // An array passes the version check and then fails at the style check, as before; only the
-    // reported reason is more precise.
-    if (!document.isObject())
+    if (!document.isObject()) {
+        qCWarning(lcPass) << "pkpass file has no pass data structure!";
         setLoadError(loadError, LoadError::NotJsonObject);
+        return std::nullopt;
+    }
     return document.object();
 }
 
@@ -93,8 +94,7 @@ Pass *PassPrivate::fromDevice(
     const std::optional<Pass::Type> type = detectStyle(*passObj);
     if (!type) {
         qCWarning(lcPass) << "pkpass file has no pass data structure!";
-        if (!error || error->code() != LoadError::NotJsonObject)
-            setLoadError(error, LoadError::UnknownPassStyle);
+        setLoadError(error, LoadError::UnknownPassStyle);
         return nullptr;
     }
 
@@ -106,7 +106,6 @@ Pass *PassPrivate::fromDevice(
     d->passObj = *passObj;
     d->loadMessages();
     d->archive->releaseReadBuffer();
-    setLoadError(error, LoadError::NoError);
     return pass;
 }
 
