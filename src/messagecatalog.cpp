@@ -156,14 +156,22 @@ void MessageCatalog::keepOnlyTexts(qsizetype size)
 
 void PassPrivate::loadMessages()
 {
+    // "en-US", "en" and the fallback all lead to "en.lproj": read each folder once
+    QStringList tried;
+    const auto tryFolder = [this, &tried](const QString &folderName) {
+        if (tried.contains(folderName))
+            return false;
+        tried.append(folderName);
+        return parseMessages(folderName);
+    };
     for (const QString &tag : interfaceLanguages()) {
         const qsizetype dash = tag.indexOf(u'-');
         // "pt-BR" has no folder of its own here: "pt.lproj" serves it
         const QString language = dash > 0 ? tag.left(dash) : tag;
-        if (parseMessages(language + QLatin1String(".lproj")))
+        if (tryFolder(language + QLatin1String(".lproj")))
             return;
     }
-    parseMessages(QStringLiteral("en.lproj"));
+    tryFolder(QStringLiteral("en.lproj"));
 }
 
 bool PassPrivate::parseMessages(const QString &folderName)
