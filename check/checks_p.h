@@ -2,10 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
+#include "passstylekeys_p.h"
+
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonValue>
 #include <QtCore/QString>
 
+#include <openssl/types.h>
+
+#include <memory>
 #include <optional>
 
 namespace Tessary {
@@ -16,19 +21,28 @@ class PackageContents;
 inline const QString passJsonName = QStringLiteral("pass.json");
 inline const QString manifestName = QStringLiteral("manifest.json");
 inline const QString signatureName = QStringLiteral("signature");
-inline constexpr const char *styleKeys[]
-    = {"boardingPass", "coupon", "eventTicket", "generic", "storeCard"};
 inline constexpr const char *fieldGroupKeys[]
     = {"headerFields", "primaryFields", "secondaryFields", "auxiliaryFields", "backFields"};
 
 // Each check adds what it finds; none of them stops the others.
 std::optional<QJsonObject> checkPassJson(const PackageContents &contents, FindingList &findings);
-void checkPassContent(const QJsonObject &pass, FindingList &findings);
-void checkFields(const QJsonObject &pass, FindingList &findings);
+// The first style key the pass holds, which decides its style as in the reader; empty for none.
+QString firstStyleKey(const QJsonObject &pass);
+void checkPassContent(const QJsonObject &pass, const QString &styleKey, FindingList &findings);
+void checkFields(const QJsonObject &pass, const QString &styleKey, FindingList &findings);
 void checkImages(const PackageContents &contents, FindingList &findings);
 void checkManifest(const PackageContents &contents, FindingList &findings);
-void checkSignature(const PackageContents &contents, const QJsonObject &pass, const QString &caFile,
-    FindingList &findings);
+// The certificates of a CA file, read once for every package a checker checks.
+struct TrustedCertificates
+{
+    QString fileName;
+    std::shared_ptr<X509_STORE> store;
+    // Why the file cannot be read, when it is named but there is no store.
+    QString error;
+};
+TrustedCertificates loadTrustedCertificates(const QString &fileName);
+void checkSignature(const PackageContents &contents, const QJsonObject &pass,
+    const TrustedCertificates &trusted, FindingList &findings);
 void checkStrings(const PackageContents &contents, const QJsonObject &pass, FindingList &findings);
 
 QString memberPath(const QString &parent, const QString &key);

@@ -124,15 +124,8 @@ void checkField(
 
 } // namespace
 
-void checkFields(const QJsonObject &pass, FindingList &findings)
+void checkFields(const QJsonObject &pass, const QString &styleKey, FindingList &findings)
 {
-    QString styleKey;
-    for (const char *key : styleKeys) {
-        if (pass.contains(QLatin1String(key))) {
-            styleKey = QString::fromLatin1(key);
-            break;
-        }
-    }
     // The first style key present decides, as in the reader; a non-object is reported elsewhere.
     if (styleKey.isEmpty() || !pass.value(styleKey).isObject())
         return;

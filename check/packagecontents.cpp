@@ -157,7 +157,6 @@ PackageContents PackageContents::read(const QByteArray &package, FindingList &fi
     }
     QSet<QString> seen;
     QSet<QString> folders;
-    QStringList files;
     qint64 totalSize = 0;
     for (zip_int64_t i = 0; i < qMin<zip_int64_t>(count, maximumEntryCount); ++i) {
         const auto index = zip_uint64_t(i);
@@ -217,9 +216,8 @@ PackageContents PackageContents::read(const QByteArray &package, FindingList &fi
         }
         totalSize += size;
         contents.addFile(name, *bytes);
-        files.append(name);
     }
-    for (const QString &name : std::as_const(files)) {
+    for (const QString &name : std::as_const(contents.m_fileNames)) {
         if (folders.contains(name)) {
             findings.error("archive.duplicate-name", name, QString(),
                 QStringLiteral("The name is used both for a file and for a folder"));

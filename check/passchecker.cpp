@@ -12,7 +12,8 @@ namespace Tessary {
 class PassCheckerPrivate
 {
 public:
-    QString caFile;
+    // Copies of a checker share the certificates, which are only read after loading.
+    TrustedCertificates trusted;
 };
 
 /*!
@@ -68,7 +69,7 @@ PassChecker::~PassChecker() = default;
 */
 QString PassChecker::caFile() const
 {
-    return d->caFile;
+    return d->trusted.fileName;
 }
 
 /*!
@@ -79,7 +80,7 @@ QString PassChecker::caFile() const
 */
 void PassChecker::setCaFile(const QString &fileName)
 {
-    d->caFile = fileName;
+    d->trusted = loadTrustedCertificates(fileName);
 }
 
 /*!
@@ -95,12 +96,13 @@ QList<CheckFinding> PassChecker::check(const QByteArray &package) const
     if (contents.isArchive()) {
         const std::optional<QJsonObject> pass = checkPassJson(contents, findings);
         if (pass) {
-            checkPassContent(*pass, findings);
-            checkFields(*pass, findings);
+            const QString styleKey = firstStyleKey(*pass);
+            checkPassContent(*pass, styleKey, findings);
+            checkFields(*pass, styleKey, findings);
         }
         checkImages(contents, findings);
         checkManifest(contents, findings);
-        checkSignature(contents, pass.value_or(QJsonObject()), d->caFile, findings);
+        checkSignature(contents, pass.value_or(QJsonObject()), d->trusted, findings);
         checkStrings(contents, pass.value_or(QJsonObject()), findings);
     }
     QList<CheckFinding> result = findings.take();

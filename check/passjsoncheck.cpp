@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "checks_p.h"
+#include "colorparser_p.h"
 #include "findinglist_p.h"
+#include "jsonrepair_p.h"
 #include "packagecontents_p.h"
 
 #include <QtCore/QDateTime>
@@ -9,7 +11,6 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
-#include <QtGui/QColor>
 
 namespace Tessary {
 
@@ -59,17 +60,6 @@ std::optional<QString> dateTimeProblem(const QString &text)
 }
 
 namespace {
-
-// The repair the reader applies to a "pass.json" that does not parse.
-QByteArray readerRepair(const QByteArray &bytes)
-{
-    static const QRegularExpression braces(QStringLiteral("\\}[\\s\\n]*,[\\s\\n]*\\}"));
-    static const QRegularExpression brackets(QStringLiteral("\\][\\s\\n]*,[\\s\\n]*\\}"));
-    QString text = QString::fromUtf8(bytes);
-    text.replace(braces, QStringLiteral("}}"));
-    text.replace(brackets, QStringLiteral("]}"));
-    return text.toUtf8();
-}
 
 // Drops every comma that only white space separates from a closing brace or bracket, outside
 // strings: the one syntax fault that real, wallet-accepted packages show.
@@ -155,26 +145,26 @@ void checkTopLevelTypes(const QJsonObject &pass, FindingList &findings)
         checkType(pass, QString(), key, QJsonValue::Bool, Need::Optional, findings);
 }
 
-void checkStyle(const QJsonObject &pass, FindingList &findings)
+void checkStyle(const QJsonObject &pass, const QString &styleKey, FindingList &findings)
 {
-    QStringList present;
-    for (const char *key : styleKeys) {
-        if (pass.contains(QLatin1String(key)))
-            present.append(QString::fromLatin1(key));
-    }
-    if (present.isEmpty()) {
+    if (styleKey.isEmpty()) {
         findings.error("pass.no-style", passJsonName, QString(),
             QStringLiteral("None of boardingPass, coupon, eventTicket, generic and "
                            "storeCard is present"));
         return;
     }
+    QStringList present;
+    for (const QLatin1String key : passStyleKeys) {
+        if (pass.contains(key))
+            present.append(key);
+    }
     if (present.size() > 1) {
         findings.error("pass.multiple-styles", passJsonName, present.at(1),
             QStringLiteral("More than one style key: ") + present.join(u", "));
     }
-    checkType(pass, QString(), present.constFirst().toLatin1().constData(), QJsonValue::Object,
-        Need::Required, findings);
-    if (present.constFirst() != QLatin1String("boardingPass"))
+    checkType(pass, QString(), styleKey.toLatin1().constData(), QJsonValue::Object, Need::Required,
+        findings);
+    if (styleKey != QLatin1String("boardingPass"))
         return;
     static const QStringList transitTypes = {QStringLiteral("PKTransitTypeAir"),
         QStringLiteral("PKTransitTypeBoat"), QStringLiteral("PKTransitTypeBus"),
@@ -202,34 +192,6 @@ void checkDates(const QJsonObject &pass, FindingList &findings)
     }
 }
 
-// Accepted by the reader though not in the documented form; mirrors its colour parsing.
-bool readerAcceptsColor(const QString &text)
-{
-    const auto parts = [&text](qsizetype prefix) {
-        return QStringView(text).mid(prefix, text.size() - prefix - 1).split(u',');
-    };
-    const auto component = [](QStringView part) {
-        bool ok = false;
-        const int value = part.trimmed().toInt(&ok);
-        return ok ? value : 0;
-    };
-    const auto inRange = [](int value) { return value >= 0 && value <= 255; };
-    if (text.startsWith(QLatin1String("rgb("), Qt::CaseInsensitive)) {
-        const auto list = parts(4);
-        return list.size() == 3 && inRange(component(list[0])) && inRange(component(list[1]))
-            && inRange(component(list[2]));
-    }
-    if (text.startsWith(QLatin1String("rgba("), Qt::CaseInsensitive)) {
-        const auto list = parts(5);
-        if (list.size() != 4)
-            return false;
-        const double alpha = list[3].trimmed().toDouble() * 255.0;
-        return inRange(component(list[0])) && inRange(component(list[1]))
-            && inRange(component(list[2])) && alpha >= 0.0 && alpha <= 255.0;
-    }
-    return QColor::fromString(text).isValid();
-}
-
 void checkColors(const QJsonObject &pass, FindingList &findings)
 {
     static const QRegularExpression documented(
@@ -244,7 +206,8 @@ void checkColors(const QJsonObject &pass, FindingList &findings)
             && match.captured(2).toInt() <= 255 && match.captured(3).toInt() <= 255;
         if (sound)
             continue;
-        if (readerAcceptsColor(text)) {
+        // Accepted by the reader though not in the documented form.
+        if (parseColor(text).isValid()) {
             findings.warning("color.form", passJsonName, QString::fromLatin1(key),
                 QStringLiteral("The colour ") + quoted(text)
                     + QStringLiteral(" is not in the rgb(r, g, b) form a wallet "
@@ -396,7 +359,7 @@ std::optional<QJsonObject> checkPassJson(const PackageContents &contents, Findin
             return std::nullopt;
         }
         QJsonParseError readerError;
-        QJsonDocument::fromJson(readerRepair(bytes), &readerError);
+        QJsonDocument::fromJson(repairTrailingCommas(bytes), &readerError);
         findings.warning("pass.json-trailing-comma", passJsonName, QString(),
             QStringLiteral("pass.json has a trailing comma at ") + where
                 + (readerError.error == QJsonParseError::NoError
@@ -412,10 +375,19 @@ std::optional<QJsonObject> checkPassJson(const PackageContents &contents, Findin
     return document.object();
 }
 
-void checkPassContent(const QJsonObject &pass, FindingList &findings)
+QString firstStyleKey(const QJsonObject &pass)
+{
+    for (const QLatin1String key : passStyleKeys) {
+        if (pass.contains(key))
+            return key;
+    }
+    return QString();
+}
+
+void checkPassContent(const QJsonObject &pass, const QString &styleKey, FindingList &findings)
 {
     checkTopLevelTypes(pass, findings);
-    checkStyle(pass, findings);
+    checkStyle(pass, styleKey, findings);
     checkDates(pass, findings);
     checkColors(pass, findings);
     checkBarcodes(pass, findings);

@@ -151,24 +151,24 @@ void checkValidity(X509 *signer, const ASN1_TIME *signedAt, FindingList &finding
 }
 
 void checkChain(CMS_ContentInfo *cms, X509 *signer, const ASN1_TIME *signedAt,
-    const QString &caFile, FindingList &findings)
+    const TrustedCertificates &trusted, FindingList &findings)
 {
-    if (caFile.isEmpty()) {
+    if (trusted.fileName.isEmpty()) {
         findings.note("signature.chain-not-checked", signatureName, QString(),
             QStringLiteral("The certificate chain was not checked; give a CA file to "
                            "check it"));
         return;
     }
-    const OpenSslPtr<X509_STORE> store(X509_STORE_new());
-    if (!store || X509_STORE_load_file(store.get(), QFile::encodeName(caFile).constData()) != 1) {
+    if (!trusted.store) {
         findings.error("signature.ca-unreadable", QString(), QString(),
-            QStringLiteral("The CA file ") + quoted(caFile) + QStringLiteral(" cannot be read: ")
-                + openSslError());
+            QStringLiteral("The CA file ") + quoted(trusted.fileName)
+                + QStringLiteral(" cannot be read: ") + trusted.error);
         return;
     }
     const CertificateStack untrusted(CMS_get1_certs(cms), CertificateStackFree {true});
     const OpenSslPtr<X509_STORE_CTX> context(X509_STORE_CTX_new());
-    if (!context || X509_STORE_CTX_init(context.get(), store.get(), signer, untrusted.get()) != 1) {
+    if (!context
+        || X509_STORE_CTX_init(context.get(), trusted.store.get(), signer, untrusted.get()) != 1) {
         findings.error("signature.chain-invalid", signatureName, QString(), openSslError());
         return;
     }
@@ -186,8 +186,22 @@ void checkChain(CMS_ContentInfo *cms, X509 *signer, const ASN1_TIME *signedAt,
 
 } // namespace
 
-void checkSignature(const PackageContents &contents, const QJsonObject &pass, const QString &caFile,
-    FindingList &findings)
+TrustedCertificates loadTrustedCertificates(const QString &fileName)
+{
+    TrustedCertificates trusted {fileName, nullptr, QString()};
+    if (fileName.isEmpty())
+        return trusted;
+    ERR_clear_error();
+    std::shared_ptr<X509_STORE> store(X509_STORE_new(), OpenSslFree());
+    if (!store || X509_STORE_load_file(store.get(), QFile::encodeName(fileName).constData()) != 1)
+        trusted.error = openSslError();
+    else
+        trusted.store = std::move(store);
+    return trusted;
+}
+
+void checkSignature(const PackageContents &contents, const QJsonObject &pass,
+    const TrustedCertificates &trusted, FindingList &findings)
 {
     if (!contents.contains(signatureName)) {
         findings.error("signature.missing", signatureName, QString(),
@@ -235,7 +249,7 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass, co
     const ASN1_TIME *signedAt = signingTime(cms.get());
     checkSigner(signer, pass, findings);
     checkValidity(signer, signedAt, findings);
-    checkChain(cms.get(), signer, signedAt, caFile, findings);
+    checkChain(cms.get(), signer, signedAt, trusted, findings);
 }
 
 } // namespace Tessary

@@ -3,29 +3,21 @@
 #include "checks_p.h"
 #include "findinglist_p.h"
 #include "packagecontents_p.h"
+#include "stringsfile_p.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QMap>
 #include <QtCore/QSet>
-#include <QtCore/QStringDecoder>
 
 namespace Tessary {
 
 namespace {
 
-std::optional<QString> decodeStrings(const QByteArray &bytes)
+// The key or value between the quotes, with its escapes resolved as the reader resolves them.
+QString unescaped(QStringView raw)
 {
-    QStringConverter::Encoding encoding = QStringConverter::Utf8;
-    if (bytes.startsWith("\xff\xfe"))
-        encoding = QStringConverter::Utf16LE;
-    else if (bytes.startsWith("\xfe\xff"))
-        encoding = QStringConverter::Utf16BE;
-    QStringDecoder decoder(encoding);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    if (text.startsWith(QChar::ByteOrderMark))
-        text.remove(0, 1);
+    QString text = raw.toString();
+    text.truncate(unescapeInPlace(text.data(), 0, text.size(), 0));
     return text;
 }
 
@@ -85,15 +77,16 @@ private:
     {
         if (!skipSpace() || m_text.at(m_pos) != u'"')
             return fail(QStringLiteral("expected a quoted string"));
-        for (++m_pos; m_pos < m_text.size(); ++m_pos) {
+        const qsizetype start = ++m_pos;
+        for (; m_pos < m_text.size(); ++m_pos) {
             const QChar c = m_text.at(m_pos);
             if (c == u'"') {
+                *result = unescaped(QStringView(m_text).sliced(start, m_pos - start));
                 ++m_pos;
                 return true;
             }
             if (c == u'\\' && ++m_pos >= m_text.size())
                 break;
-            result->append(m_text.at(m_pos));
         }
         return fail(QStringLiteral("a quoted string is not closed"));
     }
@@ -123,8 +116,8 @@ QSet<QString> localizableTexts(const QJsonObject &pass)
     QSet<QString> texts;
     for (const char *key : {"description", "organizationName", "logoText"})
         addText(pass.value(QLatin1String(key)), texts);
-    for (const char *style : styleKeys) {
-        const QJsonObject object = pass.value(QLatin1String(style)).toObject();
+    for (const QLatin1String style : passStyleKeys) {
+        const QJsonObject object = pass.value(style).toObject();
         for (const char *group : fieldGroupKeys) {
             const QJsonArray fields = object.value(QLatin1String(group)).toArray();
             for (const QJsonValue &field : fields) {
@@ -146,14 +139,15 @@ void checkStrings(const PackageContents &contents, const QJsonObject &pass, Find
         if (parts.size() != 2 || !parts.at(0).endsWith(QLatin1String(".lproj"))
             || parts.at(1) != QLatin1String("pass.strings"))
             continue;
-        const std::optional<QString> text = decodeStrings(contents.file(name));
-        if (!text) {
+        bool decoded = false;
+        const QString text = decodeStringsFile(contents.file(name), &decoded);
+        if (!decoded) {
             findings.error("strings.undecodable", name, QString(),
                 QStringLiteral("The strings file is neither UTF-8 nor UTF-16 with a "
                                "byte-order mark"));
             continue;
         }
-        StringsParser parser(*text);
+        StringsParser parser(text);
         QSet<QString> keys;
         if (!parser.parse(&keys)) {
             findings.error("strings.syntax", name, QString(),

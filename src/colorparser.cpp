@@ -93,30 +93,19 @@ QStringView innerText(QStringView text, qsizetype prefixLength)
 // which may warn about them.
 QColor parseColor(const QString &text)
 {
-    if (text.startsWith(QLatin1String("rgb("), Qt::CaseInsensitive)) {
-        const QList<QStringView> parts = innerText(text, 4).split(u',');
-        if (parts.size() != 3)
-            return {};
-        const int r = colorComponent(parts.at(0));
-        const int g = colorComponent(parts.at(1));
-        const int b = colorComponent(parts.at(2));
-        if (!inByteRange(r) || !inByteRange(g) || !inByteRange(b))
-            return {};
-        return QColor(r, g, b);
-    }
-    if (text.startsWith(QLatin1String("rgba("), Qt::CaseInsensitive)) {
-        const QList<QStringView> parts = innerText(text, 5).split(u',');
-        if (parts.size() != 4)
-            return {};
-        const int r = colorComponent(parts.at(0));
-        const int g = colorComponent(parts.at(1));
-        const int b = colorComponent(parts.at(2));
-        const int a = alphaComponent(parts.at(3));
-        if (!inByteRange(r) || !inByteRange(g) || !inByteRange(b) || !inByteRange(a))
-            return {};
-        return QColor(r, g, b, a);
-    }
-    return QColor::fromString(text);
+    const bool hasAlpha = text.startsWith(QLatin1String("rgba("), Qt::CaseInsensitive);
+    if (!hasAlpha && !text.startsWith(QLatin1String("rgb("), Qt::CaseInsensitive))
+        return QColor::fromString(text);
+    const QList<QStringView> parts = innerText(text, hasAlpha ? 5 : 4).split(u',');
+    if (parts.size() != (hasAlpha ? 4 : 3))
+        return {};
+    const int r = colorComponent(parts.at(0));
+    const int g = colorComponent(parts.at(1));
+    const int b = colorComponent(parts.at(2));
+    const int a = hasAlpha ? alphaComponent(parts.at(3)) : 255;
+    if (!inByteRange(r) || !inByteRange(g) || !inByteRange(b) || !inByteRange(a))
+        return {};
+    return QColor(r, g, b, a);
 }
 
 } // namespace Tessary

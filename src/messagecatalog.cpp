@@ -3,108 +3,13 @@
 #include "messagecatalog_p.h"
 #include "logging_p.h"
 #include "pass_p.h"
+#include "stringsfile_p.h"
 
 #include <QtCore/QLocale>
-#include <QtCore/QStringDecoder>
 
 namespace Tessary {
 
 namespace {
-
-// The byte-order mark decides; without one, the zero byte of an ASCII character in UTF-16
-// gives the byte order away, and everything else is UTF-8.
-QString decodeStrings(const QByteArray &bytes)
-{
-    const auto byte = [&bytes](qsizetype i) { return uchar(bytes.at(i)); };
-    QStringConverter::Encoding encoding = QStringConverter::Utf8;
-    if (byte(0) == 0xFE && byte(1) == 0xFF)
-        encoding = QStringConverter::Utf16BE;
-    else if (byte(0) == 0xFF && byte(1) == 0xFE)
-        encoding = QStringConverter::Utf16LE;
-    else if (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF)
-        encoding = QStringConverter::Utf8;
-    else if (byte(0) == 0)
-        encoding = QStringConverter::Utf16BE;
-    else if (byte(1) == 0)
-        encoding = QStringConverter::Utf16LE;
-    // The decoder drops a leading byte-order mark of its encoding.
-    QStringDecoder decoder(encoding);
-    return decoder(bytes);
-}
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
-// The code unit of "\uXXXX" starting at the backslash, or -1.
-int unicodeEscape(QStringView text, qsizetype backslash)
-{
-    if (backslash + 5 >= text.size())
-        return -1;
-    int unit = 0;
-    for (qsizetype i = backslash + 2; i < backslash + 6; ++i) {
-        const int digit = hexDigit(text.at(i));
-        if (digit < 0)
-            return -1;
-        unit = unit * 16 + digit;
-    }
-    return unit;
-}
-
-// Unescapes text[from, to) to text[out, ...) and returns where it ends. out <= from, and no
-// escape makes a text longer, so every character is read before anything is written over it.
-qsizetype unescapeInPlace(QChar *text, qsizetype from, qsizetype to, qsizetype out)
-{
-    const QStringView raw(text + from, to - from);
-    const qsizetype size = raw.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = raw[i];
-        if (c != u'\\' || i + 1 == size) {
-            text[out++] = c;
-            continue;
-        }
-        const QChar next = raw[i + 1];
-        switch (next.unicode()) {
-        case u'\\':
-            text[out++] = u'\\';
-            break;
-        case u'"':
-            text[out++] = u'"';
-            break;
-        case u'n':
-            text[out++] = u'\n';
-            break;
-        case u'r':
-            text[out++] = u'\r';
-            break;
-        case u't':
-            text[out++] = u'\t';
-            break;
-        case u'u':
-        case u'U':
-            if (const int unit = unicodeEscape(raw, i); unit >= 0) {
-                text[out++] = QChar(char16_t(unit));
-                i += 4;
-                break;
-            }
-            Q_FALLTHROUGH();
-        default:
-            text[out++] = c;
-            text[out++] = next;
-            break;
-        }
-        ++i;
-    }
-    return out;
-}
 
 // Quoted strings are all the grammar there is; a backslash hides the character after it.
 // Every character of the file passes through here, so it is read by index, not by view.
@@ -251,14 +156,22 @@ void MessageCatalog::keepOnlyTexts(qsizetype size)
 
 void PassPrivate::loadMessages()
 {
+    // "en-US", "en" and the fallback all lead to "en.lproj": read each folder once
+    QStringList tried;
+    const auto tryFolder = [this, &tried](const QString &folderName) {
+        if (tried.contains(folderName))
+            return false;
+        tried.append(folderName);
+        return parseMessages(folderName);
+    };
     for (const QString &tag : interfaceLanguages()) {
         const qsizetype dash = tag.indexOf(u'-');
         // "pt-BR" has no folder of its own here: "pt.lproj" serves it
         const QString language = dash > 0 ? tag.left(dash) : tag;
-        if (parseMessages(language + QLatin1String(".lproj")))
+        if (tryFolder(language + QLatin1String(".lproj")))
             return;
     }
-    parseMessages(QStringLiteral("en.lproj"));
+    tryFolder(QStringLiteral("en.lproj"));
 }
 
 bool PassPrivate::parseMessages(const QString &folderName)
@@ -276,7 +189,7 @@ bool PassPrivate::parseMessages(const QString &folderName)
     const std::optional<QByteArray> bytes = file->readAll();
     if (!bytes || bytes->size() < 4)
         return false;
-    auto loaded = std::make_shared<const MessageCatalog>(decodeStrings(*bytes));
+    auto loaded = std::make_shared<const MessageCatalog>(decodeStringsFile(*bytes));
     if (loaded->isEmpty())
         return false;
     catalog = std::move(loaded);

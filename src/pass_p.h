@@ -5,6 +5,7 @@
 #include "pass.h"
 #include "imagecache_p.h"
 #include "messagecatalog_p.h"
+#include "passstylekeys_p.h"
 #include "ziparchive_p.h"
 
 #include <QtCore/QIODevice>
@@ -20,15 +21,6 @@ namespace Tessary {
 // Rows above the last one here are counted as the last one, so that a hostile row number never
 // gives a UI billions of rows to lay out.
 inline constexpr int maximumAuxiliaryRowCount = 100;
-
-// Indexed by Pass::Type.
-inline constexpr QLatin1String passStyleKeys[] = {
-    QLatin1String("boardingPass"),
-    QLatin1String("coupon"),
-    QLatin1String("eventTicket"),
-    QLatin1String("generic"),
-    QLatin1String("storeCard"),
-};
 
 class PassPrivate
 {

@@ -2,29 +2,18 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "pass_p.h"
 #include "boardingpass.h"
+#include "jsonrepair_p.h"
 #include "loaderror_p.h"
 #include "logging_p.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonParseError>
-#include <QtCore/QRegularExpression>
 
 #include <optional>
 
 namespace Tessary {
 
 namespace {
-
-// Issuers often leave a comma before a closing brace; Wallet accepts that, QJsonDocument not.
-QByteArray repairTrailingCommas(const QByteArray &json)
-{
-    static const QRegularExpression afterObject(QStringLiteral("\\}[\\s\\n]*,[\\s\\n]*\\}"));
-    static const QRegularExpression afterArray(QStringLiteral("\\][\\s\\n]*,[\\s\\n]*\\}"));
-    QString text = QString::fromUtf8(json);
-    text.replace(afterObject, QStringLiteral("}}"));
-    text.replace(afterArray, QStringLiteral("]}"));
-    return text.toUtf8();
-}
 
 QString parseErrorDetail(const QJsonParseError &error)
 {
@@ -45,10 +34,11 @@ std::optional<QJsonObject> parsePassJson(const QByteArray &json, LoadError *load
             return std::nullopt;
         }
     }
-    // An array passes the version check and then fails at the style check, as before; only the
-    // reported reason is more precise.
-    if (!document.isObject())
+    if (!document.isObject()) {
+        qCWarning(lcPass) << "pkpass file has no pass data structure!";
         setLoadError(loadError, LoadError::NotJsonObject);
+        return std::nullopt;
+    }
     return document.object();
 }
 
@@ -104,8 +94,7 @@ Pass *PassPrivate::fromDevice(
     const std::optional<Pass::Type> type = detectStyle(*passObj);
     if (!type) {
         qCWarning(lcPass) << "pkpass file has no pass data structure!";
-        if (!error || error->code() != LoadError::NotJsonObject)
-            setLoadError(error, LoadError::UnknownPassStyle);
+        setLoadError(error, LoadError::UnknownPassStyle);
         return nullptr;
     }
 
@@ -117,7 +106,6 @@ Pass *PassPrivate::fromDevice(
     d->passObj = *passObj;
     d->loadMessages();
     d->archive->releaseReadBuffer();
-    setLoadError(error, LoadError::NoError);
     return pass;
 }
 

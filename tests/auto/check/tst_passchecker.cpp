@@ -10,6 +10,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QStringEncoder>
 #include <QtCore/QTemporaryFile>
 #include <QtTest/QTest>
 
@@ -543,6 +544,13 @@ void tst_PassChecker::oneFault_data()
     row("rgba colour", setKey("labelColor", QStringLiteral("rgba(1, 2, 3, 0.5)")),
         one("color.form"));
     row("capital RGB", setKey("labelColor", QStringLiteral("RGB(1, 2, 3)")), one("color.form"));
+    // The reader rounds an alpha just outside 0 to 1 into range.
+    row("alpha just below 0", setKey("labelColor", QStringLiteral("rgba(1,2,3,-0.001)")),
+        one("color.form"));
+    row("alpha just above 1", setKey("labelColor", QStringLiteral("rgba(0,0,0,1.002)")),
+        one("color.form"));
+    row("alpha a little above 1", setKey("labelColor", QStringLiteral("rgba(1,2,3,1.003)")),
+        one("color.form"));
     row("colour out of range", setKey("backgroundColor", QStringLiteral("rgb(300, 0, 0)")),
         one("color.invalid"));
     row("not a colour", setKey("backgroundColor", QStringLiteral("banana")), one("color.invalid"));
@@ -646,6 +654,31 @@ void tst_PassChecker::oneFault_data()
             p.setFile(QStringLiteral("de.lproj/pass.strings"), bytes);
         },
         QStringList());
+    const auto bomlessUtf16 = [](QStringConverter::Encoding encoding) {
+        return [encoding](TestPackage &p) {
+            const QString text = QStringLiteral("\"Film\" = \"Film\";\n\"Date\" = \"Datum\";");
+            p.setFile(
+                QStringLiteral("de.lproj/pass.strings"), QStringEncoder(encoding).encode(text));
+        };
+    };
+    row("strings in UTF-16LE without BOM", bomlessUtf16(QStringConverter::Utf16LE), QStringList());
+    row("strings in UTF-16BE without BOM", bomlessUtf16(QStringConverter::Utf16BE), QStringList());
+    // The label holds a newline and an e with acute; the strings files write them as escapes.
+    const auto escapedLabel = [](const QByteArray &german) {
+        return [german](TestPackage &p) {
+            p.editField("primaryFields", [](QJsonObject &field) {
+                field.insert(QStringLiteral("label"), QStringLiteral("Film\nCaf\u00e9"));
+            });
+            p.setFile(QStringLiteral("en.lproj/pass.strings"),
+                "\"Film\\nCaf\\U00E9\" = \"Film\\nCaf\\u00e9\";\n\"Date\" = \"Date\";\n");
+            p.setFile(QStringLiteral("de.lproj/pass.strings"), german);
+        };
+    };
+    row("escaped key translated everywhere",
+        escapedLabel("\"Film\\nCaf\\u00e9\" = \"Kino\\nCaf\\u00e9\";\n\"Date\" = \"Datum\";"),
+        QStringList());
+    row("escaped key translated in one language only", escapedLabel("\"Date\" = \"Datum\";"),
+        one("strings.missing-translation"));
     row(
         "language folder with pictures only",
         [](TestPackage &p) {
@@ -748,6 +781,10 @@ void tst_PassChecker::certificateChain()
     for (const CheckFinding &finding : findings)
         ids.append(finding.identifier());
     QCOMPARE(ids, expected);
+    // The file is read once; later packages, and copies of the checker, are judged the same.
+    const PassChecker copy = checker;
+    QCOMPARE(identifiers(copy.check(TestPackage().build())), expected);
+    QCOMPARE(identifiers(checker.check(TestPackage().build())), expected);
 }
 
 void tst_PassChecker::hostileInput_data()
