@@ -113,6 +113,10 @@ def print_peer_rounds(pairs, goals):
           "highest); the floor does no field reads:" % len(pairs))
     rows = [("Operation", "Ours", "Peer", "Peer / ours", "Floor", "Peer / floor")]
     for name, (floor, text, limit) in COMPARED.items():
+        # A --filter run may leave out what a goal compares.
+        if not all(name in library and floor in library and name in peer
+                   for library, peer in pairs):
+            continue
         ours = [library[name] for library, _ in pairs]
         floors = [library[floor] for library, _ in pairs]
         peers = [peer[name] for _, peer in pairs]
@@ -156,10 +160,13 @@ def main():
         rows.append((name, duration(ns), duration(floor), ratio(floor and ns / floor),
                      duration(peer_ns), ratio(peer_ns and peer_ns / ns), "-"))
     # Loading with the strings against loading the same package without its language folders.
-    catalog = times["Load/fromData/typical.pkpass"] - times["Load/fromData/bare.pkpass"]
-    catalog_floor = times["FloorSplit/strings/typical.pkpass"]
-    rows.append(("Catalog build (typical, derived)", duration(catalog), duration(catalog_floor),
-                 ratio(catalog / catalog_floor), "-", "-", "-"))
+    catalog_names = ("Load/fromData/typical.pkpass", "Load/fromData/bare.pkpass",
+                     "FloorSplit/strings/typical.pkpass")
+    if all(name in times for name in catalog_names):
+        typical, bare, catalog_floor = (times[name] for name in catalog_names)
+        catalog = typical - bare
+        rows.append(("Catalog build (typical, derived)", duration(catalog),
+                     duration(catalog_floor), ratio(catalog / catalog_floor), "-", "-", "-"))
 
     floor_memory = memory["floor"]
     for mode in ("files", "bytes"):
@@ -178,8 +185,11 @@ def main():
     split_rows = [("Package", "Archive open", "Inflate pass.json", "Parse pass.json",
                    "Inflate + decode strings")]
     for package in ("typical.pkpass", "large.pkpass"):
-        parts = [times["FloorSplit/%s/%s" % (part, package)]
+        names = ["FloorSplit/%s/%s" % (part, package)
                  for part in ("open", "inflateJson", "parseJson", "strings")]
+        if not all(name in times for name in names):
+            continue
+        parts = [times[name] for name in names]
         total = sum(parts)
         split_rows.append([package] + ["%s (%d %%)" % (duration(p), round(100 * p / total))
                                        for p in parts])
@@ -197,6 +207,8 @@ def main():
     print_table(scaling_rows)
 
     def goal(text, name, floor, limit):
+        if name not in times or floor not in times:
+            return
         value = times[name] / times[floor]
         goals.append((text, value <= limit, "%.2fx" % value))
 
@@ -208,8 +220,9 @@ def main():
     goal("bundle of 100 within 1.3x of floor", "Bundle/load/bundle-100.pkpasses",
          "Floor/bundleLoad/bundle-100.pkpasses", 1.3)
     goal("first image within 1.3x of floor", "Image/first", "Floor/image", 1.3)
-    cached = times["Image/cached"]
-    goals.append(("cached image under 1 µs", cached < 1000, duration(cached)))
+    if "Image/cached" in times:
+        cached = times["Image/cached"]
+        goals.append(("cached image under 1 µs", cached < 1000, duration(cached)))
     print_peer_rounds(pairs, goals)
     bytes_mode = memory["bytes"]["peakRssDeltaKiB"] / floor_memory["peakRssDeltaKiB"]
     goals.append(("memory per pass within 1.5x of package + JSON", bytes_mode <= 1.5,
