@@ -6,6 +6,7 @@
 
 #include "floor.h"
 #include "reads.h"
+#include "workload.h"
 
 #include <Tessary/pass.h>
 #include <Tessary/passes.h>
@@ -38,12 +39,7 @@ QString workloadPath(const char *name)
 
 QByteArray workload(const char *name)
 {
-    QFile file(workloadPath(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "bench_tessary: cannot read %s\n", qPrintable(file.fileName()));
-        std::exit(1);
-    }
-    return file.readAll();
+    return readWorkload(workloadPath(name));
 }
 
 // The library.
@@ -241,18 +237,10 @@ void registerBenchmarks()
                 benchmark::DoNotOptimize(
                     QString::fromUtf8(zip_get_name(zip.zip, zip_uint64_t(i), 0)));
         });
-        registerOnBytes("Bundle/load/", name, [](const QByteArray &bytes) {
-            const std::unique_ptr<Passes> bundle(Passes::fromData(bytes));
-            for (const QString &entry : bundle->entries())
-                delete Pass::fromData(bundle->passData(entry));
-        });
-        registerOnBytes("Floor/bundleLoad/", name, [](const QByteArray &bytes) {
-            ZipHandle zip {floorOpen(bytes)};
-            const zip_int64_t count = zip_get_num_entries(zip.zip, 0);
-            for (zip_int64_t i = 0; i < count; ++i)
-                benchmark::DoNotOptimize(floorLoadData(
-                    floorInflate(zip.zip, zip_get_name(zip.zip, zip_uint64_t(i), 0))));
-        });
+        registerOnBytes("Bundle/load/", name,
+            [](const QByteArray &bytes) { benchmark::DoNotOptimize(loadMembers(bytes)); });
+        registerOnBytes("Floor/bundleLoad/", name,
+            [](const QByteArray &bytes) { benchmark::DoNotOptimize(floorLoadMembers(bytes)); });
     }
     for (const char *name : {"json-64.pkpass", "json-128.pkpass", "json-256.pkpass",
              "json-512.pkpass", "json-1024.pkpass", "strings-1250.pkpass", "strings-2500.pkpass",
