@@ -71,7 +71,7 @@ def load(data):
                 messages = scan_strings(decode_strings(data))
                 if messages:
                     break
-    return archive, obj, style, messages
+    return obj, style, messages
 
 
 def iso_date(text):
@@ -98,7 +98,7 @@ def parse_color(text):
 
 
 def read_everything(data):
-    archive, obj, style, messages = load(data)
+    obj, style, messages = load(data)
     tr = lambda text: messages.get(text, text)
     result = [tr(obj.get("description", "")), tr(obj.get("organizationName", "")),
               tr(obj.get("logoText", "")), obj.get("passTypeIdentifier"), obj.get("serialNumber"),
