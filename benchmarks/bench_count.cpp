@@ -10,6 +10,7 @@
 
 #include "floor.h"
 #include "reads.h"
+#include "workload.h"
 
 #include <Tessary/pass.h>
 #include <Tessary/passes.h>
@@ -24,20 +25,6 @@
 #include <memory>
 
 using namespace Tessary;
-
-namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "bench_count: cannot read %s\n", qPrintable(path));
-        std::exit(1);
-    }
-    return file.readAll();
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -55,25 +42,10 @@ int main(int argc, char **argv)
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QByteArray operation = argv[2];
     const int times = std::atoi(argv[3]);
-    const QByteArray typical = readFile(folder + QStringLiteral("/typical.pkpass"));
-    const QByteArray bundle = readFile(folder + QStringLiteral("/bundle-10.pkpasses"));
-    const QByteArray large = readFile(folder + QStringLiteral("/large.pkpass"));
-    const QByteArray bundle100 = readFile(folder + QStringLiteral("/bundle-100.pkpasses"));
-    const auto loadMembersFloor = [](const QByteArray &bytes) {
-        ZipHandle zip {floorOpen(bytes)};
-        qsizetype size = 0;
-        const zip_int64_t count = zip_get_num_entries(zip.zip, 0);
-        for (zip_int64_t i = 0; i < count; ++i)
-            size += floorLoadData(floorInflate(zip.zip, zip_get_name(zip.zip, zip_uint64_t(i), 0)));
-        return size;
-    };
-    const auto loadMembers = [](const QByteArray &bytes) {
-        const std::unique_ptr<Passes> passes(Passes::fromData(bytes));
-        qsizetype loaded = 0;
-        for (const QString &entry : passes->entries())
-            loaded += std::unique_ptr<Pass>(Pass::fromData(passes->passData(entry))) != nullptr;
-        return loaded;
-    };
+    const QByteArray typical = readWorkload(folder + QStringLiteral("/typical.pkpass"));
+    const QByteArray bundle = readWorkload(folder + QStringLiteral("/bundle-10.pkpasses"));
+    const QByteArray large = readWorkload(folder + QStringLiteral("/large.pkpass"));
+    const QByteArray bundle100 = readWorkload(folder + QStringLiteral("/bundle-100.pkpasses"));
 
     // Opened once: its cost drops out of the difference between two runs.
     const ZipHandle opened {floorOpen(typical)};
@@ -113,9 +85,9 @@ int main(int argc, char **argv)
             return qsizetype(1);
         };
     } else if (operation == "bundleFloor") {
-        run = [&] { return loadMembersFloor(bundle); };
+        run = [&] { return floorLoadMembers(bundle); };
     } else if (operation == "bundle100Floor") {
-        run = [&] { return loadMembersFloor(bundle100); };
+        run = [&] { return floorLoadMembers(bundle100); };
     } else if (operation == "loadLargeFloor") {
         run = [&] { return floorLoadData(large); };
     } else {

@@ -8,6 +8,8 @@
 //
 // loads FOLDER/0000.pkpass ... (COUNT of them) and keeps them all; prints one JSON line.
 
+#include "floor.h"
+
 #include <Tessary/pass.h>
 
 #include <QtCore/QCoreApplication>
@@ -56,26 +58,8 @@ QByteArray readFile(const QString &path)
 
 QByteArray passJson(const QByteArray &package)
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *source
-        = zip_source_buffer_create(package.constData(), zip_uint64_t(package.size()), 0, &error);
-    zip_t *zip = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-    zip_error_fini(&error);
-    if (!zip) {
-        zip_source_free(source);
-        return {};
-    }
-    QByteArray json;
-    zip_stat_t st;
-    if (zip_stat(zip, "pass.json", 0, &st) == 0) {
-        zip_file_t *file = zip_fopen(zip, "pass.json", 0);
-        json.resize(qsizetype(st.size));
-        zip_fread(file, json.data(), st.size);
-        zip_fclose(file);
-    }
-    zip_discard(zip);
-    return json;
+    const ZipHandle zip {floorOpen(package)};
+    return zip.zip ? floorInflate(zip.zip, "pass.json") : QByteArray();
 }
 
 // What a pass cannot do without: its package's bytes and its parsed "pass.json".

@@ -6,6 +6,7 @@
 
 #include "floor.h"
 #include "reads.h"
+#include "workload.h"
 
 #include <Tessary/pass.h>
 #include <Tessary/passes.h>
@@ -38,12 +39,7 @@ QString workloadPath(const char *name)
 
 QByteArray workload(const char *name)
 {
-    QFile file(workloadPath(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "bench_tessary: cannot read %s\n", qPrintable(file.fileName()));
-        std::exit(1);
-    }
-    return file.readAll();
+    return readWorkload(workloadPath(name));
 }
 
 // The library.
@@ -54,19 +50,33 @@ std::unique_ptr<Pass> typicalPass()
     return std::unique_ptr<Pass>(Pass::fromData(bytes));
 }
 
-void BM_Load(benchmark::State &state, const char *name)
+// One read of the loaded typical pass, over and over.
+template<typename Read>
+void BM_OnTypical(benchmark::State &state, Read read)
 {
-    const QByteArray bytes = workload(name);
+    const auto pass = typicalPass();
     for (auto _ : state)
-        delete Pass::fromData(bytes);
-    state.counters["bytes"] = double(bytes.size());
+        read(*pass);
 }
 
-void BM_LoadFloor(benchmark::State &state, const char *name)
+// One operation on the bytes of the workload NAME, over and over.
+template<typename Run>
+void BM_OnBytes(benchmark::State &state, const char *name, Run run)
 {
     const QByteArray bytes = workload(name);
     for (auto _ : state)
-        benchmark::DoNotOptimize(floorLoadData(bytes));
+        run(bytes);
+}
+
+void loadPass(const QByteArray &bytes)
+{
+    delete Pass::fromData(bytes);
+}
+
+void BM_Load(benchmark::State &state, const char *name)
+{
+    BM_OnBytes(state, name, loadPass);
+    state.counters["bytes"] = double(QFile(workloadPath(name)).size());
 }
 
 void BM_LoadFile(benchmark::State &state, const char *name)
@@ -81,13 +91,6 @@ void BM_LoadFileFloor(benchmark::State &state, const char *name)
     const QString path = workloadPath(name);
     for (auto _ : state)
         benchmark::DoNotOptimize(floorLoad(floorOpenFile(path)));
-}
-
-void BM_FloorOpen(benchmark::State &state, const char *name)
-{
-    const QByteArray bytes = workload(name);
-    for (auto _ : state)
-        zip_discard(floorOpen(bytes));
 }
 
 void BM_FloorInflateJson(benchmark::State &state, const char *name)
@@ -115,20 +118,6 @@ void BM_FloorStrings(benchmark::State &state, const char *name)
         benchmark::DoNotOptimize(floorDecode(floorInflate(zip.zip, "de.lproj/pass.strings")));
 }
 
-void BM_ReadEverything(benchmark::State &state, const char *name)
-{
-    const QByteArray bytes = workload(name);
-    for (auto _ : state)
-        readEverything(bytes);
-}
-
-void BM_Texts(benchmark::State &state)
-{
-    const auto pass = typicalPass();
-    for (auto _ : state)
-        readTexts(*pass);
-}
-
 void BM_FieldGroups(benchmark::State &state)
 {
     const auto pass = typicalPass();
@@ -139,43 +128,6 @@ void BM_FieldGroups(benchmark::State &state)
         benchmark::DoNotOptimize(pass->auxiliaryFields());
         benchmark::DoNotOptimize(pass->backFields());
     }
-}
-
-void BM_FieldByKey(benchmark::State &state)
-{
-    const auto pass = typicalPass();
-    // In the last group walked, so the whole search is timed.
-    const QString key = QStringLiteral("price");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(pass->field(key));
-}
-
-void BM_FieldReads(benchmark::State &state)
-{
-    const auto pass = typicalPass();
-    for (auto _ : state)
-        readFields(*pass);
-}
-
-void BM_VariantMap(benchmark::State &state)
-{
-    const auto pass = typicalPass();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(pass->fieldsVariantMap());
-}
-
-void BM_Barcodes(benchmark::State &state)
-{
-    const auto pass = typicalPass();
-    for (auto _ : state)
-        readBarcodes(*pass);
-}
-
-void BM_Colors(benchmark::State &state)
-{
-    const auto pass = typicalPass();
-    for (auto _ : state)
-        readColors(*pass);
 }
 
 void BM_MetaProperties(benchmark::State &state)
@@ -219,46 +171,24 @@ void BM_CachedImage(benchmark::State &state)
         benchmark::DoNotOptimize(pass->strip(2));
 }
 
-void BM_BundleList(benchmark::State &state, const char *name)
+// Registers PREFIX + NAME, timed in microseconds, as FUNCTION(state, NAME, extra...).
+template<typename Function, typename... Extra>
+void registerOn(const char *prefix, const char *name, Function function, Extra... extra)
 {
-    const QByteArray bytes = workload(name);
-    for (auto _ : state) {
-        const std::unique_ptr<Passes> bundle(Passes::fromData(bytes));
-        benchmark::DoNotOptimize(bundle->entries());
-    }
+    benchmark::RegisterBenchmark((std::string(prefix) + name).c_str(), function, name, extra...)
+        ->Unit(benchmark::kMicrosecond);
 }
 
-void BM_BundleListFloor(benchmark::State &state, const char *name)
+template<typename Run>
+void registerOnBytes(const char *prefix, const char *name, Run run)
 {
-    const QByteArray bytes = workload(name);
-    for (auto _ : state) {
-        ZipHandle zip {floorOpen(bytes)};
-        const zip_int64_t count = zip_get_num_entries(zip.zip, 0);
-        for (zip_int64_t i = 0; i < count; ++i)
-            benchmark::DoNotOptimize(QString::fromUtf8(zip_get_name(zip.zip, zip_uint64_t(i), 0)));
-    }
+    registerOn(prefix, name, BM_OnBytes<Run>, run);
 }
 
-void BM_BundleLoad(benchmark::State &state, const char *name)
+template<typename Read>
+void registerOnTypical(const char *name, Read read)
 {
-    const QByteArray bytes = workload(name);
-    for (auto _ : state) {
-        const std::unique_ptr<Passes> bundle(Passes::fromData(bytes));
-        for (const QString &entry : bundle->entries())
-            delete Pass::fromData(bundle->passData(entry));
-    }
-}
-
-void BM_BundleLoadFloor(benchmark::State &state, const char *name)
-{
-    const QByteArray bytes = workload(name);
-    for (auto _ : state) {
-        ZipHandle zip {floorOpen(bytes)};
-        const zip_int64_t count = zip_get_num_entries(zip.zip, 0);
-        for (zip_int64_t i = 0; i < count; ++i)
-            benchmark::DoNotOptimize(
-                floorLoadData(floorInflate(zip.zip, zip_get_name(zip.zip, zip_uint64_t(i), 0))));
-    }
+    benchmark::RegisterBenchmark(name, BM_OnTypical<Read>, read);
 }
 
 void registerBenchmarks()
@@ -266,56 +196,56 @@ void registerBenchmarks()
     using benchmark::RegisterBenchmark;
     const auto us = benchmark::kMicrosecond;
     for (const char *name : {"typical.pkpass", "large.pkpass", "bare.pkpass"}) {
-        RegisterBenchmark((std::string("Load/fromData/") + name).c_str(), BM_Load, name)->Unit(us);
-        RegisterBenchmark((std::string("Floor/fromData/") + name).c_str(), BM_LoadFloor, name)
-            ->Unit(us);
-        RegisterBenchmark((std::string("Load/fromFile/") + name).c_str(), BM_LoadFile, name)
-            ->Unit(us);
-        RegisterBenchmark((std::string("Floor/fromFile/") + name).c_str(), BM_LoadFileFloor, name)
-            ->Unit(us);
+        registerOn("Load/fromData/", name, BM_Load);
+        registerOnBytes("Floor/fromData/", name,
+            [](const QByteArray &bytes) { benchmark::DoNotOptimize(floorLoadData(bytes)); });
+        registerOn("Load/fromFile/", name, BM_LoadFile);
+        registerOn("Floor/fromFile/", name, BM_LoadFileFloor);
     }
     for (const char *name : {"typical.pkpass", "large.pkpass"}) {
-        RegisterBenchmark((std::string("FloorSplit/open/") + name).c_str(), BM_FloorOpen, name)
-            ->Unit(us);
-        RegisterBenchmark(
-            (std::string("FloorSplit/inflateJson/") + name).c_str(), BM_FloorInflateJson, name)
-            ->Unit(us);
-        RegisterBenchmark(
-            (std::string("FloorSplit/parseJson/") + name).c_str(), BM_FloorParseJson, name)
-            ->Unit(us);
-        RegisterBenchmark(
-            (std::string("FloorSplit/strings/") + name).c_str(), BM_FloorStrings, name)
-            ->Unit(us);
-        RegisterBenchmark((std::string("ReadEverything/") + name).c_str(), BM_ReadEverything, name)
-            ->Unit(us);
+        registerOnBytes("FloorSplit/open/", name,
+            [](const QByteArray &bytes) { zip_discard(floorOpen(bytes)); });
+        registerOn("FloorSplit/inflateJson/", name, BM_FloorInflateJson);
+        registerOn("FloorSplit/parseJson/", name, BM_FloorParseJson);
+        registerOn("FloorSplit/strings/", name, BM_FloorStrings);
+        registerOnBytes("ReadEverything/", name, readEverything);
     }
-    RegisterBenchmark("Accessors/texts", BM_Texts);
+    registerOnTypical("Accessors/texts", readTexts);
     RegisterBenchmark("Accessors/fieldGroups", BM_FieldGroups);
-    RegisterBenchmark("Accessors/fieldByKey", BM_FieldByKey);
-    RegisterBenchmark("Accessors/fieldReads", BM_FieldReads);
-    RegisterBenchmark("Accessors/variantMap", BM_VariantMap);
-    RegisterBenchmark("Accessors/barcodes", BM_Barcodes);
-    RegisterBenchmark("Accessors/colors", BM_Colors);
+    // In the last group walked, so the whole search is timed.
+    registerOnTypical("Accessors/fieldByKey", [key = QStringLiteral("price")](const Pass &pass) {
+        benchmark::DoNotOptimize(pass.field(key));
+    });
+    registerOnTypical("Accessors/fieldReads", readFields);
+    registerOnTypical("Accessors/variantMap",
+        [](const Pass &pass) { benchmark::DoNotOptimize(pass.fieldsVariantMap()); });
+    registerOnTypical("Accessors/barcodes", readBarcodes);
+    registerOnTypical("Accessors/colors", readColors);
     RegisterBenchmark("Accessors/metaProperties", BM_MetaProperties);
     RegisterBenchmark("Image/first", BM_FirstImage)->Unit(us);
     RegisterBenchmark("Floor/image", BM_FirstImageFloor)->Unit(us);
     RegisterBenchmark("Image/cached", BM_CachedImage);
     for (const char *name : {"bundle-10.pkpasses", "bundle-100.pkpasses", "bundle-1000.pkpasses"}) {
-        RegisterBenchmark((std::string("Bundle/list/") + name).c_str(), BM_BundleList, name)
-            ->Unit(us);
-        RegisterBenchmark(
-            (std::string("Floor/bundleList/") + name).c_str(), BM_BundleListFloor, name)
-            ->Unit(us);
-        RegisterBenchmark((std::string("Bundle/load/") + name).c_str(), BM_BundleLoad, name)
-            ->Unit(us);
-        RegisterBenchmark(
-            (std::string("Floor/bundleLoad/") + name).c_str(), BM_BundleLoadFloor, name)
-            ->Unit(us);
+        registerOnBytes("Bundle/list/", name, [](const QByteArray &bytes) {
+            const std::unique_ptr<Passes> bundle(Passes::fromData(bytes));
+            benchmark::DoNotOptimize(bundle->entries());
+        });
+        registerOnBytes("Floor/bundleList/", name, [](const QByteArray &bytes) {
+            ZipHandle zip {floorOpen(bytes)};
+            const zip_int64_t count = zip_get_num_entries(zip.zip, 0);
+            for (zip_int64_t i = 0; i < count; ++i)
+                benchmark::DoNotOptimize(
+                    QString::fromUtf8(zip_get_name(zip.zip, zip_uint64_t(i), 0)));
+        });
+        registerOnBytes("Bundle/load/", name,
+            [](const QByteArray &bytes) { benchmark::DoNotOptimize(loadMembers(bytes)); });
+        registerOnBytes("Floor/bundleLoad/", name,
+            [](const QByteArray &bytes) { benchmark::DoNotOptimize(floorLoadMembers(bytes)); });
     }
     for (const char *name : {"json-64.pkpass", "json-128.pkpass", "json-256.pkpass",
              "json-512.pkpass", "json-1024.pkpass", "strings-1250.pkpass", "strings-2500.pkpass",
              "strings-5000.pkpass", "strings-10000.pkpass", "strings-20000.pkpass"})
-        RegisterBenchmark((std::string("Scaling/") + name).c_str(), BM_Load, name)->Unit(us);
+        registerOn("Scaling/", name, BM_Load);
 }
 
 } // namespace

@@ -81,6 +81,17 @@ inline qsizetype floorLoadData(const QByteArray &bytes)
     return floorLoad(floorOpen(bytes));
 }
 
+// Every member of a bundle inflated and loaded as above.
+inline qsizetype floorLoadMembers(const QByteArray &bytes)
+{
+    ZipHandle zip {floorOpen(bytes)};
+    qsizetype size = 0;
+    const zip_int64_t count = zip_get_num_entries(zip.zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i)
+        size += floorLoadData(floorInflate(zip.zip, zip_get_name(zip.zip, zip_uint64_t(i), 0)));
+    return size;
+}
+
 inline QImage floorImage(zip_t *zip, const char *name, int devicePixelRatio)
 {
     QImage image = QImage::fromData(floorInflate(zip, name));

@@ -11,9 +11,13 @@ peer.py FOLDER [REPETITIONS]          times every operation
 peer.py FOLDER --round                times only the operations compared in the goals, once each,
                                       for run-benchmarks to take turns with the library
 peer.py FOLDER --count OPERATION N    runs one operation N times, for callgrind (see bench_count)
+peer.py --names rounds|peer|counted   prints, for run-benchmarks, the compared operations as a
+                                      benchmark filter, their bench_count names, or those names
+                                      with their floors'
 """
 
 import io
+import collections
 import json
 import re
 import statistics
@@ -67,7 +71,7 @@ def load(data):
                 messages = scan_strings(decode_strings(data))
                 if messages:
                     break
-    return archive, obj, style, messages
+    return obj, style, messages
 
 
 def iso_date(text):
@@ -94,7 +98,7 @@ def parse_color(text):
 
 
 def read_everything(data):
-    archive, obj, style, messages = load(data)
+    obj, style, messages = load(data)
     tr = lambda text: messages.get(text, text)
     result = [tr(obj.get("description", "")), tr(obj.get("organizationName", "")),
               tr(obj.get("logoText", "")), obj.get("passTypeIdentifier"), obj.get("serialNumber"),
@@ -141,21 +145,38 @@ def median_ns(function, argument, repetitions, budget=0.2):
     return statistics.median(samples)
 
 
-# The operations of the goals, under their names in bench_tessary.
-COMPARED = {
-    "ReadEverything/typical.pkpass": (read_everything, "typical.pkpass"),
-    "ReadEverything/large.pkpass": (read_everything, "large.pkpass"),
-    "Bundle/load/bundle-100.pkpasses": (load_bundle, "bundle-100.pkpasses"),
-}
+# The operations of the goals against the peer: their names in bench_tessary and bench_count,
+# the same of the floor each is held against, the peer's function and workload, the goal and
+# the row of the instruction counts.
+Compared = collections.namedtuple(
+    "Compared", "name count floor floor_count function file limit goal counted")
+COMPARED = [
+    Compared("ReadEverything/typical.pkpass", "readTypical", "Floor/fromData/typical.pkpass",
+             "loadFloor", read_everything, "typical.pkpass", 3, "3x the peer, typical",
+             "Read everything, typical pass"),
+    Compared("ReadEverything/large.pkpass", "readLarge", "Floor/fromData/large.pkpass",
+             "loadLargeFloor", read_everything, "large.pkpass", 6, "6x the peer, large",
+             "Read everything, large pass"),
+    Compared("Bundle/load/bundle-100.pkpasses", "bundle100",
+             "Floor/bundleLoad/bundle-100.pkpasses", "bundle100Floor", load_bundle,
+             "bundle-100.pkpasses", 4, "4x the peer, bundle of 100", "Load bundle of 100"),
+]
 
-COUNTED = {
-    "readTypical": (read_everything, "typical.pkpass"),
-    "readLarge": (read_everything, "large.pkpass"),
-    "bundle100": (load_bundle, "bundle-100.pkpasses"),
-}
+
+def names(kind):
+    if kind == "rounds":
+        compared = [c.name for c in COMPARED] + [c.floor for c in COMPARED]
+        return "^(%s)$" % "|".join(name.replace(".", r"\.") for name in compared)
+    if kind == "peer":
+        return " ".join(c.count for c in COMPARED)
+    # The floors' names once each, in the order of the table.
+    return " ".join(dict.fromkeys(name for c in COMPARED for name in (c.count, c.floor_count)))
 
 
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--names":
+        print(names(sys.argv[2]))
+        return
     folder = sys.argv[1]
 
     def workload(name):
@@ -163,14 +184,14 @@ def main():
             return data.read()
 
     if len(sys.argv) == 5 and sys.argv[2] == "--count":
-        function, name = COUNTED[sys.argv[3]]
-        argument = workload(name)
+        compared = next(c for c in COMPARED if c.count == sys.argv[3])
+        argument = workload(compared.file)
         for _ in range(int(sys.argv[4])):
-            function(argument)
+            compared.function(argument)
         return
     if len(sys.argv) == 3 and sys.argv[2] == "--round":
-        results = {name: median_ns(function, workload(file), 1, budget=1.2)
-                   for name, (function, file) in COMPARED.items()}
+        results = {c.name: median_ns(c.function, workload(c.file), 1, budget=1.2)
+                   for c in COMPARED}
         json.dump(results, sys.stdout)
         print()
         return

@@ -5,6 +5,7 @@
 // What the benchmarks read of a loaded pass, the same that benchmarks/peer.py reads.
 
 #include <Tessary/pass.h>
+#include <Tessary/passes.h>
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,17 @@ inline void readColors(const Tessary::Pass &pass)
     benchmark::DoNotOptimize(pass.backgroundColor());
     benchmark::DoNotOptimize(pass.foregroundColor());
     benchmark::DoNotOptimize(pass.labelColor());
+}
+
+// Every member of a bundle loaded; the count of those that load.
+inline qsizetype loadMembers(const QByteArray &bytes)
+{
+    const std::unique_ptr<Tessary::Passes> passes(Tessary::Passes::fromData(bytes));
+    qsizetype loaded = 0;
+    for (const QString &entry : passes->entries())
+        loaded += std::unique_ptr<Tessary::Pass>(Tessary::Pass::fromData(passes->passData(entry)))
+            != nullptr;
+    return loaded;
 }
 
 // What the Python peer does too: load, then every text, field, barcode and colour.

@@ -13,6 +13,11 @@ import os
 import statistics
 import sys
 
+# peer.py, beside this script, holds the operations compared with the peer.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+from peer import COMPARED  # noqa: E402
+
 FLOORS = {
     "Load/fromData/": "Floor/fromData/",
     "Load/fromFile/": "Floor/fromFile/",
@@ -26,15 +31,6 @@ SERIES = {
     "strings per language": [("Scaling/strings-%d.pkpass" % n, n)
                              for n in (1250, 2500, 5000, 10000, 20000)],
     "bundle members": [("Bundle/load/bundle-%d.pkpasses" % n, n) for n in (10, 100, 1000)],
-}
-
-
-# The goals against the peer, and the floor each is held against.
-COMPARED = {
-    "ReadEverything/typical.pkpass": ("Floor/fromData/typical.pkpass", "3x the peer, typical", 3),
-    "ReadEverything/large.pkpass": ("Floor/fromData/large.pkpass", "6x the peer, large", 6),
-    "Bundle/load/bundle-100.pkpasses": ("Floor/bundleLoad/bundle-100.pkpasses",
-                                        "4x the peer, bundle of 100", 4),
 }
 
 
@@ -112,7 +108,12 @@ def print_peer_rounds(pairs, goals):
     print("\nAgainst the Python peer, %d rounds in turns (median of the rounds' ratios, lowest-"
           "highest); the floor does no field reads:" % len(pairs))
     rows = [("Operation", "Ours", "Peer", "Peer / ours", "Floor", "Peer / floor")]
-    for name, (floor, text, limit) in COMPARED.items():
+    for compared in COMPARED:
+        name, floor = compared.name, compared.floor
+        # A --filter run may leave out what a goal compares.
+        if not all(name in library and floor in library and name in peer
+                   for library, peer in pairs):
+            continue
         ours = [library[name] for library, _ in pairs]
         floors = [library[floor] for library, _ in pairs]
         peers = [peer[name] for _, peer in pairs]
@@ -121,7 +122,7 @@ def print_peer_rounds(pairs, goals):
         rows.append((name, duration(statistics.median(ours)), duration(statistics.median(peers)),
                      spread(ratios), duration(statistics.median(floors)), spread(floor_ratios)))
         value = statistics.median(ratios)
-        goals.append((text, value >= limit, "%.2fx (the floor: %.2fx)"
+        goals.append((compared.goal, value >= compared.limit, "%.2fx (the floor: %.2fx)"
                       % (value, statistics.median(floor_ratios))))
     print_table(rows)
 
@@ -156,10 +157,13 @@ def main():
         rows.append((name, duration(ns), duration(floor), ratio(floor and ns / floor),
                      duration(peer_ns), ratio(peer_ns and peer_ns / ns), "-"))
     # Loading with the strings against loading the same package without its language folders.
-    catalog = times["Load/fromData/typical.pkpass"] - times["Load/fromData/bare.pkpass"]
-    catalog_floor = times["FloorSplit/strings/typical.pkpass"]
-    rows.append(("Catalog build (typical, derived)", duration(catalog), duration(catalog_floor),
-                 ratio(catalog / catalog_floor), "-", "-", "-"))
+    catalog_names = ("Load/fromData/typical.pkpass", "Load/fromData/bare.pkpass",
+                     "FloorSplit/strings/typical.pkpass")
+    if all(name in times for name in catalog_names):
+        typical, bare, catalog_floor = (times[name] for name in catalog_names)
+        catalog = typical - bare
+        rows.append(("Catalog build (typical, derived)", duration(catalog),
+                     duration(catalog_floor), ratio(catalog / catalog_floor), "-", "-", "-"))
 
     floor_memory = memory["floor"]
     for mode in ("files", "bytes"):
@@ -178,8 +182,11 @@ def main():
     split_rows = [("Package", "Archive open", "Inflate pass.json", "Parse pass.json",
                    "Inflate + decode strings")]
     for package in ("typical.pkpass", "large.pkpass"):
-        parts = [times["FloorSplit/%s/%s" % (part, package)]
+        names = ["FloorSplit/%s/%s" % (part, package)
                  for part in ("open", "inflateJson", "parseJson", "strings")]
+        if not all(name in times for name in names):
+            continue
+        parts = [times[name] for name in names]
         total = sum(parts)
         split_rows.append([package] + ["%s (%d %%)" % (duration(p), round(100 * p / total))
                                        for p in parts])
@@ -197,6 +204,8 @@ def main():
     print_table(scaling_rows)
 
     def goal(text, name, floor, limit):
+        if name not in times or floor not in times:
+            return
         value = times[name] / times[floor]
         goals.append((text, value <= limit, "%.2fx" % value))
 
@@ -208,8 +217,9 @@ def main():
     goal("bundle of 100 within 1.3x of floor", "Bundle/load/bundle-100.pkpasses",
          "Floor/bundleLoad/bundle-100.pkpasses", 1.3)
     goal("first image within 1.3x of floor", "Image/first", "Floor/image", 1.3)
-    cached = times["Image/cached"]
-    goals.append(("cached image under 1 µs", cached < 1000, duration(cached)))
+    if "Image/cached" in times:
+        cached = times["Image/cached"]
+        goals.append(("cached image under 1 µs", cached < 1000, duration(cached)))
     print_peer_rounds(pairs, goals)
     bytes_mode = memory["bytes"]["peakRssDeltaKiB"] / floor_memory["peakRssDeltaKiB"]
     goals.append(("memory per pass within 1.5x of package + JSON", bytes_mode <= 1.5,
@@ -234,12 +244,10 @@ def main():
         print("\nInstructions per call against the Python peer (callgrind; the interpreter counted"
               " whole):")
         peer_rows = [("Operation", "Library", "Peer", "Peer / ours", "Floor", "Peer / floor")]
-        for operation, floor, text in (
-                ("readTypical", "loadFloor", "Read everything, typical pass"),
-                ("readLarge", "loadLargeFloor", "Read everything, large pass"),
-                ("bundle100", "bundle100Floor", "Load bundle of 100")):
-            library, other, floor = counts[operation], counts["peer " + operation], counts[floor]
-            peer_rows.append((text, "{:,}".format(library), "{:,}".format(other),
+        for compared in COMPARED:
+            library, other = counts[compared.count], counts["peer " + compared.count]
+            floor = counts[compared.floor_count]
+            peer_rows.append((compared.counted, "{:,}".format(library), "{:,}".format(other),
                               "%.2fx" % (other / library), "{:,}".format(floor),
                               "%.2fx" % (other / floor)))
         print_table(peer_rows)
