@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "checkcommand.h"
 #include "passbuilder.h"
+#include "testfolder.h"
 #include "testsigner.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QJsonArray>
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 namespace {
@@ -67,22 +67,17 @@ private Q_SLOTS:
     void jsonOutput();
 
 private:
-    QString write(const QString &name, const QByteArray &bytes);
+    QString write(const QString &name, const QByteArray &bytes) const
+    {
+        return m_dir.write(name, bytes);
+    }
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
 };
 
 void tst_CheckCommand::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-}
-
-QString tst_CheckCommand::write(const QString &name, const QByteArray &bytes)
-{
-    QFile file(m_dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write a test file");
-    return file.fileName();
 }
 
 void tst_CheckCommand::exitCode_data()

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passbuilder.h"
+#include "testfolder.h"
 
 #include <Tessary/loaderror.h>
 #include <Tessary/pass.h>
 #include <Tessary/passes.h>
 
 #include <QtCore/QLoggingCategory>
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <memory>
-
-#include <sys/stat.h>
 
 using namespace Tessary;
 
@@ -144,17 +142,13 @@ void tst_LoadError::fromFile()
     QFETCH(QString, fileName);
     QFETCH(LoadError::Code, code);
 
-    QTemporaryDir dir;
+    TestFolder dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir::setCurrent(dir.path()));
     // Opening a FIFO with no writer would block forever if it were opened at all.
-    QCOMPARE(mkfifo("fifo", 0600), 0);
-    QFile text(QStringLiteral("text.pkpass"));
-    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("plain text") > 0);
-    text.close();
-    QFile good(QStringLiteral("good.pkpass"));
-    QVERIFY(good.open(QIODevice::WriteOnly) && good.write(validPass()) > 0);
-    good.close();
+    QVERIFY(dir.makeFifo(QStringLiteral("fifo")));
+    QVERIFY(!dir.write(QStringLiteral("text.pkpass"), "plain text").isEmpty());
+    QVERIFY(!dir.write(QStringLiteral("good.pkpass"), validPass()).isEmpty());
 
     LoadError passError;
     const std::unique_ptr<Pass> pass(Pass::fromFile(fileName, nullptr, &passError));

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passbuilder.h"
+#include "testfolder.h"
 
 #include <Tessary/pass.h>
 #include <Tessary/passes.h>
 
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -93,14 +93,12 @@ void tst_Passes::passesOutliveTheBundle()
 
 void tst_Passes::readsABundleFromAFile()
 {
-    QTemporaryDir dir;
+    TestFolder dir;
     QVERIFY(dir.isValid());
-    QFile file(dir.filePath(QStringLiteral("bundle.pkpasses")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(twoPassBundle());
-    file.close();
+    const QString fileName = dir.write(QStringLiteral("bundle.pkpasses"), twoPassBundle());
+    QVERIFY(!fileName.isEmpty());
 
-    std::unique_ptr<Passes> bundle(Passes::fromFile(file.fileName()));
+    std::unique_ptr<Passes> bundle(Passes::fromFile(fileName));
     QVERIFY(bundle);
     QCOMPARE(bundle->entries(),
         QStringList({QStringLiteral("first.pkpass"), QStringLiteral("second.pkpass")}));

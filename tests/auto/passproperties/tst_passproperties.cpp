@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passbuilder.h"
+#include "testfolder.h"
 
 #include <Tessary/boardingpass.h>
 #include <Tessary/pass.h>
 
 #include <QtCore/QBuffer>
-#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
 #include <QtTest/QTest>
 
@@ -324,13 +323,10 @@ void tst_PassProperties::readsFileAfterLoading()
         {{QStringLiteral("strip.png"), noisePng},
             {QStringLiteral("en.lproj/pass.strings"), QByteArray("\"a\" = \"b\";")},
             {QStringLiteral("icon.png"), pngBytes(QSize(4, 4))}});
-    QTemporaryDir folder;
+    TestFolder folder;
     QVERIFY(folder.isValid());
-    const QString fileName = folder.filePath(QStringLiteral("pass.pkpass"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(package), package.size());
-    file.close();
+    const QString fileName = folder.write(QStringLiteral("pass.pkpass"), package);
+    QVERIFY(!fileName.isEmpty());
 
     const std::unique_ptr<Pass> pass(Pass::fromFile(fileName));
     QVERIFY(pass);

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "barcodereader.h"
 #include "passbuilder.h"
+#include "testfolder.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QPointer>
 #include <QtCore/QStringEncoder>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QThreadPool>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
@@ -94,12 +94,15 @@ private Q_SLOTS:
     void readmeExample();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &data);
+    QString writeFile(const QString &name, const QByteArray &data) const
+    {
+        return m_dir.write(name, data);
+    }
     std::unique_ptr<QObject> create(const QByteArray &qml);
     QVariant evaluate(QObject *object, const QString &expression);
     std::unique_ptr<QQuickWindow> showInWindow(const QByteArray &qml);
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
     QQmlEngine m_engine;
 };
 
@@ -107,14 +110,6 @@ void tst_Quick::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-}
-
-QString tst_Quick::writeFile(const QString &name, const QByteArray &data)
-{
-    QFile file(m_dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        return {};
-    return file.fileName();
 }
 
 std::unique_ptr<QObject> tst_Quick::create(const QByteArray &qml)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passbuilder.h"
 #include "terminal.h"
+#include "testfolder.h"
 
 #include <Tessary/boardingpass.h>
 #include <Tessary/pass.h>
@@ -12,12 +13,9 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QProcess>
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <memory>
-
-#include <sys/stat.h>
 
 using namespace Tessary;
 
@@ -143,10 +141,13 @@ private Q_SLOTS:
     void realWorldPasses();
 
 private:
-    QString write(const QString &name, const QByteArray &data);
+    QString write(const QString &name, const QByteArray &data) const
+    {
+        return m_dir.write(name, data);
+    }
     Run run(const QStringList &arguments);
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
 };
 
 void tst_Tool::initTestCase()
@@ -164,16 +165,7 @@ void tst_Tool::initTestCase()
     write(QStringLiteral("crlf.pkpasses"),
         bundle({{QStringLiteral("a\r\nType: Forged.pkpass"),
             passPackage(stylePass(QStringLiteral("generic")))}}));
-    QCOMPARE(
-        mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
-}
-
-QString tst_Tool::write(const QString &name, const QByteArray &data)
-{
-    QFile file(m_dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        qFatal("Cannot write a fixture");
-    return file.fileName();
+    QVERIFY(m_dir.makeFifo(QStringLiteral("fifo")));
 }
 
 Run tst_Tool::run(const QStringList &arguments)

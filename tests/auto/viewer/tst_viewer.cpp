@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "barcodereader.h"
 #include "passbuilder.h"
+#include "testfolder.h"
 #include "viewer.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QProcess>
-#include <QtCore/QTemporaryDir>
 #include <QtNetwork/QTcpServer>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -124,11 +124,14 @@ private Q_SLOTS:
     void thumbnailer();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &data);
+    QString writeFile(const QString &name, const QByteArray &data) const
+    {
+        return m_dir.write(name, data);
+    }
     std::unique_ptr<TessaryViewer> render(
         const QStringList &files, bool back = false, int member = 0);
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
     QImage m_picture;
 };
 
@@ -137,14 +140,6 @@ void tst_Viewer::initTestCase()
     QVERIFY(m_dir.isValid());
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     QVERIFY(QFileInfo::exists(QStringLiteral(TESSARY_SAMPLE_PASS)));
-}
-
-QString tst_Viewer::writeFile(const QString &name, const QByteArray &data)
-{
-    QFile file(m_dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        return {};
-    return file.fileName();
 }
 
 std::unique_ptr<TessaryViewer> tst_Viewer::render(const QStringList &files, bool back, int member)
