@@ -25,14 +25,16 @@ inline QByteArray jsonBytes(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+// An archive of the files, in that order: a pass package, or a bundle of them.
+inline QByteArray zipOf(const PackageFiles &files)
+{
+    return ZipWriter().addFiles(files).data();
+}
+
 // A package with "pass.json" first and the given files after it, in that order.
 inline QByteArray passPackage(const QByteArray &passJson, const PackageFiles &files = {})
 {
-    ZipWriter zip;
-    zip.addFile(QStringLiteral("pass.json"), passJson);
-    for (const auto &file : files)
-        zip.addFile(file.first, file.second);
-    return zip.data();
+    return zipOf(PackageFiles {{QStringLiteral("pass.json"), passJson}} + files);
 }
 
 inline QByteArray passPackage(const QJsonObject &passJson, const PackageFiles &files = {})

@@ -7,6 +7,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QtEndian>
@@ -41,6 +42,14 @@ public:
         entry.method = options.deflate ? 8 : 0;
         entry.payload = options.deflate ? rawDeflate(data) : data;
         m_entries.append(entry);
+        return *this;
+    }
+
+    // Each (name, contents) pair as a stored entry, in the order given.
+    ZipWriter &addFiles(const QList<QPair<QString, QByteArray>> &files)
+    {
+        for (const auto &file : files)
+            addFile(file.first, file.second);
         return *this;
     }
 

@@ -122,8 +122,7 @@ struct TestPackage
         if (withPassJson)
             entries.prepend({QStringLiteral("pass.json"), passJson});
         ZipWriter zip;
-        for (const auto &entry : std::as_const(entries))
-            zip.addFile(entry.first, entry.second);
+        zip.addFiles(entries);
         QJsonObject manifest = manifestFor(entries);
         if (editManifest)
             editManifest(manifest);

@@ -28,13 +28,10 @@ QByteArray signedPackage(const PackageFiles &extra = {})
     PackageFiles files {{QStringLiteral("pass.json"), jsonBytes(pass)},
         {QStringLiteral("icon.png"), pngBytes(QSize(29, 29))}};
     files += extra;
-    ZipWriter zip;
-    for (const auto &file : std::as_const(files))
-        zip.addFile(file.first, file.second);
     const QByteArray manifestBytes = jsonBytes(manifestFor(files));
-    zip.addFile(QStringLiteral("manifest.json"), manifestBytes);
-    zip.addFile(QStringLiteral("signature"), identity.sign(manifestBytes));
-    return zip.data();
+    return zipOf(files
+        + PackageFiles {{QStringLiteral("manifest.json"), manifestBytes},
+            {QStringLiteral("signature"), identity.sign(manifestBytes)}});
 }
 
 struct Run

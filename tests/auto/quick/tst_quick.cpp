@@ -36,14 +36,6 @@ QJsonObject barcodeJson(const QString &format, const QString &message, const QSt
     return barcode;
 }
 
-QByteArray bundle(const QList<QPair<QString, QByteArray>> &members)
-{
-    ZipWriter zip;
-    for (const auto &member : members)
-        zip.addFile(member.first, member.second);
-    return zip.data();
-}
-
 bool onlyBlackAndWhite(const QImage &picture)
 {
     const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
@@ -208,7 +200,7 @@ void tst_Quick::loads_data()
     const QByteArray first = passPackage(passJson(QStringLiteral("First")));
     const QByteArray second = passPackage(passJson(QStringLiteral("Second")));
     // Member names say nothing: the content decides.
-    const QByteArray twoPasses = bundle({{QStringLiteral("b.pkpass"), first},
+    const QByteArray twoPasses = zipOf({{QStringLiteral("b.pkpass"), first},
         {QStringLiteral("broken.pkpass"), QByteArray("no archive")},
         {QStringLiteral("a.pkpass"), second}});
     for (bool asynchronous : {false, true}) {
@@ -263,7 +255,7 @@ void tst_Quick::reportsErrors_data()
     QTest::addColumn<bool>("asynchronous");
 
     const QByteArray newerFormat = passPackage(genericPass({{QStringLiteral("formatVersion"), 2}}));
-    const QByteArray noPasses = bundle({{QStringLiteral("a.pkpass"), QByteArray("nothing")}});
+    const QByteArray noPasses = zipOf({{QStringLiteral("a.pkpass"), QByteArray("nothing")}});
     for (bool asynchronous : {false, true}) {
         const char *mode = asynchronous ? "asynchronous" : "synchronous";
         QTest::addRow("not an archive, %s", mode)

@@ -102,14 +102,6 @@ QByteArray hostilePass()
     return passPackage(json);
 }
 
-QByteArray bundle(const QList<QPair<QString, QByteArray>> &members)
-{
-    ZipWriter zip;
-    for (const auto &member : members)
-        zip.addFile(member.first, member.second);
-    return zip.data();
-}
-
 } // namespace
 
 class tst_Tool : public QObject
@@ -159,11 +151,11 @@ void tst_Tool::initTestCase()
     write(QStringLiteral("broken.pkpass"), "not a zip archive");
     write(QStringLiteral("nojson.pkpass"), ZipWriter().addFile(QStringLiteral("a"), "b").data());
     write(QStringLiteral("bundle.pkpasses"),
-        bundle({{QStringLiteral("first.pkpass"), passPackage(stylePass(QStringLiteral("coupon")))},
+        zipOf({{QStringLiteral("first.pkpass"), passPackage(stylePass(QStringLiteral("coupon")))},
             {QStringLiteral("second.pkpass"), passPackage(stylePass(QStringLiteral("storeCard")))},
             {QStringLiteral("bad.pkpass"), "no pass"}}));
     write(QStringLiteral("crlf.pkpasses"),
-        bundle({{QStringLiteral("a\r\nType: Forged.pkpass"),
+        zipOf({{QStringLiteral("a\r\nType: Forged.pkpass"),
             passPackage(stylePass(QStringLiteral("generic")))}}));
     QVERIFY(m_dir.makeFifo(QStringLiteral("fifo")));
 }
@@ -539,7 +531,7 @@ void tst_Tool::hostileMemberName()
 
     // A failing member's name is escaped on stderr too.
     write(QStringLiteral("crlfbad.pkpasses"),
-        bundle({{QStringLiteral("x.pkpass"), passPackage(stylePass(QStringLiteral("generic")))},
+        zipOf({{QStringLiteral("x.pkpass"), passPackage(stylePass(QStringLiteral("generic")))},
             {QStringLiteral("b\nforged: line"), "no pass"}}));
     const Run bad = run({QStringLiteral("crlfbad.pkpasses")});
     QCOMPARE(bad.exitCode, 1);
