@@ -80,6 +80,18 @@ inline QJsonObject genericPass(const QJsonObject &extra = {})
     return object;
 }
 
+// A field's JSON: its key, its label unless that is null, its value and any further members.
+inline QJsonObject fieldJson(const QString &key, const QString &label, const QJsonValue &value,
+    const QJsonObject &extra = {})
+{
+    QJsonObject object {{QStringLiteral("key"), key}, {QStringLiteral("value"), value}};
+    if (!label.isNull())
+        object.insert(QStringLiteral("label"), label);
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
+
 inline QByteArray pngBytes(QSize size, QColor color = Qt::red)
 {
     QImage image(size, QImage::Format_ARGB32);

@@ -45,25 +45,18 @@ QJsonObject stylePass(const QString &styleKey, const QJsonObject &style = {})
         {styleKey, style}};
 }
 
-QJsonObject field(const QString &key, const QJsonValue &value, const QJsonObject &extra = {})
-{
-    QJsonObject object {{QStringLiteral("key"), key}, {QStringLiteral("label"), key},
-        {QStringLiteral("value"), value}};
-    for (auto it = extra.begin(); it != extra.end(); ++it)
-        object.insert(it.key(), it.value());
-    return object;
-}
-
 // A pass with a field of each value type, a barcode, a location, a seat and an image.
 QByteArray richPass()
 {
     const QJsonObject style {{QStringLiteral("transitType"), QStringLiteral("PKTransitTypeAir")},
         {QStringLiteral("primaryFields"),
-            QJsonArray {field(QStringLiteral("from"), QStringLiteral("Lindau"))}},
+            QJsonArray {fieldJson(
+                QStringLiteral("from"), QStringLiteral("from"), QStringLiteral("Lindau"))}},
         {QStringLiteral("auxiliaryFields"),
-            QJsonArray {field(QStringLiteral("price"), 23.5,
+            QJsonArray {fieldJson(QStringLiteral("price"), QStringLiteral("price"), 23.5,
                             {{QStringLiteral("currencyCode"), QStringLiteral("EUR")}}),
-                field(QStringLiteral("when"), QStringLiteral("2026-12-24T09:15:00+01:00"),
+                fieldJson(QStringLiteral("when"), QStringLiteral("when"),
+                    QStringLiteral("2026-12-24T09:15:00+01:00"),
                     {{QStringLiteral("dateStyle"), QStringLiteral("PKDateStyleShort")}})}}};
     QJsonObject json = stylePass(QStringLiteral("boardingPass"), style);
     json.insert(QStringLiteral("authenticationToken"), QStringLiteral("secret-token-123"));
@@ -95,7 +88,7 @@ QByteArray translatedPass()
 QByteArray hostilePass()
 {
     const QJsonObject style {{QStringLiteral("primaryFields"),
-        QJsonArray {field(QStringLiteral("k"),
+        QJsonArray {fieldJson(QStringLiteral("k"), QStringLiteral("k"),
             QStringLiteral("a\x1b]0;title\x07\x1b[2J\u202eevil\r\nType: Forged"))}}};
     QJsonObject json = stylePass(QStringLiteral("generic"), style);
     json.insert(QStringLiteral("description"), QStringLiteral("x\u009b31m"));
@@ -232,7 +225,8 @@ void tst_Tool::eachStyle()
     QFETCH(QString, typeName);
 
     const QJsonObject style {{QStringLiteral("headerFields"),
-        QJsonArray {field(QStringLiteral("gate"), QStringLiteral("B12"))}}};
+        QJsonArray {
+            fieldJson(QStringLiteral("gate"), QStringLiteral("gate"), QStringLiteral("B12"))}}};
     const QString file
         = write(styleKey + QLatin1String(".pkpass"), passPackage(stylePass(styleKey, style)));
 

@@ -16,19 +16,13 @@
 
 namespace {
 
-QJsonObject field(const QString &key, const QString &label, const QString &value)
-{
-    return {{QStringLiteral("key"), key}, {QStringLiteral("label"), label},
-        {QStringLiteral("value"), value}};
-}
-
 QJsonArray fields(const QString &prefix, int count)
 {
     QJsonArray result;
     for (int i = 1; i <= count; ++i) {
         const QString number = QString::number(i);
-        result.append(field(prefix + number, prefix + QStringLiteral(" label ") + number,
-            prefix + QStringLiteral(" value ") + number));
+        result.append(fieldJson(prefix + number, prefix + QStringLiteral(" label ") + number,
+            QString(prefix + QStringLiteral(" value ") + number)));
     }
     return result;
 }
@@ -270,8 +264,8 @@ void tst_Viewer::fetchesNothingFromTheNetwork()
     QVERIFY(server.listen(QHostAddress::LocalHost));
     const QString image
         = QStringLiteral("<img src=\"http://127.0.0.1:%1/pixel.png\">").arg(server.serverPort());
-    QJsonObject back = field(
-        QStringLiteral("news"), QStringLiteral("News"), QStringLiteral("<b>Hello</b>") + image);
+    QJsonObject back = fieldJson(QStringLiteral("news"), QStringLiteral("News"),
+        QString(QStringLiteral("<b>Hello</b>") + image));
     const QJsonObject json {{QStringLiteral("formatVersion"), 1},
         {QStringLiteral("generic"),
             QJsonObject {{QStringLiteral("backFields"), QJsonArray {back}}}}};
