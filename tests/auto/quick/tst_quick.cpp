@@ -93,6 +93,8 @@ private:
     std::unique_ptr<QObject> create(const QByteArray &qml);
     QVariant evaluate(QObject *object, const QString &expression);
     std::unique_ptr<QQuickWindow> showInWindow(const QByteArray &qml);
+    std::unique_ptr<QQuickWindow> showBarcode(
+        const QString &fileName, const QJsonObject &barcode, const QByteArray &placement);
 
     TestFolder m_dir;
     QQmlEngine m_engine;
@@ -135,6 +137,27 @@ std::unique_ptr<QQuickWindow> tst_Quick::showInWindow(const QByteArray &qml)
             window.reset();
     }
     return window;
+}
+
+// A white window with a BarcodeImage of the barcode, read from a pass file of that name;
+// placement holds further lines of the item, such as its position.
+std::unique_ptr<QQuickWindow> tst_Quick::showBarcode(
+    const QString &fileName, const QJsonObject &barcode, const QByteArray &placement)
+{
+    const QJsonObject json
+        = passJson(QStringLiteral("Barcode"), {{QStringLiteral("barcodes"), QJsonArray {barcode}}});
+    if (writeFile(fileName, passPackage(json)).isEmpty())
+        return {};
+    return showInWindow("import QtQuick\nimport Tessary\n"
+                        "Window {\n"
+                        "    width: 400; height: 300; color: \"white\"\n"
+                        "    PassLoader { id: loader; source: \""
+        + fileName.toUtf8()
+        + "\" }\n"
+          "    BarcodeImage { objectName: \"symbol\"; barcode: loader.pass.barcodes[0]\n"
+        + placement
+        + "        width: implicitWidth; height: implicitHeight }\n"
+          "}");
 }
 
 void tst_Quick::enumNames_data()
@@ -446,20 +469,9 @@ void tst_Quick::barcodeScans()
     QFETCH(qreal, x);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 
-    const QJsonObject json = passJson(QStringLiteral("Barcode"),
-        {{QStringLiteral("barcodes"), QJsonArray {barcodeJson(format, message, encoding)}}});
-    QVERIFY(!writeFile(QStringLiteral("barcode.pkpass"), passPackage(json)).isEmpty());
-    const std::unique_ptr<QQuickWindow> window = showInWindow(
-        QByteArray("import QtQuick\nimport Tessary\n"
-                   "Window {\n"
-                   "    width: 400; height: 300; color: \"white\"\n"
-                   "    PassLoader { id: loader; source: \"barcode.pkpass\" }\n"
-                   "    BarcodeImage { objectName: \"symbol\"; barcode: loader.pass.barcodes[0]\n"
-                   "        x: "
-            + QByteArray::number(x)
-            + "; y: 10.25\n"
-              "        width: implicitWidth; height: implicitHeight }\n"
-              "}"));
+    const std::unique_ptr<QQuickWindow> window
+        = showBarcode(QStringLiteral("barcode.pkpass"), barcodeJson(format, message, encoding),
+            "        x: " + QByteArray::number(x) + "; y: 10.25\n");
     QVERIFY(window);
     const QQuickItem *symbol = window->findChild<QQuickItem *>(QStringLiteral("symbol"));
     QVERIFY(symbol);
@@ -467,10 +479,7 @@ void tst_Quick::barcodeScans()
     QVERIFY(symbol->width() <= window->width() - 20);
 
     // Aimed at the symbol, as a scanner would be; the whole window would be mostly blank.
-    const qreal ratio = window->effectiveDevicePixelRatio();
-    const QRectF area = symbol->mapRectToScene(QRectF(0, 0, symbol->width(), symbol->height()));
-    const QImage picture = window->grabWindow().copy(
-        QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect().adjusted(-8, -8, 8, 8));
+    const QImage picture = window->grabWindow().copy(deviceRect(symbol).adjusted(-8, -8, 8, 8));
     const DecodedBarcode decoded = decodeBarcode(picture);
     QVERIFY(decoded.found);
     QCOMPARE(int(decoded.format), zxingFormat);
@@ -502,17 +511,8 @@ void tst_Quick::barcodePlaceholder()
     QFETCH(QString, message);
     QFETCH(QString, encoding);
 
-    const QJsonObject json = passJson(QStringLiteral("Barcode"),
-        {{QStringLiteral("barcodes"), QJsonArray {barcodeJson(format, message, encoding)}}});
-    QVERIFY(!writeFile(QStringLiteral("placeholder.pkpass"), passPackage(json)).isEmpty());
-    const std::unique_ptr<QQuickWindow> window = showInWindow(
-        QByteArray("import QtQuick\nimport Tessary\n"
-                   "Window {\n"
-                   "    width: 400; height: 300; color: \"white\"\n"
-                   "    PassLoader { id: loader; source: \"placeholder.pkpass\" }\n"
-                   "    BarcodeImage { objectName: \"symbol\"; barcode: loader.pass.barcodes[0]\n"
-                   "        width: implicitWidth; height: implicitHeight }\n"
-                   "}"));
+    const std::unique_ptr<QQuickWindow> window = showBarcode(
+        QStringLiteral("placeholder.pkpass"), barcodeJson(format, message, encoding), QByteArray());
     QVERIFY(window);
     const QQuickItem *symbol = window->findChild<QQuickItem *>(QStringLiteral("symbol"));
     QVERIFY(symbol);

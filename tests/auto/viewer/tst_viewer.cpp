@@ -90,13 +90,6 @@ QStringList visibleTexts(const QQuickWindow *window)
     return texts;
 }
 
-QRect deviceRect(const QQuickItem *item)
-{
-    const qreal ratio = item->window()->effectiveDevicePixelRatio();
-    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    return QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
-}
-
 } // namespace
 
 class tst_Viewer : public QObject
