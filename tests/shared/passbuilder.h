@@ -92,13 +92,20 @@ inline QJsonObject fieldJson(const QString &key, const QString &label, const QJs
     return object;
 }
 
+// The encoded picture, or nothing when it cannot be encoded in that format.
+inline QByteArray imageBytes(const QImage &image, const char *format = "PNG")
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        return {};
+    return bytes;
+}
+
 inline QByteArray pngBytes(QSize size, QColor color = Qt::red)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return imageBytes(image);
 }

@@ -108,6 +108,26 @@ public:
         return archive;
     }
 
+    // The CRC-32 of ZIP entries (and of PNG chunks), table-driven since tests checksum
+    // packages of many megabytes.
+    static quint32 crc32(const QByteArray &data)
+    {
+        static const auto table = [] {
+            std::array<quint32, 256> values {};
+            for (quint32 i = 0; i < 256; ++i) {
+                quint32 crc = i;
+                for (int bit = 0; bit < 8; ++bit)
+                    crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+                values[i] = crc;
+            }
+            return values;
+        }();
+        quint32 crc = 0xffffffffu;
+        for (const char byte : data)
+            crc = (crc >> 8) ^ table[(crc ^ quint8(byte)) & 0xffu];
+        return ~crc;
+    }
+
     // Sizes, offsets and counts go into ZIP64 records, their classic fields saturated.
     ZipWriter &setZip64(bool zip64)
     {
@@ -137,25 +157,6 @@ private:
         QByteArray bytes(4, '\0');
         qToLittleEndian(value, bytes.data());
         return bytes;
-    }
-
-    // Table-driven, since tests checksum packages of many megabytes.
-    static quint32 crc32(const QByteArray &data)
-    {
-        static const auto table = [] {
-            std::array<quint32, 256> values {};
-            for (quint32 i = 0; i < 256; ++i) {
-                quint32 crc = i;
-                for (int bit = 0; bit < 8; ++bit)
-                    crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-                values[i] = crc;
-            }
-            return values;
-        }();
-        quint32 crc = 0xffffffffu;
-        for (const char byte : data)
-            crc = (crc >> 8) ^ table[(crc ^ quint8(byte)) & 0xffu];
-        return ~crc;
     }
 
     // qCompress writes a 4-byte length and a zlib stream: header (2 bytes), deflate data,

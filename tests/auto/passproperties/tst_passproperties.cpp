@@ -6,7 +6,6 @@
 #include <Tessary/boardingpass.h>
 #include <Tessary/pass.h>
 
-#include <QtCore/QBuffer>
 #include <QtCore/QJsonArray>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimeZone>
@@ -314,10 +313,8 @@ void tst_PassProperties::readsFileAfterLoading()
         for (int x = 0; x < noise.width(); ++x)
             noise.setPixel(x, y, qRgba(x * 37 ^ y * 11, y * 53 ^ x, (x * y) * 29, 255));
     }
-    QByteArray noisePng;
-    QBuffer buffer(&noisePng);
-    buffer.open(QIODevice::WriteOnly);
-    QVERIFY(noise.save(&buffer, "PNG"));
+    const QByteArray noisePng = imageBytes(noise);
+    QVERIFY(!noisePng.isEmpty());
     QVERIFY(noisePng.size() > 16 * 1024);
     const QByteArray package = passPackage(genericPass(),
         {{QStringLiteral("strip.png"), noisePng},
