@@ -12,33 +12,6 @@
 
 #include <memory>
 
-namespace {
-
-void readEverything(const Tessary::Pass &pass)
-{
-    (void)pass.description();
-    (void)pass.passUpdateUrl();
-    (void)pass.labelColor();
-    (void)pass.preferredStyleSchemes();
-    for (const Tessary::Field &field : pass.fields()) {
-        (void)field.valueDisplayString();
-        (void)field.changeMessage();
-        (void)field.isRichText();
-    }
-    (void)pass.fieldsVariantMap();
-    (void)pass.auxiliaryFieldsRowCount();
-    for (const Tessary::Barcode &barcode : pass.barcodes())
-        (void)barcode.alternativeText();
-    for (const Tessary::Seat &seat : pass.seats())
-        (void)seat.asAirplaneSeat();
-    (void)pass.locations();
-    for (uint ratio : {0u, 1u, 3u, 4000000000u})
-        (void)pass.icon(ratio);
-    (void)pass.hasStrip();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     prepareFuzzing("tessary.*=false", FuzzLocale::System);

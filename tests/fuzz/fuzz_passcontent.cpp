@@ -26,30 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::unique_ptr<Tessary::Pass> pass(Tessary::Pass::fromData(zip.data()));
     if (!pass)
         return 0;
-    (void)pass->description();
-    (void)pass->passUpdateUrl();
-    (void)pass->isVoided();
-    (void)pass->expirationDate();
-    (void)pass->backgroundColor();
-    (void)pass->labelColor();
-    (void)pass->preferredStyleSchemes();
-    for (const Tessary::Field &field : pass->fields()) {
-        (void)field.label();
-        (void)field.valueDisplayString();
-        (void)field.changeMessage();
-        (void)field.isRichText();
-        (void)field.textAlignment();
-    }
-    (void)pass->fieldsVariantMap();
-    (void)pass->auxiliaryFieldsRowCount();
-    for (const Tessary::Barcode &barcode : pass->barcodes())
-        (void)barcode.alternativeText();
-    for (const Tessary::Seat &seat : pass->seats())
-        (void)seat.asAirplaneSeat();
-    for (const Tessary::Location &location : pass->locations())
-        (void)location.latitude();
-    (void)pass->maximumDistance();
-    for (uint ratio : {3u, 2u, 0u})
-        (void)pass->icon(ratio);
+    readEverything(*pass);
     return 0;
 }

@@ -31,13 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::unique_ptr<Tessary::Pass> pass(Tessary::Pass::fromData(zip.data()));
     if (!pass)
         return 0;
-    (void)pass->description();
-    (void)pass->organizationName();
-    (void)pass->logoText();
-    for (const Tessary::Field &field : pass->fields()) {
-        (void)field.label();
-        (void)field.valueDisplayString();
-        (void)field.changeMessage();
-    }
+    readEverything(*pass);
     return 0;
 }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
+#include <Tessary/pass.h>
+
 #include <QtCore/QLocale>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QString>
@@ -19,4 +21,37 @@ inline void prepareFuzzing(const char *rules, FuzzLocale locale)
         return true;
     }();
     Q_UNUSED(prepared)
+}
+
+// Reads what a loaded pass offers, so that each target reaches the parsing behind every accessor.
+inline void readEverything(const Tessary::Pass &pass)
+{
+    (void)pass.description();
+    (void)pass.organizationName();
+    (void)pass.logoText();
+    (void)pass.passUpdateUrl();
+    (void)pass.isVoided();
+    (void)pass.expirationDate();
+    (void)pass.backgroundColor();
+    (void)pass.labelColor();
+    (void)pass.preferredStyleSchemes();
+    for (const Tessary::Field &field : pass.fields()) {
+        (void)field.label();
+        (void)field.valueDisplayString();
+        (void)field.changeMessage();
+        (void)field.isRichText();
+        (void)field.textAlignment();
+    }
+    (void)pass.fieldsVariantMap();
+    (void)pass.auxiliaryFieldsRowCount();
+    for (const Tessary::Barcode &barcode : pass.barcodes())
+        (void)barcode.alternativeText();
+    for (const Tessary::Seat &seat : pass.seats())
+        (void)seat.asAirplaneSeat();
+    for (const Tessary::Location &location : pass.locations())
+        (void)location.latitude();
+    (void)pass.maximumDistance();
+    for (uint ratio : {0u, 1u, 2u, 3u, 4000000000u})
+        (void)pass.icon(ratio);
+    (void)pass.hasStrip();
 }

@@ -5,7 +5,10 @@
 // Reads a barcode back out of a rendered picture, the way a scanner app would.
 
 #include <QtCore/QByteArray>
+#include <QtCore/QRect>
 #include <QtGui/QImage>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 
 // The reader's newer text API, without its transition notice.
 #define ZX_USE_UTF8
@@ -33,4 +36,12 @@ inline DecodedBarcode decodeBarcode(const QImage &picture)
     decoded.bytes
         = QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
     return decoded;
+}
+
+// The item's area in device pixels of its window's grabbed picture, where a scanner would aim.
+inline QRect deviceRect(const QQuickItem *item)
+{
+    const qreal ratio = item->window()->effectiveDevicePixelRatio();
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
 }

@@ -25,14 +25,16 @@ inline QByteArray jsonBytes(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+// An archive of the files, in that order: a pass package, or a bundle of them.
+inline QByteArray zipOf(const PackageFiles &files)
+{
+    return ZipWriter().addFiles(files).data();
+}
+
 // A package with "pass.json" first and the given files after it, in that order.
 inline QByteArray passPackage(const QByteArray &passJson, const PackageFiles &files = {})
 {
-    ZipWriter zip;
-    zip.addFile(QStringLiteral("pass.json"), passJson);
-    for (const auto &file : files)
-        zip.addFile(file.first, file.second);
-    return zip.data();
+    return zipOf(PackageFiles {{QStringLiteral("pass.json"), passJson}} + files);
 }
 
 inline QByteArray passPackage(const QJsonObject &passJson, const PackageFiles &files = {})
@@ -78,13 +80,32 @@ inline QJsonObject genericPass(const QJsonObject &extra = {})
     return object;
 }
 
+// A field's JSON: its key, its label unless that is null, its value and any further members.
+inline QJsonObject fieldJson(const QString &key, const QString &label, const QJsonValue &value,
+    const QJsonObject &extra = {})
+{
+    QJsonObject object {{QStringLiteral("key"), key}, {QStringLiteral("value"), value}};
+    if (!label.isNull())
+        object.insert(QStringLiteral("label"), label);
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
+
+// The encoded picture, or nothing when it cannot be encoded in that format.
+inline QByteArray imageBytes(const QImage &image, const char *format = "PNG")
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        return {};
+    return bytes;
+}
+
 inline QByteArray pngBytes(QSize size, QColor color = Qt::red)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return imageBytes(image);
 }

@@ -7,6 +7,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QtEndian>
@@ -41,6 +42,14 @@ public:
         entry.method = options.deflate ? 8 : 0;
         entry.payload = options.deflate ? rawDeflate(data) : data;
         m_entries.append(entry);
+        return *this;
+    }
+
+    // Each (name, contents) pair as a stored entry, in the order given.
+    ZipWriter &addFiles(const QList<QPair<QString, QByteArray>> &files)
+    {
+        for (const auto &file : files)
+            addFile(file.first, file.second);
         return *this;
     }
 
@@ -99,6 +108,26 @@ public:
         return archive;
     }
 
+    // The CRC-32 of ZIP entries (and of PNG chunks), table-driven since tests checksum
+    // packages of many megabytes.
+    static quint32 crc32(const QByteArray &data)
+    {
+        static const auto table = [] {
+            std::array<quint32, 256> values {};
+            for (quint32 i = 0; i < 256; ++i) {
+                quint32 crc = i;
+                for (int bit = 0; bit < 8; ++bit)
+                    crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+                values[i] = crc;
+            }
+            return values;
+        }();
+        quint32 crc = 0xffffffffu;
+        for (const char byte : data)
+            crc = (crc >> 8) ^ table[(crc ^ quint8(byte)) & 0xffu];
+        return ~crc;
+    }
+
     // Sizes, offsets and counts go into ZIP64 records, their classic fields saturated.
     ZipWriter &setZip64(bool zip64)
     {
@@ -128,25 +157,6 @@ private:
         QByteArray bytes(4, '\0');
         qToLittleEndian(value, bytes.data());
         return bytes;
-    }
-
-    // Table-driven, since tests checksum packages of many megabytes.
-    static quint32 crc32(const QByteArray &data)
-    {
-        static const auto table = [] {
-            std::array<quint32, 256> values {};
-            for (quint32 i = 0; i < 256; ++i) {
-                quint32 crc = i;
-                for (int bit = 0; bit < 8; ++bit)
-                    crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-                values[i] = crc;
-            }
-            return values;
-        }();
-        quint32 crc = 0xffffffffu;
-        for (const char byte : data)
-            crc = (crc >> 8) ^ table[(crc ^ quint8(byte)) & 0xffu];
-        return ~crc;
     }
 
     // qCompress writes a 4-byte length and a zlib stream: header (2 bytes), deflate data,

@@ -123,8 +123,7 @@ struct TestPackage
         if (withPassJson)
             entries.prepend({QStringLiteral("pass.json"), passJson});
         ZipWriter zip;
-        for (const auto &entry : std::as_const(entries))
-            zip.addFile(entry.first, entry.second);
+        zip.addFiles(entries);
         QJsonObject manifest = manifestFor(entries);
         if (editManifest)
             editManifest(manifest);
@@ -172,13 +171,8 @@ QByteArray pngClaiming(QSize size)
     QByteArray png = pngBytes(QSize(1, 1));
     qToBigEndian(quint32(size.width()), png.data() + 16);
     qToBigEndian(quint32(size.height()), png.data() + 20);
-    quint32 crc = 0xffffffffu;
-    for (qsizetype i = 12; i < 29; ++i) {
-        crc ^= quint8(png.at(i));
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    qToBigEndian(~crc, png.data() + 29);
+    // The header chunk's checksum covers its type and its data.
+    qToBigEndian(ZipWriter::crc32(png.mid(12, 17)), png.data() + 29);
     return png;
 }
 
@@ -347,11 +341,8 @@ void tst_PassChecker::oneFault_data()
     row(
         "JPEG named png",
         [](TestPackage &p) {
-            QByteArray jpeg;
-            QBuffer buffer(&jpeg);
-            buffer.open(QIODevice::WriteOnly);
-            QImage(10, 10, QImage::Format_RGB32).save(&buffer, "JPEG");
-            p.setFile(QStringLiteral("logo.png"), jpeg);
+            p.setFile(QStringLiteral("logo.png"),
+                imageBytes(QImage(10, 10, QImage::Format_RGB32), "JPEG"));
         },
         one("image.undecodable"));
     row(

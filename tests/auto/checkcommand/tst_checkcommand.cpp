@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "checkcommand.h"
 #include "passbuilder.h"
+#include "testfolder.h"
 #include "testsigner.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QJsonArray>
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 namespace {
@@ -28,13 +28,10 @@ QByteArray signedPackage(const PackageFiles &extra = {})
     PackageFiles files {{QStringLiteral("pass.json"), jsonBytes(pass)},
         {QStringLiteral("icon.png"), pngBytes(QSize(29, 29))}};
     files += extra;
-    ZipWriter zip;
-    for (const auto &file : std::as_const(files))
-        zip.addFile(file.first, file.second);
     const QByteArray manifestBytes = jsonBytes(manifestFor(files));
-    zip.addFile(QStringLiteral("manifest.json"), manifestBytes);
-    zip.addFile(QStringLiteral("signature"), identity.sign(manifestBytes));
-    return zip.data();
+    return zipOf(files
+        + PackageFiles {{QStringLiteral("manifest.json"), manifestBytes},
+            {QStringLiteral("signature"), identity.sign(manifestBytes)}});
 }
 
 struct Run
@@ -67,22 +64,17 @@ private Q_SLOTS:
     void jsonOutput();
 
 private:
-    QString write(const QString &name, const QByteArray &bytes);
+    QString write(const QString &name, const QByteArray &bytes) const
+    {
+        return m_dir.write(name, bytes);
+    }
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
 };
 
 void tst_CheckCommand::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-}
-
-QString tst_CheckCommand::write(const QString &name, const QByteArray &bytes)
-{
-    QFile file(m_dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write a test file");
-    return file.fileName();
 }
 
 void tst_CheckCommand::exitCode_data()

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passbuilder.h"
+#include "testfolder.h"
 
 #include <Tessary/loaderror.h>
 #include <Tessary/pass.h>
 #include <Tessary/passes.h>
 
 #include <QtCore/QLoggingCategory>
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <memory>
-
-#include <sys/stat.h>
 
 using namespace Tessary;
 
@@ -28,6 +26,21 @@ QByteArray packageWith(const QString &name, const QByteArray &data, const ZipEnt
 QByteArray validPass()
 {
     return passPackage(genericPass());
+}
+
+// A good member, a folder, one with a bad checksum and one that claims 100 MB.
+QByteArray bundleOfMembers()
+{
+    ZipEntryOptions badCrc;
+    badCrc.corruptCrc = true;
+    ZipEntryOptions huge;
+    huge.declaredSize = 100 * 1024 * 1024;
+    return ZipWriter()
+        .addFile(QStringLiteral("good.pkpass"), validPass())
+        .addDirectory(QStringLiteral("folder/"))
+        .addFile(QStringLiteral("damaged.pkpass"), validPass(), badCrc)
+        .addFile(QStringLiteral("huge.pkpass"), validPass(), huge)
+        .data();
 }
 
 } // namespace
@@ -48,12 +61,25 @@ private Q_SLOTS:
     void bundleMembers_data();
     void bundleMembers();
     void messagesDiffer();
+
+private:
+    TestFolder m_dir;
+    std::unique_ptr<Passes> m_members;
 };
 
 void tst_LoadError::initTestCase()
 {
     // The warning lines are covered by the loading tests; here they would only be noise.
     QLoggingCategory::setFilterRules(QStringLiteral("tessary.pass.warning=false"));
+
+    QVERIFY(m_dir.isValid());
+    // Opening a FIFO with no writer would block forever if it were opened at all.
+    QVERIFY(m_dir.makeFifo(QStringLiteral("fifo")));
+    QVERIFY(!m_dir.write(QStringLiteral("text.pkpass"), "plain text").isEmpty());
+    QVERIFY(!m_dir.write(QStringLiteral("good.pkpass"), validPass()).isEmpty());
+
+    m_members.reset(Passes::fromData(bundleOfMembers()));
+    QVERIFY(m_members);
 }
 
 void tst_LoadError::defaultIsNoError()
@@ -144,32 +170,21 @@ void tst_LoadError::fromFile()
     QFETCH(QString, fileName);
     QFETCH(LoadError::Code, code);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QDir::setCurrent(dir.path()));
-    // Opening a FIFO with no writer would block forever if it were opened at all.
-    QCOMPARE(mkfifo("fifo", 0600), 0);
-    QFile text(QStringLiteral("text.pkpass"));
-    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("plain text") > 0);
-    text.close();
-    QFile good(QStringLiteral("good.pkpass"));
-    QVERIFY(good.open(QIODevice::WriteOnly) && good.write(validPass()) > 0);
-    good.close();
+    const QString path = m_dir.filePath(fileName);
 
     LoadError passError;
-    const std::unique_ptr<Pass> pass(Pass::fromFile(fileName, nullptr, &passError));
+    const std::unique_ptr<Pass> pass(Pass::fromFile(path, nullptr, &passError));
     QCOMPARE(passError.code(), code);
     QCOMPARE(bool(pass), code == LoadError::NoError);
     QVERIFY(!passError.message().isEmpty());
 
     // A pass package opens as a bundle, so both report the same for files.
     LoadError bundleError;
-    const std::unique_ptr<Passes> bundle(Passes::fromFile(fileName, &bundleError));
+    const std::unique_ptr<Passes> bundle(Passes::fromFile(path, &bundleError));
     QCOMPARE(bundleError.code(), code);
     QCOMPARE(bool(bundle), code == LoadError::NoError);
     if (code == LoadError::FileOpenError)
         QVERIFY(!passError.detail().isEmpty());
-    QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
 void tst_LoadError::successClearsEarlierError()
@@ -212,17 +227,7 @@ void tst_LoadError::bundleMembers()
     QFETCH(QString, member);
     QFETCH(LoadError::Code, code);
 
-    ZipEntryOptions badCrc;
-    badCrc.corruptCrc = true;
-    ZipEntryOptions huge;
-    huge.declaredSize = 100 * 1024 * 1024;
-    const QByteArray data = ZipWriter()
-                                .addFile(QStringLiteral("good.pkpass"), validPass())
-                                .addDirectory(QStringLiteral("folder/"))
-                                .addFile(QStringLiteral("damaged.pkpass"), validPass(), badCrc)
-                                .addFile(QStringLiteral("huge.pkpass"), validPass(), huge)
-                                .data();
-    const std::unique_ptr<Passes> bundle(Passes::fromData(data));
+    const Passes *bundle = m_members.get();
     QVERIFY(bundle);
 
     LoadError error(LoadError::NotZipArchive);

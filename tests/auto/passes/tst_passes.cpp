@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passbuilder.h"
+#include "testfolder.h"
 
 #include <Tessary/pass.h>
 #include <Tessary/passes.h>
 
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -50,10 +50,13 @@ class tst_Passes : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
+    void loadsEachMemberOfABundle_data();
     void loadsEachMemberOfABundle();
+    void passesOutliveTheBundle_data();
     void passesOutliveTheBundle();
-    void readsABundleFromAFile();
+    void readsNoBundleFromAMissingFileOrAFolder();
     void passDataOfNoFile_data();
     void passDataOfNoFile();
     void opensAPassPackageAsABundle();
@@ -62,16 +65,44 @@ private Q_SLOTS:
     void keepsItsOwnCopyOfTheBytes();
     void moveConstruction();
     void moveAssignmentReleasesTheOldBundle();
+
+private:
+    std::unique_ptr<Passes> loadTwoPassBundle(bool fromFile) const;
+
+    TestFolder m_dir;
+    QString m_bundleFile;
 };
+
+void tst_Passes::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_bundleFile = m_dir.write(QStringLiteral("bundle.pkpasses"), twoPassBundle());
+    QVERIFY(!m_bundleFile.isEmpty());
+}
 
 void tst_Passes::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
+std::unique_ptr<Passes> tst_Passes::loadTwoPassBundle(bool fromFile) const
+{
+    return std::unique_ptr<Passes>(
+        fromFile ? Passes::fromFile(m_bundleFile) : Passes::fromData(twoPassBundle()));
+}
+
+void tst_Passes::loadsEachMemberOfABundle_data()
+{
+    QTest::addColumn<bool>("fromFile");
+
+    QTest::newRow("from data") << false;
+    QTest::newRow("from a file") << true;
+}
+
 void tst_Passes::loadsEachMemberOfABundle()
 {
-    const std::unique_ptr<Passes> bundle(Passes::fromData(twoPassBundle()));
+    QFETCH(bool, fromFile);
+    const std::unique_ptr<Passes> bundle = loadTwoPassBundle(fromFile);
     QVERIFY(bundle);
     QCOMPARE(bundle->entries(),
         QStringList({QStringLiteral("first.pkpass"), QStringLiteral("second.pkpass")}));
@@ -79,9 +110,15 @@ void tst_Passes::loadsEachMemberOfABundle()
     QCOMPARE(serialOf(*bundle, QStringLiteral("second.pkpass")), QStringLiteral("2"));
 }
 
+void tst_Passes::passesOutliveTheBundle_data()
+{
+    loadsEachMemberOfABundle_data();
+}
+
 void tst_Passes::passesOutliveTheBundle()
 {
-    std::unique_ptr<Passes> bundle(Passes::fromData(twoPassBundle()));
+    QFETCH(bool, fromFile);
+    std::unique_ptr<Passes> bundle = loadTwoPassBundle(fromFile);
     QVERIFY(bundle);
     const std::unique_ptr<Pass> pass(
         Pass::fromData(bundle->passData(QStringLiteral("second.pkpass"))));
@@ -91,28 +128,10 @@ void tst_Passes::passesOutliveTheBundle()
     QCOMPARE(pass->icon().size(), QSize(3, 3));
 }
 
-void tst_Passes::readsABundleFromAFile()
+void tst_Passes::readsNoBundleFromAMissingFileOrAFolder()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QFile file(dir.filePath(QStringLiteral("bundle.pkpasses")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(twoPassBundle());
-    file.close();
-
-    std::unique_ptr<Passes> bundle(Passes::fromFile(file.fileName()));
-    QVERIFY(bundle);
-    QCOMPARE(bundle->entries(),
-        QStringList({QStringLiteral("first.pkpass"), QStringLiteral("second.pkpass")}));
-    QCOMPARE(serialOf(*bundle, QStringLiteral("first.pkpass")), QStringLiteral("1"));
-    const std::unique_ptr<Pass> pass(
-        Pass::fromData(bundle->passData(QStringLiteral("second.pkpass"))));
-    bundle.reset();
-    QVERIFY(pass);
-    QCOMPARE(pass->icon().size(), QSize(3, 3));
-
-    QVERIFY(!Passes::fromFile(dir.filePath(QStringLiteral("missing.pkpasses"))));
-    QVERIFY(!Passes::fromFile(dir.path()));
+    QVERIFY(!Passes::fromFile(m_dir.filePath(QStringLiteral("missing.pkpasses"))));
+    QVERIFY(!Passes::fromFile(m_dir.path()));
 }
 
 void tst_Passes::passDataOfNoFile_data()

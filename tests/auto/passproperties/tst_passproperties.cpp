@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passbuilder.h"
+#include "testfolder.h"
 
 #include <Tessary/boardingpass.h>
 #include <Tessary/pass.h>
 
-#include <QtCore/QBuffer>
-#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
 #include <QtTest/QTest>
 
@@ -315,22 +313,17 @@ void tst_PassProperties::readsFileAfterLoading()
         for (int x = 0; x < noise.width(); ++x)
             noise.setPixel(x, y, qRgba(x * 37 ^ y * 11, y * 53 ^ x, (x * y) * 29, 255));
     }
-    QByteArray noisePng;
-    QBuffer buffer(&noisePng);
-    buffer.open(QIODevice::WriteOnly);
-    QVERIFY(noise.save(&buffer, "PNG"));
+    const QByteArray noisePng = imageBytes(noise);
+    QVERIFY(!noisePng.isEmpty());
     QVERIFY(noisePng.size() > 16 * 1024);
     const QByteArray package = passPackage(genericPass(),
         {{QStringLiteral("strip.png"), noisePng},
             {QStringLiteral("en.lproj/pass.strings"), QByteArray("\"a\" = \"b\";")},
             {QStringLiteral("icon.png"), pngBytes(QSize(4, 4))}});
-    QTemporaryDir folder;
+    TestFolder folder;
     QVERIFY(folder.isValid());
-    const QString fileName = folder.filePath(QStringLiteral("pass.pkpass"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(package), package.size());
-    file.close();
+    const QString fileName = folder.write(QStringLiteral("pass.pkpass"), package);
+    QVERIFY(!fileName.isEmpty());
 
     const std::unique_ptr<Pass> pass(Pass::fromFile(fileName));
     QVERIFY(pass);

@@ -18,22 +18,21 @@ using namespace Tessary;
 
 namespace {
 
-QJsonObject field(const char *key, const char *label, const char *value)
-{
-    return {{QStringLiteral("key"), QString::fromUtf8(key)},
-        {QStringLiteral("label"), QString::fromUtf8(label)},
-        {QStringLiteral("value"), QString::fromUtf8(value)}};
-}
-
 QByteArray boardingPassPackage()
 {
     const QJsonObject style {
         {QStringLiteral("transitType"), QStringLiteral("PKTransitTypeTrain")},
         {QStringLiteral("primaryFields"),
-            QJsonArray {field("from", "From", "Lindau"), field("to", "To", "Kempten")}},
-        {QStringLiteral("auxiliaryFields"), QJsonArray {field("gate", "Gate", "  B12  ")}},
+            QJsonArray {
+                fieldJson(QStringLiteral("from"), QStringLiteral("From"), QStringLiteral("Lindau")),
+                fieldJson(QStringLiteral("to"), QStringLiteral("To"), QStringLiteral("Kempten"))}},
+        {QStringLiteral("auxiliaryFields"),
+            QJsonArray {fieldJson(
+                QStringLiteral("gate"), QStringLiteral("Gate"), QStringLiteral("  B12  "))}},
         {QStringLiteral("backFields"),
-            QJsonArray {field("terms", "Terms", "Valid today"), field("help", "Help", "Ask")}},
+            QJsonArray {fieldJson(QStringLiteral("terms"), QStringLiteral("Terms"),
+                            QStringLiteral("Valid today")),
+                fieldJson(QStringLiteral("help"), QStringLiteral("Help"), QStringLiteral("Ask"))}},
     };
     const QJsonObject seat {{QStringLiteral("seatRow"), QStringLiteral("7")},
         {QStringLiteral("seatNumber"), QStringLiteral("54")}};

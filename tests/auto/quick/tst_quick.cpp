@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "barcodereader.h"
 #include "passbuilder.h"
+#include "testfolder.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QPointer>
 #include <QtCore/QStringEncoder>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QThreadPool>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
@@ -34,14 +34,6 @@ QJsonObject barcodeJson(const QString &format, const QString &message, const QSt
     if (!encoding.isEmpty())
         barcode.insert(QStringLiteral("messageEncoding"), encoding);
     return barcode;
-}
-
-QByteArray bundle(const QList<QPair<QString, QByteArray>> &members)
-{
-    ZipWriter zip;
-    for (const auto &member : members)
-        zip.addFile(member.first, member.second);
-    return zip.data();
 }
 
 bool onlyBlackAndWhite(const QImage &picture)
@@ -94,12 +86,17 @@ private Q_SLOTS:
     void readmeExample();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &data);
+    QString writeFile(const QString &name, const QByteArray &data) const
+    {
+        return m_dir.write(name, data);
+    }
     std::unique_ptr<QObject> create(const QByteArray &qml);
     QVariant evaluate(QObject *object, const QString &expression);
     std::unique_ptr<QQuickWindow> showInWindow(const QByteArray &qml);
+    std::unique_ptr<QQuickWindow> showBarcode(
+        const QString &fileName, const QJsonObject &barcode, const QByteArray &placement);
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
     QQmlEngine m_engine;
 };
 
@@ -107,14 +104,6 @@ void tst_Quick::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-}
-
-QString tst_Quick::writeFile(const QString &name, const QByteArray &data)
-{
-    QFile file(m_dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        return {};
-    return file.fileName();
 }
 
 std::unique_ptr<QObject> tst_Quick::create(const QByteArray &qml)
@@ -148,6 +137,27 @@ std::unique_ptr<QQuickWindow> tst_Quick::showInWindow(const QByteArray &qml)
             window.reset();
     }
     return window;
+}
+
+// A white window with a BarcodeImage of the barcode, read from a pass file of that name;
+// placement holds further lines of the item, such as its position.
+std::unique_ptr<QQuickWindow> tst_Quick::showBarcode(
+    const QString &fileName, const QJsonObject &barcode, const QByteArray &placement)
+{
+    const QJsonObject json
+        = passJson(QStringLiteral("Barcode"), {{QStringLiteral("barcodes"), QJsonArray {barcode}}});
+    if (writeFile(fileName, passPackage(json)).isEmpty())
+        return {};
+    return showInWindow("import QtQuick\nimport Tessary\n"
+                        "Window {\n"
+                        "    width: 400; height: 300; color: \"white\"\n"
+                        "    PassLoader { id: loader; source: \""
+        + fileName.toUtf8()
+        + "\" }\n"
+          "    BarcodeImage { objectName: \"symbol\"; barcode: loader.pass.barcodes[0]\n"
+        + placement
+        + "        width: implicitWidth; height: implicitHeight }\n"
+          "}");
 }
 
 void tst_Quick::enumNames_data()
@@ -213,7 +223,7 @@ void tst_Quick::loads_data()
     const QByteArray first = passPackage(passJson(QStringLiteral("First")));
     const QByteArray second = passPackage(passJson(QStringLiteral("Second")));
     // Member names say nothing: the content decides.
-    const QByteArray twoPasses = bundle({{QStringLiteral("b.pkpass"), first},
+    const QByteArray twoPasses = zipOf({{QStringLiteral("b.pkpass"), first},
         {QStringLiteral("broken.pkpass"), QByteArray("no archive")},
         {QStringLiteral("a.pkpass"), second}});
     for (bool asynchronous : {false, true}) {
@@ -268,7 +278,7 @@ void tst_Quick::reportsErrors_data()
     QTest::addColumn<bool>("asynchronous");
 
     const QByteArray newerFormat = passPackage(genericPass({{QStringLiteral("formatVersion"), 2}}));
-    const QByteArray noPasses = bundle({{QStringLiteral("a.pkpass"), QByteArray("nothing")}});
+    const QByteArray noPasses = zipOf({{QStringLiteral("a.pkpass"), QByteArray("nothing")}});
     for (bool asynchronous : {false, true}) {
         const char *mode = asynchronous ? "asynchronous" : "synchronous";
         QTest::addRow("not an archive, %s", mode)
@@ -459,20 +469,9 @@ void tst_Quick::barcodeScans()
     QFETCH(qreal, x);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 
-    const QJsonObject json = passJson(QStringLiteral("Barcode"),
-        {{QStringLiteral("barcodes"), QJsonArray {barcodeJson(format, message, encoding)}}});
-    QVERIFY(!writeFile(QStringLiteral("barcode.pkpass"), passPackage(json)).isEmpty());
-    const std::unique_ptr<QQuickWindow> window = showInWindow(
-        QByteArray("import QtQuick\nimport Tessary\n"
-                   "Window {\n"
-                   "    width: 400; height: 300; color: \"white\"\n"
-                   "    PassLoader { id: loader; source: \"barcode.pkpass\" }\n"
-                   "    BarcodeImage { objectName: \"symbol\"; barcode: loader.pass.barcodes[0]\n"
-                   "        x: "
-            + QByteArray::number(x)
-            + "; y: 10.25\n"
-              "        width: implicitWidth; height: implicitHeight }\n"
-              "}"));
+    const std::unique_ptr<QQuickWindow> window
+        = showBarcode(QStringLiteral("barcode.pkpass"), barcodeJson(format, message, encoding),
+            "        x: " + QByteArray::number(x) + "; y: 10.25\n");
     QVERIFY(window);
     const QQuickItem *symbol = window->findChild<QQuickItem *>(QStringLiteral("symbol"));
     QVERIFY(symbol);
@@ -480,10 +479,7 @@ void tst_Quick::barcodeScans()
     QVERIFY(symbol->width() <= window->width() - 20);
 
     // Aimed at the symbol, as a scanner would be; the whole window would be mostly blank.
-    const qreal ratio = window->effectiveDevicePixelRatio();
-    const QRectF area = symbol->mapRectToScene(QRectF(0, 0, symbol->width(), symbol->height()));
-    const QImage picture = window->grabWindow().copy(
-        QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect().adjusted(-8, -8, 8, 8));
+    const QImage picture = window->grabWindow().copy(deviceRect(symbol).adjusted(-8, -8, 8, 8));
     const DecodedBarcode decoded = decodeBarcode(picture);
     QVERIFY(decoded.found);
     QCOMPARE(int(decoded.format), zxingFormat);
@@ -515,17 +511,8 @@ void tst_Quick::barcodePlaceholder()
     QFETCH(QString, message);
     QFETCH(QString, encoding);
 
-    const QJsonObject json = passJson(QStringLiteral("Barcode"),
-        {{QStringLiteral("barcodes"), QJsonArray {barcodeJson(format, message, encoding)}}});
-    QVERIFY(!writeFile(QStringLiteral("placeholder.pkpass"), passPackage(json)).isEmpty());
-    const std::unique_ptr<QQuickWindow> window = showInWindow(
-        QByteArray("import QtQuick\nimport Tessary\n"
-                   "Window {\n"
-                   "    width: 400; height: 300; color: \"white\"\n"
-                   "    PassLoader { id: loader; source: \"placeholder.pkpass\" }\n"
-                   "    BarcodeImage { objectName: \"symbol\"; barcode: loader.pass.barcodes[0]\n"
-                   "        width: implicitWidth; height: implicitHeight }\n"
-                   "}"));
+    const std::unique_ptr<QQuickWindow> window = showBarcode(
+        QStringLiteral("placeholder.pkpass"), barcodeJson(format, message, encoding), QByteArray());
     QVERIFY(window);
     const QQuickItem *symbol = window->findChild<QQuickItem *>(QStringLiteral("symbol"));
     QVERIFY(symbol);

@@ -24,14 +24,6 @@ namespace {
 
 const ZipEntryOptions deflated {true, false, std::nullopt};
 
-QJsonObject field(const QString &key, const QJsonValue &value, const QJsonObject &extra = {})
-{
-    QJsonObject object {{QStringLiteral("key"), key}, {QStringLiteral("value"), value}};
-    for (auto it = extra.begin(); it != extra.end(); ++it)
-        object.insert(it.key(), it.value());
-    return object;
-}
-
 QJsonObject passWithFields(
     const QString &group, const QJsonArray &fields, const QJsonObject &extra = {})
 {
@@ -104,9 +96,8 @@ void tst_Robustness::valuesOutliveTheirPass()
         {QStringLiteral("message"), QStringLiteral("m")},
         {QStringLiteral("altText"), QStringLiteral("alt")}};
     const QJsonObject json = passWithFields(QStringLiteral("primaryFields"),
-        {field(QStringLiteral("gate"), QStringLiteral("gateValue"),
-            {{QStringLiteral("label"), QStringLiteral("gateLabel")},
-                {QStringLiteral("changeMessage"), QStringLiteral("changed")}})},
+        {fieldJson(QStringLiteral("gate"), QStringLiteral("gateLabel"), QStringLiteral("gateValue"),
+            {{QStringLiteral("changeMessage"), QStringLiteral("changed")}})},
         {{QStringLiteral("barcodes"), QJsonArray {barcode}},
             {QStringLiteral("semantics"),
                 QJsonObject {{QStringLiteral("seats"), QJsonArray {seat}}}}});
@@ -162,7 +153,8 @@ void tst_Robustness::changeMessageExpansionIsBounded()
     QFETCH(QString, value);
     QFETCH(QString, expected);
     const QByteArray package = deflatedPackage(passWithFields(QStringLiteral("primaryFields"),
-        {field(QStringLiteral("k"), value, {{QStringLiteral("changeMessage"), message}})}));
+        {fieldJson(
+            QStringLiteral("k"), QString(), value, {{QStringLiteral("changeMessage"), message}})}));
     QVERIFY(package.size() < 20 * 1024);
     const auto pass = requirePass(package);
     const QString changeMessage = pass->fields().first().changeMessage();
@@ -310,7 +302,7 @@ void tst_Robustness::longTranslationIsCutForEveryRead()
     QJsonArray fields;
     const QJsonObject labelled {{QStringLiteral("label"), QStringLiteral("t")}};
     for (int i = 0; i < 2000; ++i)
-        fields.append(field(QString::number(i), QStringLiteral("t"), labelled));
+        fields.append(fieldJson(QString::number(i), QString(), QStringLiteral("t"), labelled));
     // An entry after the long one, which its cut-off rest must not spoil.
     const QByteArray package = deflatedPackage(passWithFields(QStringLiteral("backFields"), fields),
         stringsEntry("t", QByteArray(translationSize, 'w')) + stringsEntry("u", "after"));
@@ -416,7 +408,8 @@ void tst_Robustness::hugeRowNumbers()
     QFETCH(int, fieldRow);
     QFETCH(int, rowCount);
     const auto pass = requirePass(passPackage(passWithFields(QStringLiteral("auxiliaryFields"),
-        {field(QStringLiteral("k"), QStringLiteral("v"), {{QStringLiteral("row"), row}})})));
+        {fieldJson(QStringLiteral("k"), QString(), QStringLiteral("v"),
+            {{QStringLiteral("row"), row}})})));
     QCOMPARE(pass->auxiliaryFields().first().row(), fieldRow);
     QCOMPARE(pass->auxiliaryFieldsRowCount(), rowCount);
     QCOMPARE(pass->auxiliaryFieldsInRow(fieldRow).size(), 1);
@@ -452,7 +445,7 @@ void tst_Robustness::hugeNumbers()
     if (!currency.isEmpty())
         extra.insert(QStringLiteral("currencyCode"), currency);
     const QJsonObject json = passWithFields(QStringLiteral("auxiliaryFields"),
-        {field(QStringLiteral("k"), value, extra)},
+        {fieldJson(QStringLiteral("k"), QString(), value, extra)},
         {{QStringLiteral("maxDistance"), value},
             {QStringLiteral("locations"),
                 QJsonArray {QJsonObject {{QStringLiteral("latitude"), value}}}}});

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passbuilder.h"
 #include "terminal.h"
+#include "testfolder.h"
 
 #include <Tessary/boardingpass.h>
 #include <Tessary/pass.h>
@@ -12,12 +13,9 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QProcess>
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <memory>
-
-#include <sys/stat.h>
 
 using namespace Tessary;
 
@@ -47,25 +45,18 @@ QJsonObject stylePass(const QString &styleKey, const QJsonObject &style = {})
         {styleKey, style}};
 }
 
-QJsonObject field(const QString &key, const QJsonValue &value, const QJsonObject &extra = {})
-{
-    QJsonObject object {{QStringLiteral("key"), key}, {QStringLiteral("label"), key},
-        {QStringLiteral("value"), value}};
-    for (auto it = extra.begin(); it != extra.end(); ++it)
-        object.insert(it.key(), it.value());
-    return object;
-}
-
 // A pass with a field of each value type, a barcode, a location, a seat and an image.
 QByteArray richPass()
 {
     const QJsonObject style {{QStringLiteral("transitType"), QStringLiteral("PKTransitTypeAir")},
         {QStringLiteral("primaryFields"),
-            QJsonArray {field(QStringLiteral("from"), QStringLiteral("Lindau"))}},
+            QJsonArray {fieldJson(
+                QStringLiteral("from"), QStringLiteral("from"), QStringLiteral("Lindau"))}},
         {QStringLiteral("auxiliaryFields"),
-            QJsonArray {field(QStringLiteral("price"), 23.5,
+            QJsonArray {fieldJson(QStringLiteral("price"), QStringLiteral("price"), 23.5,
                             {{QStringLiteral("currencyCode"), QStringLiteral("EUR")}}),
-                field(QStringLiteral("when"), QStringLiteral("2026-12-24T09:15:00+01:00"),
+                fieldJson(QStringLiteral("when"), QStringLiteral("when"),
+                    QStringLiteral("2026-12-24T09:15:00+01:00"),
                     {{QStringLiteral("dateStyle"), QStringLiteral("PKDateStyleShort")}})}}};
     QJsonObject json = stylePass(QStringLiteral("boardingPass"), style);
     json.insert(QStringLiteral("authenticationToken"), QStringLiteral("secret-token-123"));
@@ -97,19 +88,11 @@ QByteArray translatedPass()
 QByteArray hostilePass()
 {
     const QJsonObject style {{QStringLiteral("primaryFields"),
-        QJsonArray {field(QStringLiteral("k"),
+        QJsonArray {fieldJson(QStringLiteral("k"), QStringLiteral("k"),
             QStringLiteral("a\x1b]0;title\x07\x1b[2J\u202eevil\r\nType: Forged"))}}};
     QJsonObject json = stylePass(QStringLiteral("generic"), style);
     json.insert(QStringLiteral("description"), QStringLiteral("x\u009b31m"));
     return passPackage(json);
-}
-
-QByteArray bundle(const QList<QPair<QString, QByteArray>> &members)
-{
-    ZipWriter zip;
-    for (const auto &member : members)
-        zip.addFile(member.first, member.second);
-    return zip.data();
 }
 
 } // namespace
@@ -143,10 +126,13 @@ private Q_SLOTS:
     void realWorldPasses();
 
 private:
-    QString write(const QString &name, const QByteArray &data);
+    QString write(const QString &name, const QByteArray &data) const
+    {
+        return m_dir.write(name, data);
+    }
     Run run(const QStringList &arguments);
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
 };
 
 void tst_Tool::initTestCase()
@@ -158,22 +144,13 @@ void tst_Tool::initTestCase()
     write(QStringLiteral("broken.pkpass"), "not a zip archive");
     write(QStringLiteral("nojson.pkpass"), ZipWriter().addFile(QStringLiteral("a"), "b").data());
     write(QStringLiteral("bundle.pkpasses"),
-        bundle({{QStringLiteral("first.pkpass"), passPackage(stylePass(QStringLiteral("coupon")))},
+        zipOf({{QStringLiteral("first.pkpass"), passPackage(stylePass(QStringLiteral("coupon")))},
             {QStringLiteral("second.pkpass"), passPackage(stylePass(QStringLiteral("storeCard")))},
             {QStringLiteral("bad.pkpass"), "no pass"}}));
     write(QStringLiteral("crlf.pkpasses"),
-        bundle({{QStringLiteral("a\r\nType: Forged.pkpass"),
+        zipOf({{QStringLiteral("a\r\nType: Forged.pkpass"),
             passPackage(stylePass(QStringLiteral("generic")))}}));
-    QCOMPARE(
-        mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
-}
-
-QString tst_Tool::write(const QString &name, const QByteArray &data)
-{
-    QFile file(m_dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        qFatal("Cannot write a fixture");
-    return file.fileName();
+    QVERIFY(m_dir.makeFifo(QStringLiteral("fifo")));
 }
 
 Run tst_Tool::run(const QStringList &arguments)
@@ -248,7 +225,8 @@ void tst_Tool::eachStyle()
     QFETCH(QString, typeName);
 
     const QJsonObject style {{QStringLiteral("headerFields"),
-        QJsonArray {field(QStringLiteral("gate"), QStringLiteral("B12"))}}};
+        QJsonArray {
+            fieldJson(QStringLiteral("gate"), QStringLiteral("gate"), QStringLiteral("B12"))}}};
     const QString file
         = write(styleKey + QLatin1String(".pkpass"), passPackage(stylePass(styleKey, style)));
 
@@ -547,7 +525,7 @@ void tst_Tool::hostileMemberName()
 
     // A failing member's name is escaped on stderr too.
     write(QStringLiteral("crlfbad.pkpasses"),
-        bundle({{QStringLiteral("x.pkpass"), passPackage(stylePass(QStringLiteral("generic")))},
+        zipOf({{QStringLiteral("x.pkpass"), passPackage(stylePass(QStringLiteral("generic")))},
             {QStringLiteral("b\nforged: line"), "no pass"}}));
     const Run bad = run({QStringLiteral("crlfbad.pkpasses")});
     QCOMPARE(bad.exitCode, 1);

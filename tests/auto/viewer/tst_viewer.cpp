@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "barcodereader.h"
 #include "passbuilder.h"
+#include "testfolder.h"
 #include "viewer.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QProcess>
-#include <QtCore/QTemporaryDir>
 #include <QtNetwork/QTcpServer>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -16,19 +16,13 @@
 
 namespace {
 
-QJsonObject field(const QString &key, const QString &label, const QString &value)
-{
-    return {{QStringLiteral("key"), key}, {QStringLiteral("label"), label},
-        {QStringLiteral("value"), value}};
-}
-
 QJsonArray fields(const QString &prefix, int count)
 {
     QJsonArray result;
     for (int i = 1; i <= count; ++i) {
         const QString number = QString::number(i);
-        result.append(field(prefix + number, prefix + QStringLiteral(" label ") + number,
-            prefix + QStringLiteral(" value ") + number));
+        result.append(fieldJson(prefix + number, prefix + QStringLiteral(" label ") + number,
+            QString(prefix + QStringLiteral(" value ") + number)));
     }
     return result;
 }
@@ -96,13 +90,6 @@ QStringList visibleTexts(const QQuickWindow *window)
     return texts;
 }
 
-QRect deviceRect(const QQuickItem *item)
-{
-    const qreal ratio = item->window()->effectiveDevicePixelRatio();
-    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    return QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
-}
-
 } // namespace
 
 class tst_Viewer : public QObject
@@ -124,11 +111,14 @@ private Q_SLOTS:
     void thumbnailer();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &data);
+    QString writeFile(const QString &name, const QByteArray &data) const
+    {
+        return m_dir.write(name, data);
+    }
     std::unique_ptr<TessaryViewer> render(
         const QStringList &files, bool back = false, int member = 0);
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
     QImage m_picture;
 };
 
@@ -137,14 +127,6 @@ void tst_Viewer::initTestCase()
     QVERIFY(m_dir.isValid());
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     QVERIFY(QFileInfo::exists(QStringLiteral(TESSARY_SAMPLE_PASS)));
-}
-
-QString tst_Viewer::writeFile(const QString &name, const QByteArray &data)
-{
-    QFile file(m_dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        return {};
-    return file.fileName();
 }
 
 std::unique_ptr<TessaryViewer> tst_Viewer::render(const QStringList &files, bool back, int member)
@@ -275,8 +257,8 @@ void tst_Viewer::fetchesNothingFromTheNetwork()
     QVERIFY(server.listen(QHostAddress::LocalHost));
     const QString image
         = QStringLiteral("<img src=\"http://127.0.0.1:%1/pixel.png\">").arg(server.serverPort());
-    QJsonObject back = field(
-        QStringLiteral("news"), QStringLiteral("News"), QStringLiteral("<b>Hello</b>") + image);
+    QJsonObject back = fieldJson(QStringLiteral("news"), QStringLiteral("News"),
+        QString(QStringLiteral("<b>Hello</b>") + image));
     const QJsonObject json {{QStringLiteral("formatVersion"), 1},
         {QStringLiteral("generic"),
             QJsonObject {{QStringLiteral("backFields"), QJsonArray {back}}}}};
