@@ -143,8 +143,8 @@ void checkStrings(const PackageContents &contents, const QJsonObject &pass, Find
         const QString text = decodeStringsFile(contents.file(name), &decoded);
         if (!decoded) {
             findings.error("strings.undecodable", name, QString(),
-                QStringLiteral("The strings file is neither UTF-8 nor UTF-16 with a "
-                               "byte-order mark"));
+                QStringLiteral("The strings file is not valid in the encoding its first bytes "
+                               "show (UTF-8, or UTF-16 by its byte-order mark or zero bytes)"));
             continue;
         }
         StringsParser parser(text);
