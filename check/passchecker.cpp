@@ -75,7 +75,8 @@ QString PassChecker::caFile() const
 /*!
     Checks the signer's certificate chain against the PEM certificates in \a fileName, at the
     time the package was signed. With an empty name (the default) the chain is not checked
-    and a \c signature.chain-not-checked note says so. A file that cannot be read gives a
+    and a \c signature.chain-not-checked note says so. The file is read here, once, for every
+    package checked afterwards; a file that cannot be read gives a
     \c signature.ca-unreadable error for every package checked.
 */
 void PassChecker::setCaFile(const QString &fileName)
