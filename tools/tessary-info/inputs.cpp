@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "inputs.h"
 
+#include "bundlerules_p.h"
+
 #include <Tessary/passes.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@ namespace TessaryInfo {
 using Tessary::LoadError;
 using Tessary::Pass;
 using Tessary::Passes;
+using Tessary::Internal::maximumBundleBytes;
 
 namespace {
 

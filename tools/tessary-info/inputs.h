@@ -43,10 +43,6 @@ struct Input
     bool hasFailures() const;
 };
 
-// A bundle's members together may inflate to at most this many bytes; an archive whose
-// entries overlap could otherwise make a small file cost minutes of inflating.
-inline constexpr qint64 maximumBundleBytes = 256 * 1024 * 1024;
-
 Input readInput(const QString &fileName, const Options &options);
 
 } // namespace TessaryInfo
