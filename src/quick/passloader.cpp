@@ -49,8 +49,8 @@ QString fileName(const QUrl &url)
     return {};
 }
 
-// A bundle loads whatever members are readable; only a bundle of none fails, or one whose
-// members read so far exceed the bound, which then keeps none of them.
+// A bundle loads whatever members are readable; only a bundle of none fails, or one with
+// members left after those read so far exceed the bound, which then keeps none of them.
 LoadResult readBundle(const Passes &bundle, const QStringList &entries)
 {
     LoadResult result;
@@ -76,7 +76,8 @@ LoadResult readBundle(const Passes &bundle, const QStringList &entries)
     return result;
 }
 
-// A pass package holds pass.json in its root; any other archive is taken as a bundle.
+// An archive is a pass or a bundle by the rule tessary-info follows, so that a damaged pass
+// reports its own fault rather than a bundle's.
 LoadResult readData(const QByteArray &data)
 {
     LoadResult result;
@@ -87,7 +88,7 @@ LoadResult readData(const QByteArray &data)
         return result;
     }
     const QStringList entries = archive->entries();
-    if (!entries.contains(QLatin1String("pass.json")))
+    if (Internal::looksLikeBundle(entries))
         return readBundle(*archive, entries);
     if (Pass *pass = Pass::fromData(data, nullptr, &error))
         result.passes.emplace_back(pass);
@@ -254,8 +255,10 @@ void PassLoaderPrivate::load()
     Known in QML as \c PassLoader in the \c Tessary module. Setting \l source reads the file
     whole into memory and makes a \l Tessary::Pass of each pass in it: one for a \c .pkpass,
     one per readable member, in archive order, for a \c .pkpasses. The kind is told by the
-    content, not by the file name. A bundle whose members inflate to more than 256 MiB
-    together fails to load. The loader owns the passes; when it loads another source or is
+    content, not by the file name: an archive without \c pass.json is a bundle when it has a
+    \c .pkpass member, and fails as a pass without \c pass.json otherwise. A bundle fails to
+    load, with none of its passes, once the members read so far inflate to more than 256 MiB
+    and more remain. The loader owns the passes; when it loads another source or is
     destroyed, passes still reachable from QML are left to the engine's garbage collector
     rather than deleted.
 

@@ -13,6 +13,7 @@ namespace TessaryInfo {
 using Tessary::LoadError;
 using Tessary::Pass;
 using Tessary::Passes;
+using Tessary::Internal::looksLikeBundle;
 using Tessary::Internal::maximumBundleBytes;
 
 namespace {
@@ -48,17 +49,6 @@ QString codeName(LoadError::Code code)
         return QStringLiteral("MissingMember");
     }
     return QStringLiteral("UnknownError");
-}
-
-// Without "pass.json" of its own, a ZIP archive with a .pkpass member is read as a bundle;
-// anything else is read as a pass, so that its faults are reported as a pass's.
-bool looksLikeBundle(const QStringList &entries)
-{
-    if (entries.contains(QLatin1String("pass.json")))
-        return false;
-    return std::any_of(entries.cbegin(), entries.cend(), [](const QString &entry) {
-        return entry.endsWith(QLatin1String(".pkpass"), Qt::CaseInsensitive);
-    });
 }
 
 LoadedPass loadMember(const Passes &bundle, const QString &member, qint64 *bytesRead)

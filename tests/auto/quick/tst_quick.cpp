@@ -270,6 +270,9 @@ void tst_Quick::reportsErrors_data()
 
     const QByteArray newerFormat = passPackage(genericPass({{QStringLiteral("formatVersion"), 2}}));
     const QByteArray noPasses = bundle({{QStringLiteral("a.pkpass"), QByteArray("nothing")}});
+    // Neither pass.json nor a .pkpass member: a damaged pass, not a bundle.
+    const QByteArray noPassJson = bundle({{QStringLiteral("icon.png"), pngBytes(QSize(29, 29))},
+        {QStringLiteral("pass.strings"), QByteArray("\"a\" = \"b\";")}});
     // Members that inflate to 300 MiB together from a file of a few hundred KiB.
     const QStringList padded
         = {QStringLiteral("1.pkpass"), QStringLiteral("2.pkpass"), QStringLiteral("3.pkpass"),
@@ -286,6 +289,9 @@ void tst_Quick::reportsErrors_data()
         QTest::addRow("unreadable pass, %s", mode)
             << QStringLiteral("newer.pkpass") << newerFormat << asynchronous
             << QStringLiteral("format version");
+        QTest::addRow("archive without pass.json, %s", mode)
+            << QStringLiteral("damaged.pkpass") << noPassJson << asynchronous
+            << QStringLiteral("it has no pass.json");
         QTest::addRow("bundle without passes, %s", mode)
             << QStringLiteral("empty.pkpasses") << noPasses << asynchronous
             << QStringLiteral("No pass in the bundle");
