@@ -76,23 +76,6 @@ TessaryViewer::~TessaryViewer()
     m_engine.reset();
 }
 
-QString TessaryViewer::printable(const QString &text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        // Control and format characters (escapes, bidirectional overrides) could drive or
-        // garble the terminal.
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Other_Format) {
-            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
 bool TessaryViewer::wantsScreenshot(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
