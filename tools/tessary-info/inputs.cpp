@@ -84,6 +84,23 @@ void readMembers(const Passes &bundle, const Options &options, Input *input)
     }
 }
 
+// Reads the file as a bundle; false, with nothing read, for an archive that is no bundle
+// (the --member option takes any archive as one).
+bool readBundle(const QString &fileName, const Options &options, Input *input)
+{
+    LoadError error;
+    const std::unique_ptr<Passes> bundle(Passes::fromFile(fileName, &error));
+    if (!bundle) {
+        input->failure = Failure::fromLoadError(error);
+        return true;
+    }
+    if (options.member.isEmpty() && !looksLikeBundle(bundle->entries()))
+        return false;
+    input->isBundle = true;
+    readMembers(*bundle, options, input);
+    return true;
+}
+
 } // namespace
 
 Failure Failure::fromLoadError(const LoadError &error)
@@ -104,19 +121,17 @@ Input readInput(const QString &fileName, const Options &options)
 {
     Input input;
     input.fileName = fileName;
+    if (!options.member.isEmpty()) {
+        readBundle(fileName, options, &input);
+        return input;
+    }
+    // A plain pass, the common case, is opened once; only a file without pass.json is opened
+    // again to see whether it is a bundle.
     LoadError error;
-    const std::unique_ptr<Passes> bundle(Passes::fromFile(fileName, &error));
-    if (!bundle) {
-        input.failure = Failure::fromLoadError(error);
-        return input;
-    }
-    if (!options.member.isEmpty() || looksLikeBundle(bundle->entries())) {
-        input.isBundle = true;
-        readMembers(*bundle, options, &input);
-        return input;
-    }
     LoadedPass loaded;
     loaded.pass.reset(Pass::fromFile(fileName, nullptr, &error));
+    if (error.code() == LoadError::MissingPassJson && readBundle(fileName, options, &input))
+        return input;
     loaded.failure = Failure::fromLoadError(error);
     if (loaded.failure.isFailure())
         input.failure = loaded.failure;
