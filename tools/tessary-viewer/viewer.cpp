@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "viewer.h"
 
+#include "terminal.h"
+
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QThread>
 #include <QtCore/QVariant>
 #include <QtNetwork/QNetworkAccessManager>
@@ -96,11 +97,7 @@ void TessaryViewer::prepareOffscreen()
 
 bool TessaryViewer::parseCommandLine(QCommandLineParser &parser)
 {
-    // A failure is shown once, from its load error; decoders' remarks on PNG colour profiles
-    // are no failures. QT_LOGGING_RULES brings both back.
-    QLoggingCategory::setFilterRules(
-        QStringLiteral("tessary.pass.warning=false\nqt.gui.imageio.info=false\n"
-                       "qt.gui.imageio.warning=false"));
+    TessaryInfo::hideRoutineWarnings();
     if (!parser.parse(QCoreApplication::arguments()))
         return false;
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
