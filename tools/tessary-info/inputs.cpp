@@ -6,7 +6,7 @@
 
 #include <Tessary/passes.h>
 
-#include <algorithm>
+#include <utility>
 
 namespace TessaryInfo {
 
@@ -108,13 +108,6 @@ Failure Failure::fromLoadError(const LoadError &error)
     if (!error.isError())
         return {};
     return {codeName(error.code()), error.message()};
-}
-
-bool Input::hasFailures() const
-{
-    return failure.isFailure()
-        || std::any_of(passes.cbegin(), passes.cend(),
-            [](const LoadedPass &loaded) { return loaded.failure.isFailure(); });
 }
 
 Input readInput(const QString &fileName, const Options &options)

@@ -39,8 +39,6 @@ struct Input
     // Set when the file could not be read at all, or a bundle not to its end.
     Failure failure;
     std::vector<LoadedPass> passes;
-
-    bool hasFailures() const;
 };
 
 Input readInput(const QString &fileName, const Options &options);
