@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passloader.h"
 
+#include "bundlerules_p.h"
+
 #include <Tessary/loaderror.h>
 #include <Tessary/passes.h>
 
@@ -47,7 +49,35 @@ QString fileName(const QUrl &url)
     return {};
 }
 
-// A pass package holds pass.json in its root; any other archive is taken as a bundle.
+// A bundle loads whatever members are readable; only a bundle of none fails, or one with
+// members left after those read so far exceed the bound, which then keeps none of them.
+LoadResult readBundle(const Passes &bundle, const QStringList &entries)
+{
+    LoadResult result;
+    LoadError error;
+    qint64 bytesRead = 0;
+    for (const QString &entry : entries) {
+        if (bytesRead > Internal::maximumBundleBytes) {
+            result.passes.clear();
+            result.error = tr("The bundle's members together are larger than %1 MiB.")
+                               .arg(Internal::maximumBundleBytes / (1024 * 1024));
+            return result;
+        }
+        const QByteArray member = bundle.passData(entry, &error);
+        bytesRead += member.size();
+        if (Pass *pass = member.isEmpty() ? nullptr : Pass::fromData(member, nullptr, &error))
+            result.passes.emplace_back(pass);
+    }
+    if (result.passes.empty()) {
+        result.error = entries.isEmpty()
+            ? tr("The bundle holds no passes.")
+            : tr("No pass in the bundle can be read: %1").arg(error.message());
+    }
+    return result;
+}
+
+// An archive is a pass or a bundle by the rule tessary-info follows, so that a damaged pass
+// reports its own fault rather than a bundle's.
 LoadResult readData(const QByteArray &data)
 {
     LoadResult result;
@@ -58,24 +88,12 @@ LoadResult readData(const QByteArray &data)
         return result;
     }
     const QStringList entries = archive->entries();
-    if (entries.contains(QLatin1String("pass.json"))) {
-        if (Pass *pass = Pass::fromData(data, nullptr, &error))
-            result.passes.emplace_back(pass);
-        else
-            result.error = error.message();
-        return result;
-    }
-    // A bundle loads whatever members are readable; only a bundle of none fails.
-    for (const QString &entry : entries) {
-        const QByteArray member = archive->passData(entry, &error);
-        if (Pass *pass = member.isEmpty() ? nullptr : Pass::fromData(member, nullptr, &error))
-            result.passes.emplace_back(pass);
-    }
-    if (result.passes.empty()) {
-        result.error = entries.isEmpty()
-            ? tr("The bundle holds no passes.")
-            : tr("No pass in the bundle can be read: %1").arg(error.message());
-    }
+    if (Internal::looksLikeBundle(entries))
+        return readBundle(*archive, entries);
+    if (Pass *pass = Pass::fromData(data, nullptr, &error))
+        result.passes.emplace_back(pass);
+    else
+        result.error = error.message();
     return result;
 }
 
@@ -237,9 +255,12 @@ void PassLoaderPrivate::load()
     Known in QML as \c PassLoader in the \c Tessary module. Setting \l source reads the file
     whole into memory and makes a \l Tessary::Pass of each pass in it: one for a \c .pkpass,
     one per readable member, in archive order, for a \c .pkpasses. The kind is told by the
-    content, not by the file name. The loader owns the passes; when it loads another source
-    or is destroyed, passes still reachable from QML are left to the engine's garbage
-    collector rather than deleted.
+    content, not by the file name: an archive without \c pass.json is a bundle when it has a
+    \c .pkpass member, and fails as a pass without \c pass.json otherwise. A bundle fails to
+    load, with none of its passes, once the members read so far inflate to more than 256 MiB
+    and more remain. The loader owns the passes; when it loads another source or is
+    destroyed, passes still reachable from QML are left to the engine's garbage collector
+    rather than deleted.
 
     \note A PassLoader belongs to the GUI thread. With \l asynchronous set, the file is read
     and parsed on a worker thread and the finished passes are handed to the loader's thread.

@@ -11,7 +11,6 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QLoggingCategory>
 
 #include <optional>
 
@@ -139,11 +138,6 @@ int runCheck(
             return 2;
         }
     }
-    // libpng's remarks on colour profiles are not findings; they would only clutter stderr.
-    QLoggingCategory::setFilterRules(
-        QStringLiteral("tessary.pass.warning=false\nqt.gui.imageio.info=false\n"
-                       "qt.gui.imageio.warning=false"));
-
     PassChecker checker;
     checker.setCaFile(options.caFile);
     bool failed = false;

@@ -2,15 +2,19 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "inputs.h"
 
+#include "bundlerules_p.h"
+
 #include <Tessary/passes.h>
 
-#include <algorithm>
+#include <utility>
 
 namespace TessaryInfo {
 
 using Tessary::LoadError;
 using Tessary::Pass;
 using Tessary::Passes;
+using Tessary::Internal::looksLikeBundle;
+using Tessary::Internal::maximumBundleBytes;
 
 namespace {
 
@@ -47,17 +51,6 @@ QString codeName(LoadError::Code code)
     return QStringLiteral("UnknownError");
 }
 
-// Without "pass.json" of its own, a ZIP archive with a .pkpass member is read as a bundle;
-// anything else is read as a pass, so that its faults are reported as a pass's.
-bool looksLikeBundle(const QStringList &entries)
-{
-    if (entries.contains(QLatin1String("pass.json")))
-        return false;
-    return std::any_of(entries.cbegin(), entries.cend(), [](const QString &entry) {
-        return entry.endsWith(QLatin1String(".pkpass"), Qt::CaseInsensitive);
-    });
-}
-
 LoadedPass loadMember(const Passes &bundle, const QString &member, qint64 *bytesRead)
 {
     LoadedPass loaded;
@@ -91,6 +84,23 @@ void readMembers(const Passes &bundle, const Options &options, Input *input)
     }
 }
 
+// Reads the file as a bundle; false, with nothing read, for an archive that is no bundle
+// (the --member option takes any archive as one).
+bool readBundle(const QString &fileName, const Options &options, Input *input)
+{
+    LoadError error;
+    const std::unique_ptr<Passes> bundle(Passes::fromFile(fileName, &error));
+    if (!bundle) {
+        input->failure = Failure::fromLoadError(error);
+        return true;
+    }
+    if (options.member.isEmpty() && !looksLikeBundle(bundle->entries()))
+        return false;
+    input->isBundle = true;
+    readMembers(*bundle, options, input);
+    return true;
+}
+
 } // namespace
 
 Failure Failure::fromLoadError(const LoadError &error)
@@ -100,30 +110,21 @@ Failure Failure::fromLoadError(const LoadError &error)
     return {codeName(error.code()), error.message()};
 }
 
-bool Input::hasFailures() const
-{
-    return failure.isFailure()
-        || std::any_of(passes.cbegin(), passes.cend(),
-            [](const LoadedPass &loaded) { return loaded.failure.isFailure(); });
-}
-
 Input readInput(const QString &fileName, const Options &options)
 {
     Input input;
     input.fileName = fileName;
+    if (!options.member.isEmpty()) {
+        readBundle(fileName, options, &input);
+        return input;
+    }
+    // A plain pass, the common case, is opened once; only a file without pass.json is opened
+    // again to see whether it is a bundle.
     LoadError error;
-    const std::unique_ptr<Passes> bundle(Passes::fromFile(fileName, &error));
-    if (!bundle) {
-        input.failure = Failure::fromLoadError(error);
-        return input;
-    }
-    if (!options.member.isEmpty() || looksLikeBundle(bundle->entries())) {
-        input.isBundle = true;
-        readMembers(*bundle, options, &input);
-        return input;
-    }
     LoadedPass loaded;
     loaded.pass.reset(Pass::fromFile(fileName, nullptr, &error));
+    if (error.code() == LoadError::MissingPassJson && readBundle(fileName, options, &input))
+        return input;
     loaded.failure = Failure::fromLoadError(error);
     if (loaded.failure.isFailure())
         input.failure = loaded.failure;

@@ -39,13 +39,7 @@ struct Input
     // Set when the file could not be read at all, or a bundle not to its end.
     Failure failure;
     std::vector<LoadedPass> passes;
-
-    bool hasFailures() const;
 };
-
-// A bundle's members together may inflate to at most this many bytes; an archive whose
-// entries overlap could otherwise make a small file cost minutes of inflating.
-inline constexpr qint64 maximumBundleBytes = 256 * 1024 * 1024;
 
 Input readInput(const QString &fileName, const Options &options);
 

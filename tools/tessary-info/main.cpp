@@ -18,7 +18,6 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QLocale>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QTextStream>
 
 #include <cstdio>
@@ -140,11 +139,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessary-info"));
     QCoreApplication::setApplicationVersion(QLatin1String(TESSARY_VERSION_STRING));
-    // Failures are reported once, from their LoadError, and decoders' remarks about PNG colour
-    // profiles are no failures; QT_LOGGING_RULES brings both back.
-    QLoggingCategory::setFilterRules(
-        QStringLiteral("tessary.pass.warning=false\nqt.gui.imageio.info=false\n"
-                       "qt.gui.imageio.warning=false"));
+    hideRoutineWarnings();
 
     Options options;
     const ParseResult parsed = parseOptions(QCoreApplication::arguments(), &options);

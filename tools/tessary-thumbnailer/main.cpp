@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "terminal.h"
 #include "viewer.h"
 
 #include <QtCore/QCommandLineParser>
@@ -16,7 +17,8 @@ namespace {
 
 int fail(const QString &message, int code)
 {
-    QTextStream(stderr) << "tessary-thumbnailer: " << TessaryViewer::printable(message) << Qt::endl;
+    QTextStream(stderr) << "tessary-thumbnailer: " << TessaryInfo::terminalSafe(message)
+                        << Qt::endl;
     return code;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "terminal.h"
 #include "viewer.h"
 
 #include <QtCore/QCommandLineParser>
@@ -20,7 +21,7 @@ QTextStream &err()
 
 int fail(const QString &message, int code)
 {
-    err() << "tessary-viewer: " << TessaryViewer::printable(message) << Qt::endl;
+    err() << "tessary-viewer: " << TessaryInfo::terminalSafe(message) << Qt::endl;
     return code;
 }
 

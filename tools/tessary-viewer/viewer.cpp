@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "viewer.h"
 
+#include "terminal.h"
+
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QThread>
 #include <QtCore/QVariant>
 #include <QtNetwork/QNetworkAccessManager>
@@ -76,23 +77,6 @@ TessaryViewer::~TessaryViewer()
     m_engine.reset();
 }
 
-QString TessaryViewer::printable(const QString &text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        // Control and format characters (escapes, bidirectional overrides) could drive or
-        // garble the terminal.
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Other_Format) {
-            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
 bool TessaryViewer::wantsScreenshot(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -113,11 +97,7 @@ void TessaryViewer::prepareOffscreen()
 
 bool TessaryViewer::parseCommandLine(QCommandLineParser &parser)
 {
-    // A failure is shown once, from its load error; decoders' remarks on PNG colour profiles
-    // are no failures. QT_LOGGING_RULES brings both back.
-    QLoggingCategory::setFilterRules(
-        QStringLiteral("tessary.pass.warning=false\nqt.gui.imageio.info=false\n"
-                       "qt.gui.imageio.warning=false"));
+    TessaryInfo::hideRoutineWarnings();
     if (!parser.parse(QCoreApplication::arguments()))
         return false;
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))

@@ -41,9 +41,6 @@ public:
     // (which exits); false on wrong usage, with the reason in parser.errorText().
     static bool parseCommandLine(QCommandLineParser &parser);
 
-    // The text with control and format characters escaped, safe to print to a terminal.
-    static QString printable(const QString &text);
-
     bool create();
     // Waits until every file is loaded, then renders the window into an image.
     QImage grab();

@@ -276,19 +276,40 @@ void tst_Quick::reportsErrors_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<bool>("asynchronous");
+    QTest::addColumn<QString>("message");
 
     const QByteArray newerFormat = passPackage(genericPass({{QStringLiteral("formatVersion"), 2}}));
     const QByteArray noPasses = zipOf({{QStringLiteral("a.pkpass"), QByteArray("nothing")}});
+    // Neither pass.json nor a .pkpass member: a damaged pass, not a bundle.
+    const QByteArray noPassJson = zipOf({{QStringLiteral("icon.png"), pngBytes(QSize(29, 29))},
+        {QStringLiteral("pass.strings"), QByteArray("\"a\" = \"b\";")}});
+    // Members that inflate to 300 MiB together from a file of a few hundred KiB.
+    const QStringList padded
+        = {QStringLiteral("1.pkpass"), QStringLiteral("2.pkpass"), QStringLiteral("3.pkpass"),
+            QStringLiteral("4.pkpass"), QStringLiteral("5.pkpass"), QStringLiteral("6.pkpass")};
+    ZipEntryOptions deflated;
+    deflated.deflate = true;
+    const QByteArray oversized
+        = ZipWriter().addCopies(padded, QByteArray(60 * 1024 * 1024, '\0'), deflated).data();
     for (bool asynchronous : {false, true}) {
         const char *mode = asynchronous ? "asynchronous" : "synchronous";
         QTest::addRow("not an archive, %s", mode)
-            << QStringLiteral("text.pkpass") << QByteArray("just text") << asynchronous;
+            << QStringLiteral("text.pkpass") << QByteArray("just text") << asynchronous
+            << QStringLiteral("not a ZIP archive");
         QTest::addRow("unreadable pass, %s", mode)
-            << QStringLiteral("newer.pkpass") << newerFormat << asynchronous;
+            << QStringLiteral("newer.pkpass") << newerFormat << asynchronous
+            << QStringLiteral("format version");
+        QTest::addRow("archive without pass.json, %s", mode)
+            << QStringLiteral("damaged.pkpass") << noPassJson << asynchronous
+            << QStringLiteral("it has no pass.json");
         QTest::addRow("bundle without passes, %s", mode)
-            << QStringLiteral("empty.pkpasses") << noPasses << asynchronous;
-        QTest::addRow("missing file, %s", mode)
-            << QStringLiteral("missing.pkpass") << QByteArray() << asynchronous;
+            << QStringLiteral("empty.pkpasses") << noPasses << asynchronous
+            << QStringLiteral("No pass in the bundle");
+        QTest::addRow("bundle too large once inflated, %s", mode)
+            << QStringLiteral("padded.pkpasses") << oversized << asynchronous
+            << QStringLiteral("larger than 256 MiB");
+        QTest::addRow("missing file, %s", mode) << QStringLiteral("missing.pkpass") << QByteArray()
+                                                << asynchronous << QStringLiteral("No such file");
     }
 }
 
@@ -297,6 +318,7 @@ void tst_Quick::reportsErrors()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, data);
     QFETCH(bool, asynchronous);
+    QFETCH(QString, message);
 
     const QString path = data.isEmpty() ? m_dir.filePath(fileName) : writeFile(fileName, data);
     QVERIFY(!path.isEmpty());
@@ -308,6 +330,7 @@ void tst_Quick::reportsErrors()
     const QString error = loader->property("errorString").toString();
     QVERIFY2(error.startsWith(fileName + QLatin1String(": ")), qPrintable(error));
     QVERIFY(error.size() > fileName.size() + 2);
+    QVERIFY2(error.contains(message), qPrintable(error));
     QCOMPARE(evaluate(loader.get(), QStringLiteral("passes.length")).toInt(), 0);
 }
 

@@ -9,8 +9,8 @@ Rectangle {
 
     required property Pass pass
     readonly property int style: pass ? pass.type : Pass.Generic
-    readonly property color foreground: pass && pass.hasForegroundColor
-        && pass.foregroundColor.valid ? pass.foregroundColor : "black"
+    readonly property color foreground: pass && pass.foregroundColor.valid ? pass.foregroundColor
+                                                                          : "black"
     readonly property color labelForeground: pass && pass.labelColor.valid ? pass.labelColor
                                                                           : foreground
     readonly property bool hasStrip: pass && pass.hasStrip && style !== Pass.BoardingPass

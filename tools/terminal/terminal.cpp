@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "terminal.h"
 
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QStringList>
 
 namespace TessaryInfo {
@@ -66,6 +67,13 @@ QString terminalSafeLines(QStringView text, QStringView indent)
         first = false;
     }
     return result;
+}
+
+void hideRoutineWarnings()
+{
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("tessary.pass.warning=false\nqt.gui.imageio.info=false\n"
+                       "qt.gui.imageio.warning=false"));
 }
 
 } // namespace TessaryInfo

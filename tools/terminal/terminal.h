@@ -18,4 +18,9 @@ QString terminalSafe(QStringView text);
 // they cannot start a line that looks like the tool's own.
 QString terminalSafeLines(QStringView text, QStringView indent);
 
+// Keeps the library's warnings and the image decoders' remarks off stderr: a failure is
+// reported once, from its LoadError, and remarks on PNG colour profiles are no failures.
+// QT_LOGGING_RULES brings both back.
+void hideRoutineWarnings();
+
 } // namespace TessaryInfo
