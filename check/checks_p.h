@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
-#include "passstylekeys_p.h"
+#include "passkeys_p.h"
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonValue>
@@ -21,8 +21,6 @@ class PackageContents;
 inline const QString passJsonName = QStringLiteral("pass.json");
 inline const QString manifestName = QStringLiteral("manifest.json");
 inline const QString signatureName = QStringLiteral("signature");
-inline constexpr const char *fieldGroupKeys[]
-    = {"headerFields", "primaryFields", "secondaryFields", "auxiliaryFields", "backFields"};
 
 // Each check adds what it finds; none of them stops the others.
 std::optional<QJsonObject> checkPassJson(const PackageContents &contents, FindingList &findings);

@@ -16,11 +16,6 @@ class FindingList;
 class PackageContents
 {
 public:
-    // Untrusted packages could otherwise inflate a tiny archive into gigabytes.
-    static constexpr qint64 maximumEntrySize = 64 * 1024 * 1024;
-    static constexpr qint64 maximumTotalSize = 256 * 1024 * 1024;
-    static constexpr qint64 maximumEntryCount = 10000;
-
     bool isArchive() const { return m_isArchive; }
     QStringList fileNames() const { return m_fileNames; }
     bool contains(const QString &name) const { return m_files.contains(name); }

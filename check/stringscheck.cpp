@@ -118,8 +118,8 @@ QSet<QString> localizableTexts(const QJsonObject &pass)
         addText(pass.value(QLatin1String(key)), texts);
     for (const QLatin1String style : passStyleKeys) {
         const QJsonObject object = pass.value(style).toObject();
-        for (const char *group : fieldGroupKeys) {
-            const QJsonArray fields = object.value(QLatin1String(group)).toArray();
+        for (const QLatin1String group : fieldGroupKeys) {
+            const QJsonArray fields = object.value(group).toArray();
             for (const QJsonValue &field : fields) {
                 for (const char *key : {"label", "value", "changeMessage"})
                     addText(field.toObject().value(QLatin1String(key)), texts);

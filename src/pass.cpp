@@ -422,14 +422,6 @@ QByteArray Pass::rawData() const
 
 namespace {
 
-constexpr QLatin1String fieldGroupKeys[] = {
-    QLatin1String("auxiliaryFields"),
-    QLatin1String("backFields"),
-    QLatin1String("headerFields"),
-    QLatin1String("primaryFields"),
-    QLatin1String("secondaryFields"),
-};
-
 int fieldRow(const QJsonObject &field)
 {
     return field.value(QLatin1String("row")).toInt(0);

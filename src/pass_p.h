@@ -5,7 +5,7 @@
 #include "pass.h"
 #include "imagecache_p.h"
 #include "messagecatalog_p.h"
-#include "passstylekeys_p.h"
+#include "passkeys_p.h"
 #include "ziparchive_p.h"
 
 #include <QtCore/QIODevice>
