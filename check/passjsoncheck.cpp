@@ -61,36 +61,6 @@ std::optional<QString> dateTimeProblem(const QString &text)
 
 namespace {
 
-// Drops every comma that only white space separates from a closing brace or bracket, outside
-// strings: the one syntax fault that real, wallet-accepted packages show.
-QByteArray withoutTrailingCommas(const QByteArray &bytes)
-{
-    QByteArray result;
-    result.reserve(bytes.size());
-    bool inString = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        char c = bytes.at(i);
-        if (inString) {
-            if (c == '\\' && i + 1 < bytes.size()) {
-                result.append(c);
-                c = bytes.at(++i);
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == ',') {
-            qsizetype next = i + 1;
-            while (next < bytes.size() && QByteArrayView(" \t\r\n").contains(bytes.at(next)))
-                ++next;
-            if (next < bytes.size() && (bytes.at(next) == '}' || bytes.at(next) == ']'))
-                continue;
-        }
-        result.append(c);
-    }
-    return result;
-}
-
 QString lineAndColumn(const QByteArray &bytes, qsizetype offset)
 {
     const QByteArray before = bytes.left(offset);
@@ -351,7 +321,7 @@ std::optional<QJsonObject> checkPassJson(const PackageContents &contents, Findin
     if (error.error != QJsonParseError::NoError) {
         const QString where = lineAndColumn(bytes, error.offset);
         QJsonParseError repairError;
-        document = QJsonDocument::fromJson(withoutTrailingCommas(bytes), &repairError);
+        document = QJsonDocument::fromJson(removeAllTrailingCommas(bytes), &repairError);
         if (repairError.error != QJsonParseError::NoError) {
             findings.error("pass.json-syntax", passJsonName, QString(),
                 QStringLiteral("pass.json is not valid JSON (") + error.errorString()

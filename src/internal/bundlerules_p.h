@@ -4,6 +4,8 @@
 
 // How the QML module and tessary-info read bundles, so that both treat a file alike.
 
+#include "readbounds_p.h"
+
 #include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 
@@ -14,7 +16,7 @@ namespace Tessary::Internal {
 // A bundle's members together may inflate to at most this many bytes; an archive whose
 // entries overlap, or members padded out, could otherwise make a small file cost minutes of
 // inflating and the memory of every member.
-inline constexpr qint64 maximumBundleBytes = 256 * 1024 * 1024;
+inline constexpr qint64 maximumBundleBytes = ReadBounds::maximumTotalSize;
 
 // Without "pass.json" of its own, a ZIP archive with a .pkpass member is read as a bundle;
 // anything else is read as a pass, so that its faults are reported as a pass's.

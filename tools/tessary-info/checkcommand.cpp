@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "checkcommand.h"
+#include "readbounds_p.h"
 #include "terminal.h"
 
 #include <Tessary/loaderror.h>
@@ -20,7 +21,7 @@ using TessaryInfo::terminalSafe;
 namespace {
 
 // Far above any real package; keeps a mistaken argument (a disk image) from filling memory.
-constexpr qint64 maximumPackageSize = 512 * 1024 * 1024;
+constexpr qint64 maximumPackageSize = Tessary::ReadBounds::maximumTotalSize;
 
 struct Counts
 {
