@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "packagecontents_p.h"
 #include "findinglist_p.h"
-#include "readbounds_p.h"
 #include "ziparchive_p.h"
 
 #include <QtCore/QBuffer>
@@ -58,7 +57,8 @@ void PackageContents::addFile(const QString &name, const QByteArray &bytes)
     m_files.insert(name, bytes);
 }
 
-PackageContents PackageContents::read(const QByteArray &package, FindingList &findings)
+PackageContents PackageContents::read(
+    const QByteArray &package, FindingList &findings, qint64 maximumInflated)
 {
     PackageContents contents;
     if (package.isEmpty()) {
@@ -133,8 +133,7 @@ PackageContents PackageContents::read(const QByteArray &package, FindingList &fi
         }
         const quint64 declared = *member.size;
         const auto size = qint64(qMin<quint64>(declared, ReadBounds::maximumTotalSize + 1));
-        if (size > ReadBounds::maximumEntrySize
-            || totalSize + size > ReadBounds::maximumTotalSize) {
+        if (size > ReadBounds::maximumEntrySize || totalSize + size > maximumInflated) {
             findings.error("archive.too-large", name, QString(),
                 QStringLiteral("The entry is too large to check (%1 bytes)").arg(declared));
             continue;
@@ -147,6 +146,7 @@ PackageContents PackageContents::read(const QByteArray &package, FindingList &fi
             continue;
         }
         totalSize += size;
+        contents.m_inflatedSize = totalSize;
         contents.addFile(name, *bytes);
     }
     for (const QString &name : std::as_const(contents.m_fileNames)) {

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
+#include "readbounds_p.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
 #include <QtCore/QString>
@@ -21,12 +23,18 @@ public:
     bool contains(const QString &name) const { return m_files.contains(name); }
     QByteArray file(const QString &name) const { return m_files.value(name); }
 
-    static PackageContents read(const QByteArray &package, FindingList &findings);
+    // The bytes inflated to read the package.
+    qint64 inflatedSize() const { return m_inflatedSize; }
+
+    // Reads at most maximumInflated bytes of entries; the rest are reported as too large.
+    static PackageContents read(const QByteArray &package, FindingList &findings,
+        qint64 maximumInflated = ReadBounds::maximumTotalSize);
 
 private:
     void addFile(const QString &name, const QByteArray &bytes);
 
     bool m_isArchive = false;
+    qint64 m_inflatedSize = 0;
     QStringList m_fileNames;
     QHash<QString, QByteArray> m_files;
 };

@@ -27,6 +27,7 @@ public:
     void setCaFile(const QString &fileName);
 
     QList<CheckFinding> check(const QByteArray &package) const;
+    QList<CheckFinding> checkFile(const QString &fileName) const;
 
     static bool hasErrors(const QList<CheckFinding> &findings);
 

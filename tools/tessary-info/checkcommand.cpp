@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "checkcommand.h"
-#include "readbounds_p.h"
 #include "terminal.h"
 
 #include <Tessary/loaderror.h>
@@ -19,9 +18,6 @@ using namespace Tessary;
 using TessaryInfo::terminalSafe;
 
 namespace {
-
-// Far above any real package; keeps a mistaken argument (a disk image) from filling memory.
-constexpr qint64 maximumPackageSize = Tessary::ReadBounds::maximumTotalSize;
 
 struct Counts
 {
@@ -55,36 +51,22 @@ QString plural(int n, const char *word)
         + (n == 1 ? QString() : QStringLiteral("s"));
 }
 
-std::optional<QByteArray> readPackage(const QString &fileName, QString *error)
+// A file the checker could not read at all is the tool's failure to report, not a finding.
+std::optional<QString> unreadableReason(const QList<CheckFinding> &findings)
 {
-    // Opening a pipe would block until a writer comes, and a device never ends.
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile()) {
-        *error = LoadError(LoadError::NotRegularFile).message();
-        return std::nullopt;
-    }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    if (file.size() > maximumPackageSize) {
-        *error = QStringLiteral("the file is too large to be a pass package");
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
+    if (findings.size() == 1 && findings.first().identifier() == QLatin1String("file.unreadable"))
+        return findings.first().message();
+    return std::nullopt;
 }
 
 void printText(const QString &fileName, const QList<CheckFinding> &findings, QTextStream &out)
 {
     const QString file = terminalSafe(fileName);
     for (const CheckFinding &finding : findings) {
-        out << file << ": " << CheckFinding::severityName(finding.severity()) << ": ";
+        out << file << ": ";
+        if (!finding.member().isEmpty())
+            out << terminalSafe(finding.member()) << ": ";
+        out << CheckFinding::severityName(finding.severity()) << ": ";
         if (!finding.entry().isEmpty())
             out << terminalSafe(finding.entry()) << ": ";
         if (!finding.path().isEmpty())
@@ -109,6 +91,7 @@ QJsonObject findingsJson(const QString &fileName, const QList<CheckFinding> &fin
             {QStringLiteral("entry"), finding.entry()},
             {QStringLiteral("path"), finding.path()},
             {QStringLiteral("message"), finding.message()},
+            {QStringLiteral("member"), finding.member()},
         });
     }
     const Counts counts = count(findings);
@@ -144,18 +127,16 @@ int runCheck(
     bool failed = false;
     QJsonArray results;
     for (const QString &fileName : files) {
-        QString error;
-        const std::optional<QByteArray> package = readPackage(fileName, &error);
-        if (!package) {
+        const QList<CheckFinding> findings = checker.checkFile(fileName);
+        if (const std::optional<QString> error = unreadableReason(findings)) {
             failed = true;
-            err << "tessary-info: " << terminalSafe(fileName) << ": " << terminalSafe(error)
+            err << "tessary-info: " << terminalSafe(fileName) << ": " << terminalSafe(*error)
                 << '\n';
             results.append(QJsonObject {{QStringLiteral("file"), fileName},
                 {QStringLiteral("findings"), QJsonArray()}, {QStringLiteral("valid"), false},
-                {QStringLiteral("error"), error}});
+                {QStringLiteral("error"), *error}});
             continue;
         }
-        const QList<CheckFinding> findings = checker.check(*package);
         failed = failed || PassChecker::hasErrors(findings);
         if (options.json)
             results.append(findingsJson(fileName, findings));

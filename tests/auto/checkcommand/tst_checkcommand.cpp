@@ -62,6 +62,7 @@ private Q_SLOTS:
     void exitCode();
     void textOutput();
     void jsonOutput();
+    void bundleMembers();
 
 private:
     QString write(const QString &name, const QByteArray &bytes) const
@@ -164,6 +165,40 @@ void tst_CheckCommand::jsonOutput()
     const QJsonObject second = files.at(1).toObject();
     QCOMPARE(second.value(u"valid").toBool(), false);
     QVERIFY(!second.value(u"error").toString().isEmpty());
+}
+
+// Each member is checked, and each finding of a member names it, in both output forms.
+void tst_CheckCommand::bundleMembers()
+{
+    const QString bundle = write(QStringLiteral("two.pkpasses"),
+        zipOf({{QStringLiteral("sound.pkpass"), signedPackage()},
+            {QStringLiteral("empty.pkpass"),
+                zipOf({{QStringLiteral("logo.png"), pngBytes(QSize(1, 1))}})}}));
+    const Run text = run({bundle});
+    QCOMPARE(text.exitCode, 1);
+    QVERIFY2(text.out.contains(bundle + QLatin1String(": sound.pkpass: note: signature: ")),
+        qPrintable(text.out));
+    QVERIFY2(text.out.contains(bundle + QLatin1String(": empty.pkpass: error: pass.json: ")),
+        qPrintable(text.out));
+
+    CheckOptions options;
+    options.json = true;
+    const Run json = run({bundle}, options);
+    const QJsonArray findings = QJsonDocument::fromJson(json.out.toUtf8())
+                                    .object()
+                                    .value(u"files")
+                                    .toArray()
+                                    .at(0)
+                                    .toObject()
+                                    .value(u"findings")
+                                    .toArray();
+    QVERIFY(!findings.isEmpty());
+    QStringList members;
+    for (const QJsonValue &finding : findings)
+        members.append(finding.toObject().value(u"member").toString());
+    members.removeDuplicates();
+    QCOMPARE(
+        members, (QStringList {QStringLiteral("sound.pkpass"), QStringLiteral("empty.pkpass")}));
 }
 
 QTEST_MAIN(tst_CheckCommand)
