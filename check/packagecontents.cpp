@@ -199,12 +199,14 @@ PackageContents PackageContents::read(const QByteArray &package, FindingList &fi
         if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
             findings.error("archive.unreadable-entry", name, QString(),
                 QString::fromUtf8(zip_strerror(archive.get())));
+            contents.m_skipped.insert(name);
             continue;
         }
         const qint64 size = qint64(qMin<zip_uint64_t>(stat.size, maximumTotalSize + 1));
         if (size > maximumEntrySize || totalSize + size > maximumTotalSize) {
             findings.error("archive.too-large", name, QString(),
                 QStringLiteral("The entry is too large to check (%1 bytes)").arg(stat.size));
+            contents.m_skipped.insert(name);
             continue;
         }
         QString error;
@@ -212,6 +214,7 @@ PackageContents PackageContents::read(const QByteArray &package, FindingList &fi
         if (!bytes) {
             findings.error("archive.unreadable-entry", name, QString(),
                 QStringLiteral("The entry cannot be read: ") + error);
+            contents.m_skipped.insert(name);
             continue;
         }
         totalSize += size;

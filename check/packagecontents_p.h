@@ -4,6 +4,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -25,6 +26,8 @@ public:
     QStringList fileNames() const { return m_fileNames; }
     bool contains(const QString &name) const { return m_files.contains(name); }
     QByteArray file(const QString &name) const { return m_files.value(name); }
+    // Entries of a safe name that were too large or damaged to read; already reported.
+    bool isSkipped(const QString &name) const { return m_skipped.contains(name); }
 
     static PackageContents read(const QByteArray &package, FindingList &findings);
 
@@ -34,6 +37,7 @@ private:
     bool m_isArchive = false;
     QStringList m_fileNames;
     QHash<QString, QByteArray> m_files;
+    QSet<QString> m_skipped;
 };
 
 } // namespace Tessary

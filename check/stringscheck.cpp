@@ -29,15 +29,16 @@ public:
         : m_text(text)
     { }
 
-    // The keys, or the reason the text does not parse.
-    bool parse(QSet<QString> *keys)
+    // Collects the keys that are among the wanted texts; false, with error(), when the text
+    // does not parse. Other keys are not kept, so big files cost little memory.
+    bool parse(const QSet<QString> &wanted, QSet<QString> *keys)
     {
         while (skipSpace()) {
             QString key;
-            QString value;
-            if (!quotedString(&key) || !expect(u'=') || !quotedString(&value) || !expect(u';'))
+            if (!quotedString(&key) || !expect(u'=') || !skipQuotedString() || !expect(u';'))
                 return false;
-            keys->insert(key);
+            if (wanted.contains(key))
+                keys->insert(key);
         }
         return m_error.isEmpty();
     }
@@ -75,13 +76,22 @@ private:
     }
     bool quotedString(QString *result)
     {
+        if (!skipSpace())
+            return fail(QStringLiteral("expected a quoted string"));
+        const qsizetype start = m_pos + 1;
+        if (!skipQuotedString())
+            return false;
+        *result = unescaped(QStringView(m_text).sliced(start, m_pos - 1 - start));
+        return true;
+    }
+    // Moves past a quoted string; its text is not needed.
+    bool skipQuotedString()
+    {
         if (!skipSpace() || m_text.at(m_pos) != u'"')
             return fail(QStringLiteral("expected a quoted string"));
-        const qsizetype start = ++m_pos;
-        for (; m_pos < m_text.size(); ++m_pos) {
+        for (++m_pos; m_pos < m_text.size(); ++m_pos) {
             const QChar c = m_text.at(m_pos);
             if (c == u'"') {
-                *result = unescaped(QStringView(m_text).sliced(start, m_pos - start));
                 ++m_pos;
                 return true;
             }
@@ -133,12 +143,18 @@ QSet<QString> localizableTexts(const QJsonObject &pass)
 
 void checkStrings(const PackageContents &contents, const QJsonObject &pass, FindingList &findings)
 {
-    QMap<QString, QSet<QString>> keysByFile;
+    QStringList files;
     for (const QString &name : contents.fileNames()) {
         const QStringList parts = name.split(u'/');
-        if (parts.size() != 2 || !parts.at(0).endsWith(QLatin1String(".lproj"))
-            || parts.at(1) != QLatin1String("pass.strings"))
-            continue;
+        if (parts.size() == 2 && parts.at(0).endsWith(QLatin1String(".lproj"))
+            && parts.at(1) == QLatin1String("pass.strings"))
+            files.append(name);
+    }
+    // Translations are compared only between two files or more.
+    const QSet<QString> texts = files.size() > 1 ? localizableTexts(pass) : QSet<QString>();
+    // For each file, the texts of the pass that it translates.
+    QMap<QString, QSet<QString>> keysByFile;
+    for (const QString &name : std::as_const(files)) {
         bool decoded = false;
         const QString text = decodeStringsFile(contents.file(name), &decoded);
         if (!decoded) {
@@ -149,7 +165,7 @@ void checkStrings(const PackageContents &contents, const QJsonObject &pass, Find
         }
         StringsParser parser(text);
         QSet<QString> keys;
-        if (!parser.parse(&keys)) {
+        if (!parser.parse(texts, &keys)) {
             findings.error("strings.syntax", name, QString(),
                 QStringLiteral("The strings file does not parse: ") + parser.error());
             continue;
@@ -161,9 +177,7 @@ void checkStrings(const PackageContents &contents, const QJsonObject &pass, Find
     QSet<QString> anyLanguage;
     for (const QSet<QString> &keys : std::as_const(keysByFile))
         anyLanguage.unite(keys);
-    QSet<QString> texts = localizableTexts(pass);
-    texts.intersect(anyLanguage);
-    QStringList sorted(texts.cbegin(), texts.cend());
+    QStringList sorted(anyLanguage.cbegin(), anyLanguage.cend());
     sorted.sort();
     for (const QString &text : std::as_const(sorted)) {
         for (auto it = keysByFile.cbegin(); it != keysByFile.cend(); ++it) {
