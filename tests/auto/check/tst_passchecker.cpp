@@ -234,6 +234,8 @@ private Q_SLOTS:
     void caFile();
     void certificateChain_data();
     void certificateChain();
+    void pictureHeader_data();
+    void pictureHeader();
     void hostileInput_data();
     void hostileInput();
     void realWorld_data();
@@ -1047,6 +1049,43 @@ void tst_PassChecker::caFile()
     // With chain checking off, the file does not matter.
     checker.setChainCheckEnabled(false);
     QCOMPARE(identifiers(checker.check(TestPackage().build())), QStringList());
+}
+
+void tst_PassChecker::pictureHeader_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<QString>("message");
+
+    // Judged by the header alone: such a picture is never decoded.
+    QTest::newRow("8000 x 8000") << pngClaiming(QSize(8000, 8000))
+                                 << QStringLiteral("8000x8000 pixels, too large to decode");
+    QTest::newRow("4 x 4194304") << pngClaiming(QSize(4, 4194304))
+                                 << QStringLiteral("4x4194304 pixels, too large to decode");
+    QTest::newRow("width beyond int")
+        << pngClaiming(QSize(-1, 10)) << QStringLiteral("does not start with a PNG header");
+    // Within the bound, the data itself is decoded and found short.
+    QTest::newRow("2048 x 2048, data of 1 x 1")
+        << pngClaiming(QSize(2048, 2048)) << QStringLiteral("does not decode as PNG: ");
+    QTest::newRow("JPEG") << imageBytes(QImage(8, 8, QImage::Format_RGB32), "JPEG")
+                          << QStringLiteral("does not start with a PNG header");
+    QByteArray otherChunk = pngBytes(QSize(4, 4));
+    otherChunk.replace(12, 4, "CgBI");
+    QTest::newRow("first chunk not IHDR")
+        << otherChunk << QStringLiteral("does not start with a PNG header");
+    QTest::newRow("signature only")
+        << pngBytes(QSize(4, 4)).left(8) << QStringLiteral("does not start with a PNG header");
+}
+
+void tst_PassChecker::pictureHeader()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(QString, message);
+    TestPackage package;
+    package.setFile(QStringLiteral("background@2x.png"), picture);
+    const QList<CheckFinding> findings = checker().check(package.build());
+    QCOMPARE(identifiers(findings), QStringList {QStringLiteral("image.undecodable")});
+    QCOMPARE(findings.at(0).entry(), QStringLiteral("background@2x.png"));
+    QVERIFY2(findings.at(0).message().contains(message), qPrintable(findings.at(0).message()));
 }
 
 void tst_PassChecker::hostileInput_data()
