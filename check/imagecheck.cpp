@@ -19,6 +19,9 @@ namespace {
 // Far above the largest picture a wallet shows (1125 x 660 pixels at @3x), far below what costs
 // much to decode: 2048 x 2048 pixels decode into 16 MiB.
 constexpr qint64 maximumPixels = 2048 * 2048;
+// What a package's pictures may cost to decode in all; a real package, with pictures in many
+// languages, decodes a fraction of this.
+constexpr qint64 maximumDecodedPixels = 64 * 1024 * 1024;
 
 // The size a PNG's header states, read without decoding; invalid when the bytes do not start
 // as a PNG does.
@@ -65,7 +68,15 @@ bool isPictureFolder(QStringView folder)
     return folder.isEmpty() || (folder.endsWith(QLatin1String(".lproj")) && !folder.contains(u'/'));
 }
 
-void checkPicture(const QString &name, const QByteArray &bytes, FindingList &findings)
+// Counts the pixels decoded so far and the pictures left undecoded for the bound.
+struct DecodeBudget
+{
+    qint64 pixels = 0;
+    int skipped = 0;
+};
+
+void checkPicture(
+    const QString &name, const QByteArray &bytes, DecodeBudget &budget, FindingList &findings)
 {
     static const QRegularExpression pattern(
         QStringLiteral(R"(^(?:(.*)/)?([^/@]+)(?:@(\d+)x)?\.png$)"));
@@ -88,14 +99,20 @@ void checkPicture(const QString &name, const QByteArray &bytes, FindingList &fin
                 .arg(maximumPixels));
         return;
     }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    if (reader.read().isNull()) {
-        findings.error("image.undecodable", name, QString(),
-            QStringLiteral("The picture does not decode as PNG: ") + reader.errorString());
-        return;
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (budget.pixels + pixels > maximumDecodedPixels) {
+        ++budget.skipped;
+    } else {
+        budget.pixels += pixels;
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
+        if (reader.read().isNull()) {
+            findings.error("image.undecodable", name, QString(),
+                QStringLiteral("The picture does not decode as PNG: ") + reader.errorString());
+            return;
+        }
     }
     const QSize largest = largestLayoutSize(match.capturedView(2));
     // Bounded, so that an absurd "@99999999x" cannot overflow the sizes below.
@@ -128,9 +145,17 @@ void checkImages(const PackageContents &contents, FindingList &findings)
         findings.error("image.icon-missing", QStringLiteral("icon.png"), QString(),
             QStringLiteral("A wallet refuses a pass without icon.png"));
     }
+    DecodeBudget budget;
     for (const QString &name : contents.fileNames()) {
         if (name.endsWith(QLatin1String(".png")))
-            checkPicture(name, contents.file(name), findings);
+            checkPicture(name, contents.file(name), budget, findings);
+    }
+    if (budget.skipped > 0) {
+        findings.note("image.not-decoded", QString(), QString(),
+            QStringLiteral("%1 pictures were checked by their PNG header only: the package's "
+                           "pictures hold more than %2 pixels in all")
+                .arg(budget.skipped)
+                .arg(maximumDecodedPixels));
     }
 }
 

@@ -117,6 +117,15 @@ std::optional<QByteArray> readEntry(zip_t *archive, zip_uint64_t index, qint64 s
 
 } // namespace
 
+qint64 PackageContents::sizeLimit(QStringView name)
+{
+    if (name == QLatin1String("pass.json"))
+        return maximumPassJsonSize;
+    if (name.endsWith(QLatin1String(".lproj/pass.strings")))
+        return maximumStringsSize;
+    return maximumEntrySize;
+}
+
 void PackageContents::addFile(const QString &name, const QByteArray &bytes)
 {
     m_fileNames.append(name);
@@ -203,9 +212,15 @@ PackageContents PackageContents::read(const QByteArray &package, FindingList &fi
             continue;
         }
         const qint64 size = qint64(qMin<zip_uint64_t>(stat.size, maximumTotalSize + 1));
-        if (size > maximumEntrySize || totalSize + size > maximumTotalSize) {
+        const qint64 limit = sizeLimit(name);
+        if (size > limit || totalSize + size > maximumTotalSize) {
             findings.error("archive.too-large", name, QString(),
-                QStringLiteral("The entry is too large to check (%1 bytes)").arg(stat.size));
+                size > limit && limit < maximumEntrySize
+                    ? QStringLiteral("The entry is too large to check (%1 bytes; at most %2 for "
+                                     "this file)")
+                          .arg(stat.size)
+                          .arg(limit)
+                    : QStringLiteral("The entry is too large to check (%1 bytes)").arg(stat.size));
             contents.m_skipped.insert(name);
             continue;
         }

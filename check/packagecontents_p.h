@@ -21,6 +21,13 @@ public:
     static constexpr qint64 maximumEntrySize = 64 * 1024 * 1024;
     static constexpr qint64 maximumTotalSize = 256 * 1024 * 1024;
     static constexpr qint64 maximumEntryCount = 10000;
+    // Far above any real pass.json; parsing JSON takes several times its size in memory.
+    static constexpr qint64 maximumPassJsonSize = 8 * 1024 * 1024;
+    // The reader ignores larger strings files.
+    static constexpr qint64 maximumStringsSize = 4 * 1024 * 1024;
+
+    // The size up to which an entry of that name is read.
+    static qint64 sizeLimit(QStringView name);
 
     bool isArchive() const { return m_isArchive; }
     QStringList fileNames() const { return m_fileNames; }

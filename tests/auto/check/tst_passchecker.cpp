@@ -422,6 +422,16 @@ void tst_PassChecker::oneFault_data()
         },
         one("image.undecodable"));
     row(
+        "more pixels than are decoded",
+        [](TestPackage &p) {
+            // 16 pictures of 2048 x 2048 fill what one package may decode.
+            static const QByteArray big = pngBytes(QSize(2048, 2048));
+            for (int i = 0; i < 17; ++i)
+                p.setFile(QStringLiteral("l%1.lproj/background.png").arg(i), big);
+        },
+        QStringList {QStringLiteral("image.not-decoded")}
+            + QStringList(17, QStringLiteral("image.too-large")));
+    row(
         "icon at its largest",
         [](TestPackage &p) { p.setFile(QStringLiteral("icon@2x.png"), pngBytes(QSize(76, 76))); },
         QStringList());
@@ -534,6 +544,38 @@ void tst_PassChecker::oneFault_data()
             };
         },
         one("archive.too-large"));
+    row(
+        "pass.json above its own limit",
+        [](TestPackage &p) {
+            p.withPassJson = false;
+            p.editManifest
+                = [](QJsonObject &m) { m.insert(QStringLiteral("pass.json"), QString(40, u'0')); };
+            p.addRawEntries = [](ZipWriter &zip) {
+                zip.addFile(QStringLiteral("pass.json"), "{}", {true, false, 8 * 1024 * 1024 + 1});
+            };
+        },
+        one("archive.too-large"));
+    row(
+        "strings file above the reader's limit",
+        [](TestPackage &p) {
+            p.removeFile(QStringLiteral("de.lproj/pass.strings"));
+            p.editManifest = [](QJsonObject &m) {
+                m.insert(QStringLiteral("de.lproj/pass.strings"), QString(40, u'0'));
+            };
+            p.addRawEntries = [](ZipWriter &zip) {
+                zip.addFile(QStringLiteral("de.lproj/pass.strings"), "\"Film\" = \"Film\";",
+                    {true, false, 4 * 1024 * 1024 + 1});
+            };
+        },
+        one("archive.too-large"));
+    row(
+        "strings file at the reader's limit",
+        [](TestPackage &p) {
+            QByteArray bytes = "\"Film\" = \"Film\";\n\"Date\" = \"Datum\";\n/*";
+            bytes += QByteArray(4 * 1024 * 1024 - bytes.size() - 2, 'x') + "*/";
+            p.setFile(QStringLiteral("de.lproj/pass.strings"), bytes);
+        },
+        QStringList());
     row(
         "checksum not a string",
         [](TestPackage &p) {
