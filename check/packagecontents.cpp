@@ -51,6 +51,15 @@ bool isFileName(QStringView name)
 
 } // namespace
 
+qint64 PackageContents::sizeLimit(QStringView name)
+{
+    if (name == QLatin1String("pass.json"))
+        return ReadBounds::maximumPassJsonSize;
+    if (name.endsWith(QLatin1String(".lproj/pass.strings")))
+        return ReadBounds::maximumStringsSize;
+    return ReadBounds::maximumEntrySize;
+}
+
 void PackageContents::addFile(const QString &name, const QByteArray &bytes)
 {
     m_fileNames.append(name);
@@ -129,13 +138,21 @@ PackageContents PackageContents::read(
         if (!member.size) {
             findings.error("archive.unreadable-entry", name, QString(),
                 QStringLiteral("The entry states no size"));
+            contents.m_skipped.insert(name);
             continue;
         }
         const quint64 declared = *member.size;
         const auto size = qint64(qMin<quint64>(declared, ReadBounds::maximumTotalSize + 1));
-        if (size > ReadBounds::maximumEntrySize || totalSize + size > maximumInflated) {
+        const qint64 limit = sizeLimit(name);
+        if (size > limit || totalSize + size > maximumInflated) {
             findings.error("archive.too-large", name, QString(),
-                QStringLiteral("The entry is too large to check (%1 bytes)").arg(declared));
+                size > limit && limit < ReadBounds::maximumEntrySize
+                    ? QStringLiteral("The entry is too large to check (%1 bytes; at most %2 for "
+                                     "this file)")
+                          .arg(declared)
+                          .arg(limit)
+                    : QStringLiteral("The entry is too large to check (%1 bytes)").arg(declared));
+            contents.m_skipped.insert(name);
             continue;
         }
         QString error;
@@ -143,6 +160,7 @@ PackageContents PackageContents::read(
         if (!bytes) {
             findings.error("archive.unreadable-entry", name, QString(),
                 QStringLiteral("The entry cannot be read: ") + error);
+            contents.m_skipped.insert(name);
             continue;
         }
         totalSize += size;

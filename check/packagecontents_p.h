@@ -6,6 +6,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -18,10 +19,15 @@ class FindingList;
 class PackageContents
 {
 public:
+    // The size up to which an entry of that name is read.
+    static qint64 sizeLimit(QStringView name);
+
     bool isArchive() const { return m_isArchive; }
     QStringList fileNames() const { return m_fileNames; }
     bool contains(const QString &name) const { return m_files.contains(name); }
     QByteArray file(const QString &name) const { return m_files.value(name); }
+    // Entries of a safe name that were too large or damaged to read; already reported.
+    bool isSkipped(const QString &name) const { return m_skipped.contains(name); }
 
     // The bytes inflated to read the package.
     qint64 inflatedSize() const { return m_inflatedSize; }
@@ -37,6 +43,7 @@ private:
     qint64 m_inflatedSize = 0;
     QStringList m_fileNames;
     QHash<QString, QByteArray> m_files;
+    QSet<QString> m_skipped;
 };
 
 } // namespace Tessary

@@ -21,7 +21,7 @@ public:
         const PackageContents &bundle, FindingList &bundleFindings) const;
 
     // Copies of a checker share the certificates, which are only read after loading.
-    TrustedCertificates trusted;
+    TrustedCertificates trusted = loadTrustedCertificates(QString());
 };
 
 /*!
@@ -43,7 +43,8 @@ public:
 */
 
 /*!
-    Constructs a checker that does not check certificate chains.
+    Constructs a checker that checks signer chains against Apple's root certificate, which is
+    built into the library.
 */
 PassChecker::PassChecker()
     : d(std::make_unique<PassCheckerPrivate>())
@@ -71,9 +72,9 @@ PassChecker &PassChecker::operator=(const PassChecker &other)
 PassChecker::~PassChecker() = default;
 
 /*!
-    Returns the file of trusted certificates (PEM) that signer chains are checked against,
-    or an empty string when chains are not checked.
-    \sa setCaFile()
+    Returns the file of trusted certificates (PEM) that signer chains are checked against, or
+    an empty string when they are checked against Apple's root certificate, the default.
+    \sa setCaFile(), isChainCheckEnabled()
 */
 QString PassChecker::caFile() const
 {
@@ -81,15 +82,50 @@ QString PassChecker::caFile() const
 }
 
 /*!
-    Checks the signer's certificate chain against the PEM certificates in \a fileName, at the
-    time the package was signed. With an empty name (the default) the chain is not checked
-    and a \c signature.chain-not-checked note says so. The file is read here, once, for every
-    package checked afterwards; a file that cannot be read gives a
-    \c signature.ca-unreadable error for every package checked.
+    Checks signer chains against the PEM certificates in \a fileName instead of Apple's root
+    certificate, at the time the package was signed (or now, when the signature does not say).
+    An empty name goes back to Apple's root. The file is read here, once, for every package
+    checked afterwards. A file that cannot be used (missing, not a regular file, unreadable,
+    or without a PEM certificate) gives a \c signature.ca-unreadable error for every package
+    checked, and caFileError() says why.
+
+    As a wallet trusts only the root, intermediate certificates count only when the signature
+    carries them; the file's own intermediates do not complete a chain.
+    \sa caFileError(), setChainCheckEnabled()
 */
 void PassChecker::setCaFile(const QString &fileName)
 {
+    const bool checkChain = d->trusted.checkChain;
     d->trusted = loadTrustedCertificates(fileName);
+    d->trusted.checkChain = checkChain;
+}
+
+/*!
+    Returns why the file given to setCaFile() cannot be used, or an empty string when it can
+    (and when no file is set).
+*/
+QString PassChecker::caFileError() const
+{
+    return d->trusted.store ? QString() : d->trusted.error;
+}
+
+/*!
+    Returns whether signer chains are checked; true unless turned off.
+    \sa setChainCheckEnabled()
+*/
+bool PassChecker::isChainCheckEnabled() const
+{
+    return d->trusted.checkChain;
+}
+
+/*!
+    Turns the check of signer chains on or off as \a enabled says. With the check off, each
+    signed package gets a \c signature.chain-not-checked note instead, and the CA file is not
+    used.
+*/
+void PassChecker::setChainCheckEnabled(bool enabled)
+{
+    d->trusted.checkChain = enabled;
 }
 
 namespace {
@@ -173,8 +209,8 @@ QList<CheckFinding> PassCheckerPrivate::checkBundle(
     Checks the pass package or bundle \a package and returns its findings.
 
     For a pass package (\c .pkpass) the findings come errors first, then warnings, then notes,
-    each group in the order the checks found them. A sound package gives only the
-    \c signature.chain-not-checked note when no CA file is set, and no finding otherwise.
+    each group in the order the checks found them. A sound package gives no finding, or only
+    the \c signature.chain-not-checked note when chain checking is off.
     Input that is not a package at all gives an \c archive.invalid error.
 
     A bundle (\c .pkpasses: an archive without "pass.json" whose members are pass packages)

@@ -21,13 +21,18 @@ QString unescaped(const QString &text, qsizetype begin, qsizetype end)
     return raw;
 }
 
-// The keys of the file, or the reason it does not parse.
-bool parseKeys(const QString &text, QSet<QString> *keys, QString *error)
+// The keys of the file that are among the wanted texts, or the reason it does not parse.
+// Other keys are not kept, so big files cost little memory.
+bool parseKeys(
+    const QString &text, const QSet<QString> &wanted, QSet<QString> *keys, QString *error)
 {
     StringsTokenizer tokenizer(text.constData(), text.size(), StringsTokenizer::Strict);
     StringsEntry entry;
-    while (tokenizer.next(&entry))
-        keys->insert(unescaped(text, entry.keyBegin, entry.keyEnd));
+    while (tokenizer.next(&entry)) {
+        const QString key = unescaped(text, entry.keyBegin, entry.keyEnd);
+        if (wanted.contains(key))
+            keys->insert(key);
+    }
     *error = tokenizer.error();
     return error->isEmpty();
 }
@@ -61,12 +66,18 @@ QSet<QString> localizableTexts(const QJsonObject &pass)
 
 void checkStrings(const PackageContents &contents, const QJsonObject &pass, FindingList &findings)
 {
-    QMap<QString, QSet<QString>> keysByFile;
+    QStringList files;
     for (const QString &name : contents.fileNames()) {
         const QStringList parts = name.split(u'/');
-        if (parts.size() != 2 || !parts.at(0).endsWith(QLatin1String(".lproj"))
-            || parts.at(1) != QLatin1String("pass.strings"))
-            continue;
+        if (parts.size() == 2 && parts.at(0).endsWith(QLatin1String(".lproj"))
+            && parts.at(1) == QLatin1String("pass.strings"))
+            files.append(name);
+    }
+    // Translations are compared only between two files or more.
+    const QSet<QString> texts = files.size() > 1 ? localizableTexts(pass) : QSet<QString>();
+    // For each file, the texts of the pass that it translates.
+    QMap<QString, QSet<QString>> keysByFile;
+    for (const QString &name : std::as_const(files)) {
         bool decoded = false;
         const QString text = decodeStringsFile(contents.file(name), &decoded);
         if (!decoded) {
@@ -77,7 +88,7 @@ void checkStrings(const PackageContents &contents, const QJsonObject &pass, Find
         }
         QSet<QString> keys;
         QString error;
-        if (!parseKeys(text, &keys, &error)) {
+        if (!parseKeys(text, texts, &keys, &error)) {
             findings.error("strings.syntax", name, QString(),
                 QStringLiteral("The strings file does not parse: ") + error);
             continue;
@@ -89,9 +100,7 @@ void checkStrings(const PackageContents &contents, const QJsonObject &pass, Find
     QSet<QString> anyLanguage;
     for (const QSet<QString> &keys : std::as_const(keysByFile))
         anyLanguage.unite(keys);
-    QSet<QString> texts = localizableTexts(pass);
-    texts.intersect(anyLanguage);
-    QStringList sorted(texts.cbegin(), texts.cend());
+    QStringList sorted(anyLanguage.cbegin(), anyLanguage.cend());
     sorted.sort();
     for (const QString &text : std::as_const(sorted)) {
         for (auto it = keysByFile.cbegin(); it != keysByFile.cend(); ++it) {

@@ -15,6 +15,10 @@ inline constexpr qint64 maximumEntrySize = 64 * 1024 * 1024;
 // All entries of one archive together, the members of a bundle together, and a package file
 // that is read into memory whole.
 inline constexpr qint64 maximumTotalSize = 256 * 1024 * 1024;
+// "pass.json" is parsed whole, at several times its size in memory; real ones are kilobytes.
+inline constexpr qint64 maximumPassJsonSize = 4 * 1024 * 1024;
+// A strings file is decoded whole; larger ones are left unread.
+inline constexpr qint64 maximumStringsSize = 4 * 1024 * 1024;
 // Entries of one archive that are looked at.
 inline constexpr qint64 maximumEntryCount = 10000;
 

@@ -114,16 +114,21 @@ int runCheck(
         err << "tessary-info: no pass package to check\n";
         return 2;
     }
+    if (!options.checkChain && !options.caFile.isEmpty()) {
+        err << "tessary-info: a CA file is given, but chain checking is off\n";
+        return 2;
+    }
+    PassChecker checker;
+    checker.setChainCheckEnabled(options.checkChain);
     if (!options.caFile.isEmpty()) {
-        QFile ca(options.caFile);
-        if (!ca.open(QIODevice::ReadOnly)) {
-            err << "tessary-info: " << terminalSafe(options.caFile) << ": " << ca.errorString()
-                << '\n';
+        // Missing, unreadable or not PEM: each would fail every package alike.
+        checker.setCaFile(options.caFile);
+        if (!checker.caFileError().isEmpty()) {
+            err << "tessary-info: " << terminalSafe(options.caFile)
+                << ": cannot be used as a CA file: " << terminalSafe(checker.caFileError()) << '\n';
             return 2;
         }
     }
-    PassChecker checker;
-    checker.setCaFile(options.caFile);
     bool failed = false;
     QJsonArray results;
     for (const QString &fileName : files) {

@@ -160,8 +160,9 @@ int main(int argc, char **argv)
     case Mode::Show:
         return show(options);
     case Mode::Check:
-        return runCheck(
-            options.files, {options.format == OutputFormat::Json, options.caFile}, out(), err());
+        return runCheck(options.files,
+            {options.format == OutputFormat::Json, options.caFile, options.checkChain}, out(),
+            err());
     }
     return 2;
 }

@@ -35,9 +35,12 @@ struct OptionSet
         QStringLiteral("Checks each package the way a wallet would and lists every problem "
                        "found; exits with 1 when a package has an error.")};
     QCommandLineOption ca {QStringLiteral("ca"),
-        QStringLiteral("With --check, also checks the signer's certificate chain against the "
-                       "PEM certificates in <file>."),
+        QStringLiteral("With --check, checks the signer's certificate chain against the PEM "
+                       "certificates in <file> instead of Apple's root certificate."),
         QStringLiteral("file")};
+    QCommandLineOption noChainCheck {QStringLiteral("no-chain-check"),
+        QStringLiteral("With --check, does not check the signer's certificate chain; a note "
+                       "says so.")};
     QCommandLineOption showSecrets {QStringLiteral("show-secrets"),
         QStringLiteral("Also shows the authentication token, which lets anyone who has it "
                        "query the pass's web service.")};
@@ -83,6 +86,11 @@ QString readValues(const QCommandLineParser &parser, const OptionSet &set, Optio
     options->caFile = parser.value(set.ca);
     if (parser.isSet(set.ca) && options->mode != Mode::Check)
         return QStringLiteral("--ca needs --check");
+    options->checkChain = !parser.isSet(set.noChainCheck);
+    if (!options->checkChain && options->mode != Mode::Check)
+        return QStringLiteral("--no-chain-check needs --check");
+    if (!options->checkChain && parser.isSet(set.ca))
+        return QStringLiteral("--ca and --no-chain-check exclude each other");
     options->files = parser.positionalArguments();
     if (options->files.isEmpty())
         return QStringLiteral("No file given");
@@ -102,7 +110,7 @@ ParseResult parseOptions(const QStringList &arguments, Options *options)
     const QCommandLineOption version = parser.addVersionOption();
     const OptionSet set;
     parser.addOptions({set.json, set.language, set.member, set.images, set.ratio, set.showSecrets,
-        set.check, set.ca});
+        set.check, set.ca, set.noChainCheck});
     parser.addPositionalArgument(QStringLiteral("files"),
         QStringLiteral("The .pkpass files or .pkpasses bundles to read."),
         QStringLiteral("FILE..."));

@@ -24,7 +24,8 @@ struct Options
     QString imageDirectory; // empty: write no images
     uint devicePixelRatio = 1;
     bool showSecrets = false;
-    QString caFile; // empty: signer chains are not checked
+    QString caFile; // empty: signer chains are checked against Apple's root certificate
+    bool checkChain = true;
     QStringList files;
 };
 

@@ -439,6 +439,11 @@ void tst_Tool::usage_data()
         QStringLiteral("--ratio"), QStringLiteral("2x"), QStringLiteral("rich.pkpass")};
     QTest::newRow("ca without check") << QStringList {
         QStringLiteral("--ca"), QStringLiteral("ca.pem"), QStringLiteral("rich.pkpass")};
+    QTest::newRow("no-chain-check without check")
+        << QStringList {QStringLiteral("--no-chain-check"), QStringLiteral("rich.pkpass")};
+    QTest::newRow("ca with no-chain-check")
+        << QStringList {QStringLiteral("--check"), QStringLiteral("--no-chain-check"),
+               QStringLiteral("--ca"), QStringLiteral("ca.pem"), QStringLiteral("rich.pkpass")};
 }
 
 void tst_Tool::usage()
