@@ -3,6 +3,11 @@
 #include "images.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryFile>
+#include <QtGui/QImage>
+
+#include <cstdio>
 
 namespace TessaryInfo {
 
@@ -29,18 +34,48 @@ QString imageFilePath(const QString &directory, const QString &picture, uint dev
     return QDir(directory).filePath(picture + ratio + QLatin1String(".png"));
 }
 
-void writeImage(ImageReport *report, const QString &directory)
+// Written to a new file beside the target and renamed over it: an existing name, a symlink
+// included, is replaced rather than written through.
+bool savePng(const QImage &image, const QString &path)
 {
-    if (report->image.isNull()) {
+    QTemporaryFile file(QFileInfo(path).dir().filePath(QStringLiteral(".tessary-XXXXXX.png")));
+    if (!file.open() || !image.save(&file, "PNG") || !file.flush())
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::ReadOther);
+    if (std::rename(
+            QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData())
+        != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
+}
+
+void writeImage(ImageReport *report, const QImage &image, const QString &directory)
+{
+    if (image.isNull()) {
         report->error = QStringLiteral("Image %1 does not decode").arg(report->picture);
         return;
     }
-    const QString path
-        = imageFilePath(directory, report->picture, uint(report->image.devicePixelRatio()));
-    if (report->image.save(path, "PNG"))
+    const QString path = imageFilePath(directory, report->picture, uint(image.devicePixelRatio()));
+    if (savePng(image, path))
         report->path = path;
     else
         report->error = QStringLiteral("Cannot write %1").arg(path);
+}
+
+ImageReport decodeImage(
+    const Tessary::Pass &pass, const QString &name, uint devicePixelRatio, const QString &directory)
+{
+    ImageReport report;
+    report.picture = name;
+    const QImage image = pass.image(name, devicePixelRatio);
+    report.decoded = !image.isNull();
+    report.size = image.size();
+    report.ratio = report.decoded ? image.devicePixelRatio() : 0;
+    if (!directory.isEmpty())
+        writeImage(&report, image, directory);
+    return report;
 }
 
 } // namespace
@@ -54,12 +89,18 @@ QList<ImageReport> collectImages(
     for (const QLatin1String name : pictureNames) {
         if (!pass.hasImage(name))
             continue;
-        ImageReport report {name, decode ? pass.image(name, devicePixelRatio) : QImage(), {}, {}};
-        if (!canWrite)
+        if (!canWrite) {
+            ImageReport report;
+            report.picture = name;
             report.error = QStringLiteral("Cannot create folder %1").arg(directory);
-        else if (!directory.isEmpty())
-            writeImage(&report, directory);
-        reports.append(report);
+            reports.append(report);
+        } else if (decode) {
+            reports.append(decodeImage(pass, name, devicePixelRatio, directory));
+        } else {
+            ImageReport report;
+            report.picture = name;
+            reports.append(report);
+        }
     }
     return reports;
 }

@@ -6,15 +6,18 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
-#include <QtGui/QImage>
+#include <QtCore/QSize>
 
 namespace TessaryInfo {
 
-// One picture a pass has, decoded at the requested ratio, and where it was written.
+// One picture a pass has, decoded at the requested ratio, and where it was written. Only its
+// size is kept: the pixels are dropped once written.
 struct ImageReport
 {
     QString picture;
-    QImage image; // null when the picture does not decode or was not decoded
+    bool decoded = false; // false when the picture does not decode or was not decoded
+    QSize size;
+    qreal ratio = 0;
     QString path; // the PNG file written, if any
     QString error; // why it could not be written
 };
