@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "images.h"
 
+#include "loadlimits_p.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryFile>
@@ -12,6 +14,9 @@
 namespace TessaryInfo {
 
 namespace {
+
+// Maps to zlib level 1 in Qt's PNG writer.
+constexpr int pngQuality = 80;
 
 const QLatin1String pictureNames[] = {
     QLatin1String("icon"),
@@ -39,7 +44,8 @@ QString imageFilePath(const QString &directory, const QString &picture, uint dev
 bool savePng(const QImage &image, const QString &path)
 {
     QTemporaryFile file(QFileInfo(path).dir().filePath(QStringLiteral(".tessary-XXXXXX.png")));
-    if (!file.open() || !image.save(&file, "PNG") || !file.flush())
+    // Light compression: the files are for looking at, and the pictures may be large.
+    if (!file.open() || !image.save(&file, "PNG", pngQuality) || !file.flush())
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
         | QFileDevice::ReadOther);
@@ -80,8 +86,8 @@ ImageReport decodeImage(
 
 } // namespace
 
-QList<ImageReport> collectImages(
-    const Tessary::Pass &pass, uint devicePixelRatio, const QString &directory, bool decode)
+QList<ImageReport> collectImages(const Tessary::Pass &pass, uint devicePixelRatio,
+    const QString &directory, bool decode, qint64 *pixelBudget)
 {
     decode = decode || !directory.isEmpty();
     QList<ImageReport> reports;
@@ -94,8 +100,18 @@ QList<ImageReport> collectImages(
             report.picture = name;
             report.error = QStringLiteral("Cannot create folder %1").arg(directory);
             reports.append(report);
+        } else if (decode && *pixelBudget <= 0) {
+            ImageReport report;
+            report.picture = name;
+            report.error = QStringLiteral("Image %1 not decoded: the pictures decoded from this "
+                                          "file exceed %2 megapixels")
+                               .arg(name)
+                               .arg(Tessary::Internal::maximumDecodedPixelsPerFile / 1000000);
+            reports.append(report);
         } else if (decode) {
             reports.append(decodeImage(pass, name, devicePixelRatio, directory));
+            const QSize size = reports.last().size;
+            *pixelBudget -= qint64(size.width()) * size.height();
         } else {
             ImageReport report;
             report.picture = name;

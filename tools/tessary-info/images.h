@@ -23,8 +23,9 @@ struct ImageReport
 };
 
 // The pictures of the pass, decoded at the ratio when decode is set or a directory is given,
-// and written as PNG into that directory.
-QList<ImageReport> collectImages(
-    const Tessary::Pass &pass, uint devicePixelRatio, const QString &directory, bool decode);
+// and written as PNG into that directory. Decoding takes the pixels of each picture from
+// pixelBudget; once it is spent, the remaining pictures are refused with an error.
+QList<ImageReport> collectImages(const Tessary::Pass &pass, uint devicePixelRatio,
+    const QString &directory, bool decode, qint64 *pixelBudget);
 
 } // namespace TessaryInfo

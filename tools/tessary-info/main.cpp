@@ -8,6 +8,7 @@
 #include "images.h"
 #include "inputs.h"
 #include "jsonwriter.h"
+#include "loadlimits_p.h"
 #include "options.h"
 #include "terminal.h"
 #include "textprinter.h"
@@ -110,8 +111,12 @@ public:
         const Tessary::Pass &pass = *loaded.pass;
         // Text output names the pictures only; JSON gives their sizes.
         const bool decode = m_options.format == OutputFormat::Json;
+        if (fileIndex != m_fileIndex) {
+            m_fileIndex = fileIndex;
+            m_pixelBudget = Tessary::Internal::maximumDecodedPixelsPerFile;
+        }
         loaded.images = collectImages(pass, m_options.devicePixelRatio,
-            imageDirectory(m_options, fileIndex, isBundle, index), decode);
+            imageDirectory(m_options, fileIndex, isBundle, index), decode, &m_pixelBudget);
         switch (m_options.format) {
         case OutputFormat::Text:
             loaded.text = TextPrinter::passText(pass, loaded.images, m_options);
@@ -130,6 +135,8 @@ public:
 private:
     const Options &m_options;
     TessaryCalendar::Calendar m_calendar;
+    qsizetype m_fileIndex = -1;
+    qint64 m_pixelBudget = 0;
 };
 
 int show(const Options &options)

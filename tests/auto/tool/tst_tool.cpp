@@ -127,6 +127,7 @@ private Q_SLOTS:
     void jsonEscapesTerminalControls();
     void images();
     void imagesReplaceSymlinks();
+    void imagesWithinAPixelBudget();
     void calendar();
     void bundleReadLimit();
     void realWorldPasses();
@@ -614,6 +615,29 @@ void tst_Tool::imagesReplaceSymlinks()
     // No temporary file is left behind.
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tessary")),
         QStringList());
+}
+
+// Pictures at the size bound: those past what one file may decode are refused, not decoded.
+void tst_Tool::imagesWithinAPixelBudget()
+{
+    QStringList names;
+    for (int i = 1; i <= 17; ++i)
+        names.append(QStringLiteral("m%1.pkpass").arg(i));
+    const QByteArray member = passPackage(stylePass(QStringLiteral("generic")),
+        {{QStringLiteral("logo.png"), pngBytes({2048, 2048})}});
+    write(QStringLiteral("pictures.pkpasses"),
+        ZipWriter().addCopies(names, member, ZipEntryOptions()).data());
+
+    const Run result = run({QStringLiteral("--json"), QStringLiteral("pictures.pkpasses")});
+    QCOMPARE(result.exitCode, 1);
+    const QJsonArray members = result.json()[u"members"].toArray();
+    QCOMPARE(members.size(), 17);
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        const QJsonValue logo = members.at(i)[u"pass"][u"images"][0];
+        QCOMPARE(logo[u"decoded"].toBool(), i < 16);
+    }
+    QCOMPARE(result.errLines().size(), 1);
+    QVERIFY(result.err.contains(QStringLiteral("m17.pkpass: Image logo not decoded")));
 }
 
 void tst_Tool::calendar()
