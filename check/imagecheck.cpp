@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "checks_p.h"
 #include "findinglist_p.h"
+#include "loadlimits_p.h"
 #include "packagecontents_p.h"
 
 #include <QtCore/QBuffer>
@@ -16,12 +17,10 @@ namespace Tessary {
 
 namespace {
 
-// Far above the largest picture a wallet shows (1125 x 660 pixels at @3x), far below what costs
-// much to decode: 2048 x 2048 pixels decode into 16 MiB.
-constexpr qint64 maximumPixels = 2048 * 2048;
-// What a package's pictures may cost to decode in all; a real package, with pictures in many
-// languages, decodes a fraction of this.
-constexpr qint64 maximumDecodedPixels = 64 * 1024 * 1024;
+// The reader's bounds: what a package's pictures may cost to decode in all; a real package,
+// with pictures in many languages, decodes a fraction of this.
+constexpr qint64 maximumPixels = Internal::maximumImagePixels;
+constexpr qint64 maximumDecodedPixels = Internal::maximumDecodedPixelsPerFile;
 
 // The size a PNG's header states, read without decoding; invalid when the bytes do not start
 // as a PNG does.

@@ -54,10 +54,10 @@ bool isFileName(QStringView name)
 qint64 PackageContents::sizeLimit(QStringView name)
 {
     if (name == QLatin1String("pass.json"))
-        return ReadBounds::maximumPassJsonSize;
+        return Internal::maximumPassJsonSize;
     if (name.endsWith(QLatin1String(".lproj/pass.strings")))
-        return ReadBounds::maximumStringsSize;
-    return ReadBounds::maximumEntrySize;
+        return Internal::maximumStringsSize;
+    return Internal::maximumEntrySize;
 }
 
 void PackageContents::addFile(const QString &name, const QByteArray &bytes)
@@ -92,16 +92,16 @@ PackageContents PackageContents::read(
 
     const std::vector<ZipMember> members = archive.members();
     const auto count = qint64(members.size());
-    if (count > ReadBounds::maximumEntryCount) {
+    if (count > Internal::maximumEntryCount) {
         findings.error("archive.too-large", QString(), QString(),
             QStringLiteral("The archive has %1 entries; only the first %2 were read")
                 .arg(count)
-                .arg(ReadBounds::maximumEntryCount));
+                .arg(Internal::maximumEntryCount));
     }
     QSet<QString> seen;
     QSet<QString> folders;
     qint64 totalSize = 0;
-    for (qint64 i = 0; i < qMin(count, ReadBounds::maximumEntryCount); ++i) {
+    for (qint64 i = 0; i < qMin(count, Internal::maximumEntryCount); ++i) {
         const ZipMember &member = members[size_t(i)];
         const QByteArray &raw = member.rawName;
         const QString &name = member.name;
@@ -142,11 +142,11 @@ PackageContents PackageContents::read(
             continue;
         }
         const quint64 declared = *member.size;
-        const auto size = qint64(qMin<quint64>(declared, ReadBounds::maximumTotalSize + 1));
+        const auto size = qint64(qMin<quint64>(declared, Internal::maximumPackageBytes + 1));
         const qint64 limit = sizeLimit(name);
         if (size > limit || totalSize + size > maximumInflated) {
             findings.error("archive.too-large", name, QString(),
-                size > limit && limit < ReadBounds::maximumEntrySize
+                size > limit && limit < Internal::maximumEntrySize
                     ? QStringLiteral("The entry is too large to check (%1 bytes; at most %2 for "
                                      "this file)")
                           .arg(declared)

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
-#include "readbounds_p.h"
+#include "loadlimits_p.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
@@ -34,7 +34,7 @@ public:
 
     // Reads at most maximumInflated bytes of entries; the rest are reported as too large.
     static PackageContents read(const QByteArray &package, FindingList &findings,
-        qint64 maximumInflated = ReadBounds::maximumTotalSize);
+        qint64 maximumInflated = Internal::maximumPackageBytes);
 
 private:
     void addFile(const QString &name, const QByteArray &bytes);

@@ -180,7 +180,7 @@ QList<CheckFinding> PassCheckerPrivate::checkBundle(
     const PackageContents &bundle, FindingList &bundleFindings) const
 {
     QList<CheckFinding> memberFindings;
-    qint64 budget = ReadBounds::maximumTotalSize;
+    qint64 budget = Internal::maximumBundleBytes;
     for (const QString &name : bundle.fileNames()) {
         if (!isMemberName(name)) {
             bundleFindings.warning("bundle.unknown-file", name, QString(),
@@ -251,10 +251,10 @@ QList<CheckFinding> PassChecker::checkFile(const QString &fileName) const
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return unreadable(file.errorString());
-    if (file.size() > ReadBounds::maximumTotalSize)
+    if (file.size() > Internal::maximumPackageBytes)
         return unreadable(QStringLiteral("The file is larger than %1 MiB, too large to be a "
                                          "pass package")
-                              .arg(ReadBounds::maximumTotalSize >> 20));
+                              .arg(Internal::maximumPackageBytes >> 20));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return unreadable(file.errorString());

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
-#include "readbounds_p.h"
+#include "loadlimits_p.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
@@ -108,7 +108,7 @@ class ZipArchive
 {
 public:
     // Untrusted packages could otherwise inflate a tiny entry into gigabytes.
-    static constexpr quint64 maximumEntrySize = ReadBounds::maximumEntrySize;
+    static constexpr quint64 maximumEntrySize = Internal::maximumEntrySize;
 
     // A file read with a readAheadSize of 0 costs a system call for each of libzip's small
     // reads; with more, whole runs of records come from memory until releaseReadBuffer().

@@ -3,6 +3,7 @@
 #include "passloader.h"
 
 #include "bundlerules_p.h"
+#include "loadlimits_p.h"
 
 #include <Tessary/loaderror.h>
 #include <Tessary/passes.h>
