@@ -53,17 +53,10 @@ struct OpenSslFree
 template<typename T>
 using OpenSslPtr = std::unique_ptr<T, OpenSslFree>;
 
+// Owns the stack and its certificates, as CMS_get1_certs() hands them out.
 struct CertificateStackFree
 {
-    // The signers stack borrows its certificates; the certificates stack owns them.
-    bool owning = false;
-    void operator()(STACK_OF(X509) * stack) const
-    {
-        if (owning)
-            sk_X509_pop_free(stack, X509_free);
-        else
-            sk_X509_free(stack);
-    }
+    void operator()(STACK_OF(X509) * stack) const { sk_X509_pop_free(stack, X509_free); }
 };
 using CertificateStack = std::unique_ptr<STACK_OF(X509), CertificateStackFree>;
 
@@ -443,7 +436,7 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass,
     }
     if (!contents.contains(manifestName))
         return;
-    const CertificateStack carried(CMS_get1_certs(cms.get()), CertificateStackFree {true});
+    const CertificateStack carried(CMS_get1_certs(cms.get()));
     X509 *signer = signerCertificate(cms.get(), carried.get());
     if (!signer) {
         findings.error("signature.invalid", signatureName, QString(),
