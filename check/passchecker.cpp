@@ -35,6 +35,10 @@ public:
     of "pass.json" and its fields, the pictures, the manifest, the signature and the strings
     files. docs/checks.md lists every finding.
 
+    The signer's certificate chain is checked, as a wallet checks it, against Apple's root
+    certificate, which the library carries; setCaFile() trusts other certificates instead, and
+    setChainCheckEnabled() turns the check off.
+
     The work is bounded on hostile input: entries are read up to a size limit, findings of
     one kind are capped, and no input makes the check fail or crash.
 

@@ -53,17 +53,10 @@ struct OpenSslFree
 template<typename T>
 using OpenSslPtr = std::unique_ptr<T, OpenSslFree>;
 
+// Owns the stack and its certificates, as CMS_get1_certs() hands them out.
 struct CertificateStackFree
 {
-    // The signers stack borrows its certificates; the certificates stack owns them.
-    bool owning = false;
-    void operator()(STACK_OF(X509) * stack) const
-    {
-        if (owning)
-            sk_X509_pop_free(stack, X509_free);
-        else
-            sk_X509_free(stack);
-    }
+    void operator()(STACK_OF(X509) * stack) const { sk_X509_pop_free(stack, X509_free); }
 };
 using CertificateStack = std::unique_ptr<STACK_OF(X509), CertificateStackFree>;
 
@@ -240,6 +233,20 @@ bool containsCertificate(STACK_OF(X509) * certificates, X509 *certificate)
     return false;
 }
 
+// The distinguished name as one line in the order it is stored, such as "CN=...,OU=G4".
+QString nameText(const X509_NAME *name)
+{
+    const OpenSslPtr<BIO> output(BIO_new(BIO_s_mem()));
+    if (!output
+        || X509_NAME_print_ex(
+               output.get(), name, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB & ~XN_FLAG_DN_REV)
+            < 0)
+        return QStringLiteral("an unreadable name");
+    char *data = nullptr;
+    const long size = BIO_get_mem_data(output.get(), &data);
+    return QString::fromUtf8(data, qsizetype(size));
+}
+
 QString certificateName(X509 *certificate)
 {
     return quoted(subjectEntry(certificate, NID_commonName).value_or(QStringLiteral("unnamed")));
@@ -274,10 +281,15 @@ void checkChain(STACK_OF(X509) * carried, X509 *signer, const ASN1_TIME *signedA
         X509_STORE_CTX_set_time(context.get(), 0, timegm(&parts));
     if (X509_verify_cert(context.get()) != 1) {
         const int error = X509_STORE_CTX_get_error(context.get());
+        X509 *current = X509_STORE_CTX_get_current_cert(context.get());
         ERR_clear_error();
-        findings.error("signature.chain-invalid", signatureName, QString(),
-            QStringLiteral("The certificate chain does not lead to ") + anchor
-                + QStringLiteral(": ") + QString::fromUtf8(X509_verify_cert_error_string(error)));
+        QString message = QStringLiteral("The certificate chain does not lead to ") + anchor
+            + QStringLiteral(": ") + QString::fromUtf8(X509_verify_cert_error_string(error));
+        // Most often the signature carries another intermediate than the one that issued.
+        if (current && error == X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY)
+            message += QStringLiteral(" (the signature does not carry the issuer ")
+                + quoted(nameText(X509_get_issuer_name(current))) + u')';
+        findings.error("signature.chain-invalid", signatureName, QString(), message);
         return;
     }
     // A wallet trusts only the root: the certificates between it and the signer must come with
@@ -424,7 +436,7 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass,
     }
     if (!contents.contains(manifestName))
         return;
-    const CertificateStack carried(CMS_get1_certs(cms.get()), CertificateStackFree {true});
+    const CertificateStack carried(CMS_get1_certs(cms.get()));
     X509 *signer = signerCertificate(cms.get(), carried.get());
     if (!signer) {
         findings.error("signature.invalid", signatureName, QString(),
