@@ -20,6 +20,16 @@ QJsonValue dateValue(const QDateTime &date)
     return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue();
 }
 
+QJsonArray relevantDatesToJson(const Pass &pass)
+{
+    QJsonArray array;
+    for (const auto &interval : pass.relevantDates()) {
+        array.append(QJsonObject {{QLatin1String("start"), dateValue(interval.first)},
+            {QLatin1String("end"), dateValue(interval.second)}});
+    }
+    return array;
+}
+
 QJsonValue urlValue(const QUrl &url)
 {
     return url.isEmpty() ? QJsonValue() : QJsonValue(url.toString(QUrl::FullyEncoded));
@@ -207,6 +217,8 @@ QJsonObject passToJson(const Pass &pass, const QList<ImageReport> &images, const
         {QLatin1String("passTypeIdentifier"), pass.passTypeIdentifier()},
         {QLatin1String("groupingIdentifier"), pass.groupingIdentifier()},
         {QLatin1String("relevantDate"), dateValue(pass.relevantDate())},
+        {QLatin1String("relevantDates"), relevantDatesToJson(pass)},
+        {QLatin1String("referenceDate"), dateValue(pass.referenceDate())},
         {QLatin1String("expirationDate"), dateValue(pass.expirationDate())},
         {QLatin1String("voided"), pass.isVoided()},
         {QLatin1String("webServiceUrl"), urlValue(pass.webServiceUrl())},

@@ -691,6 +691,20 @@ void tst_Tool::calendar()
         (QStringList {
             QStringLiteral("2025-03-01T18:30:00Z"), QStringLiteral("2025-03-02T19:30:00Z")}));
 
+    // --json gives the same dates.
+    const QJsonArray members = run({QStringLiteral("--json"), QStringLiteral("dated.pkpasses")})
+                                   .json()[u"members"]
+                                   .toArray();
+    QCOMPARE(members.size(), 3);
+    const QJsonObject first = members.at(0)[u"pass"].toObject();
+    QCOMPARE(first[u"relevantDates"].toArray(),
+        (QJsonArray {
+            QJsonObject {{QStringLiteral("start"), QStringLiteral("2025-03-01T19:30:00+01:00")},
+                {QStringLiteral("end"), QJsonValue()}}}));
+    QCOMPARE(first[u"referenceDate"].toString(), QStringLiteral("2025-03-01T19:30:00+01:00"));
+    QCOMPARE(members.at(1)[u"pass"][u"relevantDates"].toArray(), QJsonArray());
+    QVERIFY(members.at(1)[u"pass"][u"referenceDate"].isNull());
+
     const Run none = run({QStringLiteral("--ics"), QStringLiteral("bundle.pkpasses")});
     QCOMPARE(none.exitCode, 1);
     QVERIFY(none.out.isEmpty());
