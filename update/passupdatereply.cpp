@@ -201,7 +201,7 @@ void PassUpdateReplyPrivate::checkDeclaredSize()
 
 void PassUpdateReplyPrivate::readBody()
 {
-    if (!network || tooLarge)
+    if (!network || tooLarge || !network->isOpen())
         return;
     // One byte past the bound tells a body that is too large from one that fits exactly.
     body += network->read(settings.maximumSize + 1 - body.size());

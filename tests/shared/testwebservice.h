@@ -55,8 +55,8 @@ public:
         X509_set_issuer_name(m_server.get(), X509_get_subject_name(m_ca.get()));
         addExtension(m_ca.get(), m_server.get(), NID_basic_constraints, "CA:FALSE");
         addExtension(m_ca.get(), m_server.get(), NID_ext_key_usage, "serverAuth");
-        addExtension(m_ca.get(), m_server.get(), NID_subject_alt_name,
-            "DNS:localhost,IP:127.0.0.1");
+        addExtension(
+            m_ca.get(), m_server.get(), NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
         X509_sign(m_server.get(), m_caKey.get(), EVP_sha256());
     }
 
@@ -69,8 +69,8 @@ public:
     QSslKey serverKey() const
     {
         const std::unique_ptr<BIO, TestCertificateFree> output(BIO_new(BIO_s_mem()));
-        PEM_write_bio_PrivateKey(output.get(), m_serverKey.get(), nullptr, nullptr, 0, nullptr,
-            nullptr);
+        PEM_write_bio_PrivateKey(
+            output.get(), m_serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr);
         return QSslKey(readAll(output.get()), QSsl::Ec, QSsl::Pem);
     }
 

@@ -42,11 +42,9 @@ inline QJsonObject passJson(const QUrl &webService, const QString &serial, const
         {QStringLiteral("description"), QStringLiteral("Boarding pass")},
         {QStringLiteral("organizationName"), QStringLiteral("Example Air")},
         {QStringLiteral("passTypeIdentifier"), passTypeId},
-        {QStringLiteral("teamIdentifier"), teamId},
-        {QStringLiteral("serialNumber"), serial},
+        {QStringLiteral("teamIdentifier"), teamId}, {QStringLiteral("serialNumber"), serial},
         {QStringLiteral("webServiceURL"), webService.toString()},
-        {QStringLiteral("authenticationToken"), token},
-        {QStringLiteral("boardingPass"), style}};
+        {QStringLiteral("authenticationToken"), token}, {QStringLiteral("boardingPass"), style}};
 }
 
 inline PackageFiles passFiles(const QJsonObject &pass)
