@@ -18,15 +18,24 @@ public:
 };
 
 /*!
+    \def TESSARY_UPDATE_EXPORT
+    \brief Marks a class as part of the update library's exported interface.
+
+    The update library's counterpart of TESSARY_EXPORT: Q_DECL_EXPORT while Tessary::Update is
+    built, Q_DECL_IMPORT in code that uses it. Applications never need it.
+*/
+
+/*!
     \class Tessary::PassUpdater
     \inmodule TessaryUpdate
     \brief Fetches the latest version of a pass from its issuer's web service.
 
     A pass that names a \c webServiceURL and an \c authenticationToken can be fetched again
     from its issuer, as wallets do. update() asks
-    \c{GET <webServiceURL>/v1/passes/<passTypeIdentifier>/<serialNumber>} with the header
-    \c{Authorization: ApplePass <authenticationToken>} and returns a PassUpdateReply that
-    emits \l{PassUpdateReply::finished()}{finished()} once the answer is judged. Nothing
+    for the pass's update URL (Pass::passUpdateUrl(): the web service URL, \c /v1/passes/, the
+    pass type identifier, \c / and the serial number) with the header \c Authorization set to
+    \c ApplePass, a space and the authentication token, and returns a PassUpdateReply that
+    emits PassUpdateReply::finished() once the answer is judged. Nothing
     blocks and no event loop is nested: the work runs in the caller's event loop.
 
     An answer is accepted as an update only when it came over HTTPS (plain HTTP only to
@@ -187,7 +196,8 @@ bool PassUpdater::reportsFailures() const
 
 /*!
     Reports failed updates to the issuer when \a report is true, as wallets do: a
-    \c{POST <webServiceURL>/v1/log} with \c{{"logs": [...]}} after an answer that was
+    \c POST to the web service URL followed by \c /v1/log, with a JSON object whose
+    \c logs array holds one line, after an answer that was
     refused, a 401, 404 or 410 or a server error. The report carries the message of the
     reply, never the authentication token. The user should opt in to this.
 */
@@ -226,7 +236,7 @@ QNetworkAccessManager *PassUpdater::networkAccessManager() const
     Starts an update of the pass package \a package and returns its reply, a child of the
     updater that the caller may delete once it has finished (with \c deleteLater()). When
     \a lastModified is valid it is sent as \c If-Modified-Since: give the
-    \l{PassUpdateReply::lastModified()}{lastModified()} of the previous update's reply.
+    PassUpdateReply::lastModified() of the previous update's reply.
 
     The reply always finishes later, from the event loop, also when \a package is not a pass
     or names no web service.
@@ -239,7 +249,7 @@ PassUpdateReply *PassUpdater::update(const QByteArray &package, const QDateTime 
 /*!
     Returns what changed from \a oldPass to \a newPass as a wallet tells it: for each field
     of \a newPass whose key \a oldPass has with another value, and that has a change
-    message, that message with \c{%@} replaced by the new value as displayed
+    message, that message with every \c %@ replaced by the new value as displayed
     (Field::changeMessage()). The messages come in the order of Pass::fields(); fields that
     are new, gone or without a change message give none.
 */
