@@ -32,6 +32,11 @@ FileUpdate::FileUpdate(
     , m_options(options)
 { }
 
+FileUpdate::~FileUpdate()
+{
+    delete m_reply;
+}
+
 void FileUpdate::start()
 {
     QFile file(m_fileName);
@@ -57,6 +62,7 @@ void FileUpdate::start()
 void FileUpdate::updateFinished(Tessary::PassUpdateReply *reply)
 {
     reply->deleteLater();
+    m_reply.clear();
     m_result = reply->result();
     switch (m_result) {
     case Tessary::PassUpdater::Updated:

@@ -6,6 +6,7 @@
 // replaced only atomically and only by an accepted update, so that it is never lost.
 
 #include <Tessary/passupdater.h>
+#include <Tessary/passupdatereply.h>
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
@@ -33,6 +34,8 @@ public:
 
     FileUpdate(Tessary::PassUpdater *updater, const QString &fileName, Options options,
         QObject *parent = nullptr);
+    // Abandons an update under way; the file stays as it is.
+    ~FileUpdate() override;
 
     // Finishes later, from the event loop, with finished().
     void start();
@@ -52,6 +55,7 @@ private:
     void finish(Outcome outcome, const QString &message);
 
     QPointer<Tessary::PassUpdater> m_updater;
+    QPointer<Tessary::PassUpdateReply> m_reply;
     QString m_fileName;
     Options m_options;
     QByteArray m_oldPackage;
