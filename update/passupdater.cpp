@@ -72,8 +72,9 @@ public:
            away from HTTPS or too many redirects, a body too large, not a pass, another
            pass, an unsigned or wrongly signed update of a signed pass, a server
            certificate that does not verify); the message gives the reason.
-    \value NoWebService The pass names no web service or no authentication token, or does
-           not load at all, so there is nothing to ask.
+    \value NoWebService The pass names no web service or no authentication token, so there is
+           nothing to ask.
+    \value InvalidPass The package to update does not load as a pass.
 */
 
 /*!
@@ -294,6 +295,8 @@ QString PassUpdater::resultName(Result result)
         return QStringLiteral("refused");
     case NoWebService:
         return QStringLiteral("no web service");
+    case InvalidPass:
+        return QStringLiteral("not a pass");
     }
     return QString();
 }

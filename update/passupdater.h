@@ -41,6 +41,7 @@ public:
         TimedOut,
         Refused,
         NoWebService,
+        InvalidPass,
     };
     Q_ENUM(Result)
 

@@ -109,6 +109,8 @@ public:
 
 void PassUpdateReplyPrivate::start()
 {
+    if (done)
+        return;
     if (cancelled) {
         finish(PassUpdater::NetworkError, QStringLiteral("The update was cancelled"));
         return;
@@ -116,8 +118,8 @@ void PassUpdateReplyPrivate::start()
     LoadError error;
     oldPass.reset(Pass::fromData(oldPackage, nullptr, &error));
     if (!oldPass) {
-        finish(PassUpdater::NoWebService,
-            QStringLiteral("The pass does not load: ") + error.message());
+        finish(
+            PassUpdater::InvalidPass, QStringLiteral("The file is not a pass: ") + error.message());
         return;
     }
     if (!oldPass->webServiceUrl().isValid()) {
@@ -538,6 +540,8 @@ void PassUpdateReply::abort()
     d->cancelled = true;
     if (d->network)
         d->network->abort();
+    else
+        d->finish(PassUpdater::NetworkError, QStringLiteral("The update was cancelled"));
 }
 
 /*!

@@ -307,7 +307,7 @@ void tst_PassUpdater::updateFile_data()
                                     << QStringList();
     QTest::newRow("not a pass file")
         << Setup([](TestWebService &, Case &c) { c.oldPackage = QByteArray("plain text"); })
-        << PassUpdater::NoWebService << QString() << QStringList();
+        << PassUpdater::InvalidPass << QString() << QStringList();
 }
 
 void tst_PassUpdater::updateFile()
