@@ -24,6 +24,8 @@ namespace Tessary {
 
 namespace {
 
+constexpr qint64 readBufferSize = 1024 * 1024;
+
 bool isLocalHost(const QString &host)
 {
     return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
@@ -185,6 +187,8 @@ void PassUpdateReplyPrivate::send(const QUrl &url)
     if (ifModifiedSince.isValid())
         request.setHeader(QNetworkRequest::IfModifiedSinceHeader, ifModifiedSince);
     network = settings.manager->get(request);
+    // Keeps the network thread from buffering far past the bound before the body is judged.
+    network->setReadBufferSize(readBufferSize);
     QObject::connect(network, &QNetworkReply::metaDataChanged, q, [this] { checkDeclaredSize(); });
     QObject::connect(network, &QNetworkReply::readyRead, q, [this] { readBody(); });
     QObject::connect(network, &QNetworkReply::sslErrors, q,
@@ -395,7 +399,7 @@ void PassUpdateReplyPrivate::finish(PassUpdater::Result outcome, const QString &
         reply->abort();
         reply->deleteLater();
     }
-    if (settings.reportFailures && isReportedFailure(result) && oldPass
+    if (settings.reportFailures && settings.manager && isReportedFailure(result) && oldPass
         && refusalOf(oldPass->webServiceUrl()).isEmpty()) {
         report();
         return;

@@ -13,6 +13,7 @@
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QRegularExpression>
 #include <QtNetwork/QNetworkRequest>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -118,6 +119,8 @@ void tst_PassUpdater::initTestCase()
 void tst_PassUpdater::init()
 {
     m_service->clear();
+    // Whatever goes wrong, the token never reaches a log line.
+    QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(token)));
 }
 
 std::unique_ptr<PassUpdater> tst_PassUpdater::updaterFor(const Case &c) const

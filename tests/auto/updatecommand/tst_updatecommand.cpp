@@ -18,6 +18,8 @@ using namespace UpdateFixture;
 
 namespace {
 
+// The passes are unsigned: the tool's checker judges signatures by the system's trust, which a
+// test signer is not part of; the updater's tests cover signed passes.
 struct Run
 {
     int exitCode = -1;
@@ -90,7 +92,7 @@ QString tst_UpdateCommand::writePass(
     const QString &name, const QString &serial, const QString &gate)
 {
     return m_folder.write(
-        name, signedPackage(passJson(m_service->url(QStringLiteral("/service")), serial, gate)));
+        name, unsignedPackage(passJson(m_service->url(QStringLiteral("/service")), serial, gate)));
 }
 
 void tst_UpdateCommand::serve(const QString &serial, int status, const QString &gate)
@@ -99,7 +101,7 @@ void tst_UpdateCommand::serve(const QString &serial, int status, const QString &
     response.status = status;
     if (!gate.isEmpty())
         response.body
-            = signedPackage(passJson(m_service->url(QStringLiteral("/service")), serial, gate));
+            = unsignedPackage(passJson(m_service->url(QStringLiteral("/service")), serial, gate));
     m_service->setResponse(updatePath(serial), response);
 }
 
@@ -113,7 +115,7 @@ void tst_UpdateCommand::severalFiles()
         = writePass(QStringLiteral("current.pkpass"), QStringLiteral("C"), QStringLiteral("A1"));
     QJsonObject plain = passJson(QUrl(), QStringLiteral("P"), QStringLiteral("A1"));
     plain.remove(QStringLiteral("webServiceURL"));
-    const QString without = m_folder.write(QStringLiteral("plain.pkpass"), signedPackage(plain));
+    const QString without = m_folder.write(QStringLiteral("plain.pkpass"), unsignedPackage(plain));
     const QByteArray failingBefore = contents(failing);
     const QByteArray currentBefore = contents(current);
     const QByteArray withoutBefore = contents(without);
@@ -180,10 +182,10 @@ void tst_UpdateCommand::outputIsTerminalSafe()
 {
     const QUrl service = m_service->url(QStringLiteral("/service"));
     const QString file = m_folder.write(QStringLiteral("escape\x1b]0;title\x07.pkpass"),
-        signedPackage(passJson(service, QStringLiteral("E"), QStringLiteral("A1"))));
+        unsignedPackage(passJson(service, QStringLiteral("E"), QStringLiteral("A1"))));
     TestResponse response;
-    response.body
-        = signedPackage(passJson(service, QStringLiteral("E"), QStringLiteral("\x1b[2J\nGate B7")));
+    response.body = unsignedPackage(
+        passJson(service, QStringLiteral("E"), QStringLiteral("\x1b[2J\nGate B7")));
     m_service->setResponse(updatePath(QStringLiteral("E")), response);
     const Run result = run({file});
     QCOMPARE(result.exitCode, 0);
@@ -200,7 +202,7 @@ void tst_UpdateCommand::lastModifiedIsKept()
     if (setxattr(QFile::encodeName(file).constData(), "user.tessary.test", "1", 1, 0) != 0)
         QSKIP("the test folder's file system keeps no extended attributes");
     TestResponse response;
-    response.body = signedPackage(passJson(
+    response.body = unsignedPackage(passJson(
         m_service->url(QStringLiteral("/service")), QStringLiteral("M"), QStringLiteral("B7")));
     response.headers.append(
         {QByteArray("Last-Modified"), QByteArray("Tue, 01 Dec 2026 10:00:00 GMT")});
