@@ -45,6 +45,7 @@ private Q_SLOTS:
     void severalFiles();
     void dryRunAndBackup();
     void untrustedServer();
+    void unsignedUpdateOfSignedPass();
     void outputIsTerminalSafe();
     void lastModifiedIsKept();
     void usage_data();
@@ -174,6 +175,20 @@ void tst_UpdateCommand::untrustedServer()
     const Run result = run({file}, false);
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains(QLatin1String(": refused: The server's TLS certificate")),
+        qPrintable(result.err));
+    QCOMPARE(contents(file), before);
+}
+
+void tst_UpdateCommand::unsignedUpdateOfSignedPass()
+{
+    const QUrl service = m_service->url(QStringLiteral("/service"));
+    const QByteArray before
+        = signedPackage(passJson(service, QStringLiteral("G"), QStringLiteral("A1")));
+    const QString file = m_folder.write(QStringLiteral("signed.pkpass"), before);
+    serve(QStringLiteral("G"), 200, QStringLiteral("B7"));
+    const Run result = run({file});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(QLatin1String(": refused: The update of a signed pass")),
         qPrintable(result.err));
     QCOMPARE(contents(file), before);
 }
