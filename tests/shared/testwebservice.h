@@ -121,6 +121,8 @@ struct TestResponse
     bool declareLength = true;
     // Never answers, and keeps the connection open.
     bool hang = false;
+    // Sends the head and half the body, then nothing more.
+    bool stall = false;
 };
 
 struct TestRequest
@@ -214,8 +216,12 @@ private:
             answer += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
         for (const auto &header : std::as_const(response.headers))
             answer += header.first + ": " + header.second + "\r\n";
-        answer += "\r\n" + response.body;
-        socket->write(answer);
+        answer += "\r\n";
+        if (response.stall) {
+            socket->write(answer + response.body.left(response.body.size() / 2));
+            return;
+        }
+        socket->write(answer + response.body);
         socket->disconnectFromHost();
     }
 

@@ -195,6 +195,20 @@ void tst_PassUpdater::updateFile_data()
         service.setResponse(path, hang);
     }) << PassUpdater::TimedOut << QString()
                                            << QStringList();
+    QTest::newRow("stalled body past the timeout") << Setup(
+        [path](TestWebService &service, Case &c) {
+            c.timeout = 300;
+            TestResponse response = ok(newerSigned(c.webService));
+            response.stall = true;
+            service.setResponse(path, response);
+        }) << PassUpdater::TimedOut << QString() << QStringList();
+    QTest::newRow("body exactly at the bound") << Setup([path](TestWebService &service, Case &c) {
+        const QByteArray body = newerSigned(c.webService);
+        c.maximumSize = body.size();
+        TestResponse response = ok(body);
+        response.declareLength = false;
+        service.setResponse(path, response);
+    }) << PassUpdater::Updated << QString() << QStringList {QStringLiteral("Gate changed to B7")};
     QTest::newRow("declared body above the bound")
         << Setup([path](TestWebService &service, Case &c) {
                c.maximumSize = 1024;
