@@ -91,7 +91,10 @@ void FileUpdate::updateFinished(Tessary::PassUpdateReply *reply)
 bool FileUpdate::write(const QByteArray &package)
 {
     QString error;
-    if (m_options.backup && !replaceFile(backupName(m_fileName), m_oldPackage, &error)) {
+    // The pass holds its authentication token: the backup is as private as the file.
+    if (m_options.backup
+        && !replaceFile(
+            backupName(m_fileName), m_oldPackage, &error, QFile::permissions(m_fileName))) {
         finish(Failed, QStringLiteral("Cannot keep a backup: ") + error);
         return false;
     }
@@ -114,10 +117,12 @@ QString backupName(const QString &fileName)
     return fileName + u'~';
 }
 
-bool replaceFile(const QString &fileName, const QByteArray &bytes, QString *error)
+bool replaceFile(const QString &fileName, const QByteArray &bytes, QString *error,
+    std::optional<QFileDevice::Permissions> permissions)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || (permissions && !file.setPermissions(*permissions))
+        || file.write(bytes) != bytes.size() || !file.commit()) {
         *error = file.errorString();
         return false;
     }

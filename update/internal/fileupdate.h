@@ -9,10 +9,13 @@
 #include <Tessary/passupdatereply.h>
 
 #include <QtCore/QDateTime>
+#include <QtCore/QFileDevice>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+
+#include <optional>
 
 namespace TessaryFiles {
 
@@ -69,7 +72,9 @@ private:
 QString backupName(const QString &fileName);
 
 // Writes bytes through QSaveFile, so that the file holds either its old bytes or all new ones.
-bool replaceFile(const QString &fileName, const QByteArray &bytes, QString *error);
+// An existing file keeps its permissions; a new one gets the given ones when there are any.
+bool replaceFile(const QString &fileName, const QByteArray &bytes, QString *error,
+    std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
 // The Last-Modified of the answer the file came from, kept in an extended attribute; invalid
 // where the file system keeps none.

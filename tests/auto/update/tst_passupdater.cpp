@@ -522,11 +522,18 @@ void tst_PassUpdater::backupAndDryRun()
     QCOMPARE(contents(fileName), old);
     QVERIFY(!QFile::exists(TessaryFiles::backupName(fileName)));
 
+    // The pass holds a token: the backup is as private as the file it copies.
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QVERIFY(QFile::setPermissions(fileName, ownerOnly));
     FileUpdate::Options backup;
     backup.backup = true;
     run(backup);
     QCOMPARE(contents(fileName), newer);
     QCOMPARE(contents(TessaryFiles::backupName(fileName)), old);
+    // The owner, group and other bits; the user bits say what this process may do.
+    const QFile::Permissions mode(0xf0ff);
+    QCOMPARE(QFile::permissions(fileName) & mode, ownerOnly);
+    QCOMPARE(QFile::permissions(TessaryFiles::backupName(fileName)) & mode, ownerOnly);
 }
 
 void tst_PassUpdater::abort()
