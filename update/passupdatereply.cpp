@@ -133,6 +133,13 @@ void PassUpdateReplyPrivate::start()
         finish(PassUpdater::NoWebService, QStringLiteral("The pass has no authentication token"));
         return;
     }
+    // A line break in a header would let the pass write headers of its own.
+    if (std::any_of(token.cbegin(), token.cend(),
+            [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; })) {
+        finish(PassUpdater::Refused,
+            QStringLiteral("The authentication token holds control characters"));
+        return;
+    }
     firstUrl = oldPass->passUpdateUrl();
     const QString refusal = refusalOf(firstUrl);
     if (!refusal.isEmpty()) {

@@ -316,6 +316,14 @@ void tst_PassUpdater::updateFile_data()
                 serial, QStringLiteral("A1")));
     }) << PassUpdater::Refused << QStringLiteral("HTTPS")
                                                << QStringList();
+    QTest::newRow("token with a line break") << Setup([path](TestWebService &service, Case &c) {
+        QJsonObject pass = passJson(c.webService, serial, QStringLiteral("A1"));
+        pass.insert(QStringLiteral("authenticationToken"),
+            QString(token + QStringLiteral("\r\nX-Injected: 1")));
+        c.oldPackage = signedPackage(pass);
+        service.setResponse(path, ok(newerSigned(c.webService)));
+    }) << PassUpdater::Refused << QStringLiteral("control characters")
+                                             << QStringList();
     QTest::newRow("no web service") << Setup([](TestWebService &, Case &c) {
         QJsonObject pass = passJson(c.webService, serial, QStringLiteral("A1"));
         pass.remove(QStringLiteral("webServiceURL"));
@@ -350,6 +358,8 @@ void tst_PassUpdater::updateFile()
     QVERIFY2(update.message().contains(reason), qPrintable(update.message()));
     QVERIFY(!update.message().contains(token));
     QCOMPARE(update.changeMessages(), changes);
+    if (result == PassUpdater::Refused && reason.contains(QLatin1String("control")))
+        QVERIFY(m_service->requests.isEmpty());
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray onDisk = file.readAll();
