@@ -120,8 +120,8 @@ void PassUpdateReplyPrivate::start()
     LoadError error;
     oldPass.reset(Pass::fromData(oldPackage, nullptr, &error));
     if (!oldPass) {
-        finish(
-            PassUpdater::InvalidPass, QStringLiteral("The file is not a pass: ") + error.message());
+        finish(PassUpdater::InvalidPass,
+            QStringLiteral("The package does not load as a pass: ") + error.message());
         return;
     }
     if (!oldPass->webServiceUrl().isValid()) {
