@@ -43,6 +43,7 @@ struct Arguments
     QStringList files;
     FileUpdate::Options options;
     QList<QSslCertificate> certificates;
+    bool reportFailures = false;
 };
 
 int usageError(const QString &reason)
@@ -69,7 +70,9 @@ int parseArguments(Arguments *arguments)
     const QCommandLineOption ca(QStringLiteral("ca"),
         QStringLiteral("Trust the certificates in FILE (PEM) besides the system's."),
         QStringLiteral("FILE"));
-    parser.addOptions({dryRun, backup, ca});
+    const QCommandLineOption report(QStringLiteral("report-failures"),
+        QStringLiteral("Tell the issuer's web service about failed updates, as wallets do."));
+    parser.addOptions({dryRun, backup, ca, report});
     parser.addPositionalArgument(QStringLiteral("files"),
         QStringLiteral("The .pkpass files to update."), QStringLiteral("FILE..."));
     if (!parser.parse(QCoreApplication::arguments()))
@@ -87,6 +90,7 @@ int parseArguments(Arguments *arguments)
         return usageError(QStringLiteral("no pass file given"));
     arguments->options.dryRun = parser.isSet(dryRun);
     arguments->options.backup = parser.isSet(backup);
+    arguments->reportFailures = parser.isSet(report);
     for (const QString &fileName : parser.values(ca)) {
         const QList<QSslCertificate> certificates = QSslCertificate::fromPath(fileName);
         if (certificates.isEmpty())
@@ -131,6 +135,7 @@ public:
         : m_arguments(arguments)
     {
         m_updater.addCaCertificates(arguments.certificates);
+        m_updater.setReportFailures(arguments.reportFailures);
         for (const QString &fileName : arguments.files)
             m_updates.push_back(
                 std::make_unique<FileUpdate>(&m_updater, fileName, arguments.options));

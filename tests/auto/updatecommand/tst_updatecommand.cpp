@@ -46,6 +46,7 @@ private Q_SLOTS:
     void dryRunAndBackup();
     void untrustedServer();
     void unsignedUpdateOfSignedPass();
+    void reportFailures();
     void outputIsTerminalSafe();
     void lastModifiedIsKept();
     void usage_data();
@@ -140,6 +141,10 @@ void tst_UpdateCommand::severalFiles()
     QCOMPARE(requirePass(contents(updated))->field(QStringLiteral("gate")).valueDisplayString(),
         QStringLiteral("B7"));
 
+    // Nothing went to the issuers' logs without --report-failures.
+    for (const TestRequest &request : std::as_const(m_service->requests))
+        QCOMPARE(request.method, QByteArray("GET"));
+
     // Every file updated or up to date: success.
     serve(QStringLiteral("U"), 304);
     const Run again = run({updated, current});
@@ -191,6 +196,23 @@ void tst_UpdateCommand::unsignedUpdateOfSignedPass()
     QVERIFY2(result.err.contains(QLatin1String(": refused: The update of a signed pass")),
         qPrintable(result.err));
     QCOMPARE(contents(file), before);
+}
+
+void tst_UpdateCommand::reportFailures()
+{
+    const QString file
+        = writePass(QStringLiteral("reported.pkpass"), QStringLiteral("R"), QStringLiteral("A1"));
+    serve(QStringLiteral("R"), 500);
+    TestResponse accepted;
+    m_service->setResponse("/service/v1/log", accepted);
+    const Run result = run({QStringLiteral("--report-failures"), file});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(m_service->requests.size(), 2);
+    const TestRequest &log = m_service->requests.at(1);
+    QCOMPARE(log.method, QByteArray("POST"));
+    QCOMPARE(log.path, QByteArray("/service/v1/log"));
+    QVERIFY(log.body.startsWith("{\"logs\":["));
+    QVERIFY(!log.body.contains(token.toUtf8()));
 }
 
 void tst_UpdateCommand::outputIsTerminalSafe()
