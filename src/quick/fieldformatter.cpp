@@ -160,6 +160,14 @@ QString format(icu::DateFormat *formatter, std::unique_ptr<icu::TimeZone> zone, 
 {
     if (!formatter)
         return QString();
+    // ISO 8601 dates are Gregorian all the way back; ICU's calendar turns Julian before 1582.
+    std::unique_ptr<icu::Calendar> calendar(formatter->getCalendar()->clone());
+    if (auto *gregorian = dynamic_cast<icu::GregorianCalendar *>(calendar.get())) {
+        UErrorCode status = U_ZERO_ERROR;
+        gregorian->setGregorianChange(U_DATE_MIN, status);
+        if (U_SUCCESS(status))
+            formatter->adoptCalendar(calendar.release());
+    }
     formatter->adoptTimeZone(zone.release());
     icu::UnicodeString text;
     formatter->format(moment, text);
@@ -417,7 +425,8 @@ QString FieldFormatter::displayNumber(const Field &field, double number) const
         const icu::CurrencyUnit unit(code.getTerminatedBuffer(), status);
         if (U_SUCCESS(status))
             text = formatNumber(formatter.unit(unit), number, status);
-    } else if (isString(style, "PKNumberStyleSpellOut")) {
+    } else if (isString(style, "PKNumberStyleSpellOut") && std::abs(number) < 1e15) {
+        // ICU's number words go wrong past 64-bit integers; such numbers stay in digits.
         text = spellOut(number, where);
     } else if (isString(style, "PKNumberStylePercent")) {
         text = formatNumber(
@@ -429,8 +438,11 @@ QString FieldFormatter::displayNumber(const Field &field, double number) const
     } else if (isString(style, "PKNumberStyleDecimal")) {
         text = formatNumber(formatter, number, status);
     } else {
-        // Without a style a number is a count or an identifier such as a year: no grouping.
-        text = formatNumber(formatter.grouping(UNUM_GROUPING_OFF), number, status);
+        // Without a style a number is a count or an identifier such as a year: no grouping,
+        // and every digit it was written with.
+        text = formatNumber(
+            formatter.grouping(UNUM_GROUPING_OFF).precision(icu::number::Precision::unlimited()),
+            number, status);
     }
     return text.isEmpty() ? field.valueDisplayString() : text;
 }

@@ -90,6 +90,17 @@ void tst_FieldFormatter::displayValue_data()
     QTest::newRow("spell out, German")
         << QByteArray(R"({"value": 42, "numberStyle": "PKNumberStyleSpellOut"})") << de << vienna
         << QStringLiteral("zwei\u00adund\u00advierzig");
+    QTest::newRow("no style: every digit")
+        << QByteArray(R"({"value": 0.0000001})") << en << vienna << QStringLiteral("0.0000001");
+    QTest::newRow("decimal, at most six decimals")
+        << QByteArray(R"({"value": 0.12345678, "numberStyle": "PKNumberStyleDecimal"})") << en
+        << vienna << QStringLiteral("0.123457");
+    QTest::newRow("spell out, fraction")
+        << QByteArray(R"({"value": -0.5, "numberStyle": "PKNumberStyleSpellOut"})") << en << vienna
+        << QStringLiteral("minus zero point five");
+    QTest::newRow("spell out, too large for words: digits")
+        << QByteArray(R"({"value": 1e300, "numberStyle": "PKNumberStyleSpellOut"})") << en << vienna
+        << QString(QStringLiteral("1") + QString(300, QLatin1Char('0')));
     QTest::newRow("unknown style reads as none")
         << QByteArray(R"({"value": 1234.5, "numberStyle": "PKNumberStyleRoman"})") << en << vienna
         << QStringLiteral("1234.5");
@@ -137,6 +148,13 @@ void tst_FieldFormatter::displayValue_data()
     QTest::newRow("full date, German")
         << QByteArray("{" + evening + R"(, "dateStyle": "PKDateStyleFull"})") << de << vienna
         << QStringLiteral("Dienstag, 10. M\u00e4rz 2026");
+
+    QTest::newRow("date without a time")
+        << QByteArray(R"({"value": "2026-03-10", "dateStyle": "PKDateStyleMedium"})") << en
+        << newYork << QStringLiteral("Mar 10, 2026");
+    QTest::newRow("Gregorian before 1582")
+        << QByteArray(R"({"value": "1000-01-01T12:00:00Z", "dateStyle": "PKDateStyleLong"})") << en
+        << vienna << QStringLiteral("January 1, 1000");
 
     // Time styles
     QTest::newRow("short time") << QByteArray(
