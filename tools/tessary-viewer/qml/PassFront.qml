@@ -241,7 +241,7 @@ Rectangle {
                     width: Math.min(implicitWidth, barcodePanel.width - 24)
                     sourceComponent: BarcodeImage {
                         objectName: "barcode"
-                        barcode: root.pass.barcodes[0]
+                        pass: root.pass
                         font.pixelSize: 12
                         opacity: root.pass.isVoided ? 0.25 : 1
                     }
