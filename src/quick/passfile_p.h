@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+// Reading a file that holds a pass or a bundle into passes, shared by PassLoader and
+// PassListModel so that both treat a file alike.
+
+#include <Tessary/loaderror.h>
+#include <Tessary/pass.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+
+#include <memory>
+#include <vector>
+
+class QThread;
+
+namespace Tessary::Quick {
+
+struct PassFileMember
+{
+    // Empty for a file that is a pass itself.
+    QString memberName;
+    std::unique_ptr<Pass> pass;
+    LoadError::Code errorCode = LoadError::NoError;
+    QString errorString;
+};
+
+struct PassFile
+{
+    // Set when the file as a whole did not load; members then is empty.
+    LoadError::Code errorCode = LoadError::NoError;
+    QString errorString;
+    std::vector<PassFileMember> members;
+};
+
+// Reads the file whole, so that no pass refers to the file afterwards. The passes have no
+// parent and belong to the calling thread until moved.
+PassFile readPassFile(const QString &fileName);
+PassFile readPassData(const QByteArray &data);
+
+// Hands every pass of the file to the given thread; call from the thread that read it.
+void movePassFile(PassFile &file, QThread *thread);
+
+// The date a pass is about, by which lists sort it: invalid for none.
+QDateTime passDate(const Pass &pass);
+
+// A pass past its expiration date, or voided.
+bool isExpiredOrVoided(const Pass &pass, const QDateTime &now);
+
+} // namespace Tessary::Quick
+
+namespace Tessary::Quick {
+
+// Hands a pass that QML may still hold (a delegate, a JavaScript variable) to the engine's
+// garbage collector of the owner, or deletes it when the owner lives in no engine.
+void retirePass(Pass *pass, QObject *owner);
+
+} // namespace Tessary::Quick
