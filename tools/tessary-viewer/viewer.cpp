@@ -3,6 +3,7 @@
 #include "viewer.h"
 
 #include "terminal.h"
+#include "walletfolder.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
@@ -71,7 +72,7 @@ TessaryViewer::TessaryViewer(const Options &options)
     : m_options(options)
 { }
 
-// The engine goes before the factory it uses.
+// The engine goes before the factory and the folder it uses.
 TessaryViewer::~TessaryViewer()
 {
     m_engine.reset();
@@ -118,14 +119,27 @@ bool TessaryViewer::create()
     QVariantList files;
     for (const QUrl &file : m_options.files)
         files.append(file);
-    m_engine->setInitialProperties({
-        {QStringLiteral("files"), files},
+    QVariantMap properties {
         {QStringLiteral("screenshot"), m_options.screenshot},
         {QStringLiteral("showBack"), m_options.back},
         {QStringLiteral("startIndex"), m_options.memberIndex},
         {QStringLiteral("margin"), m_options.margin},
         {QStringLiteral("color"), m_options.backdrop},
-    });
+    };
+    QString root = QStringLiteral("Main.qml");
+    if (!m_options.folder.isEmpty()) {
+        m_wallet = std::make_unique<WalletFolder>(m_options.folder);
+        QVariantList imports;
+        for (const QUrl &file : m_options.imports)
+            imports.append(file);
+        properties.insert(QStringLiteral("folder"), m_wallet->url());
+        properties.insert(QStringLiteral("wallet"), QVariant::fromValue<QObject *>(m_wallet.get()));
+        properties.insert(QStringLiteral("imports"), imports);
+        root = QStringLiteral("Wallet.qml");
+    } else {
+        properties.insert(QStringLiteral("files"), files);
+    }
+    m_engine->setInitialProperties(properties);
     QStringList warnings;
     const QMetaObject::Connection collecting
         = QObject::connect(m_engine.get(), &QQmlApplicationEngine::warnings, m_engine.get(),
@@ -133,7 +147,7 @@ bool TessaryViewer::create()
                 for (const QQmlError &error : errors)
                     warnings.append(error.toString());
             });
-    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/TessaryViewer/Main.qml")));
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/TessaryViewer/") + root));
     QObject::disconnect(collecting);
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -162,7 +176,8 @@ QImage TessaryViewer::grab()
     if (!m_window || !waitUntilLoaded())
         return {};
     const int count = m_window->property("cards").toList().size();
-    if (m_options.memberIndex >= count) {
+    // A wallet may be empty; its picture shows so.
+    if (m_options.folder.isEmpty() && m_options.memberIndex >= count) {
         m_error = tr("there is no pass %1; the files hold %2")
                       .arg(m_options.memberIndex + 1)
                       .arg(count);

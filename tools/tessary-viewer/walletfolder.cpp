@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "walletfolder.h"
+
+#include <Tessary/loaderror.h>
+#include <Tessary/pass.h>
+#include <Tessary/passes.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryFile>
+
+#include <memory>
+
+namespace {
+
+// As much as the QML module reads of one file.
+constexpr qint64 maximumFileSize = 256 * 1024 * 1024;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("WalletFolder", text);
+}
+
+struct Content
+{
+    bool readable = false;
+    bool bundle = false;
+    QString passTypeIdentifier;
+    QString serialNumber;
+    QString description;
+    QByteArray bytes;
+    QString error;
+
+    bool isSamePassAs(const Content &other) const
+    {
+        return !bundle && !other.bundle && readable && other.readable
+            && !passTypeIdentifier.isEmpty() && passTypeIdentifier == other.passTypeIdentifier
+            && serialNumber == other.serialNumber;
+    }
+};
+
+bool bundleHoldsPasses(const QByteArray &bytes)
+{
+    const std::unique_ptr<Tessary::Passes> bundle(Tessary::Passes::fromData(bytes));
+    if (!bundle)
+        return false;
+    const QStringList entries = bundle->entries();
+    for (const QString &entry : entries) {
+        if (!entry.endsWith(QLatin1String(".pkpass"), Qt::CaseInsensitive))
+            continue;
+        if (std::unique_ptr<Tessary::Pass>(Tessary::Pass::fromData(bundle->passData(entry))))
+            return true;
+    }
+    return false;
+}
+
+Content readContent(const QString &path)
+{
+    Content content;
+    const QFileInfo info(path);
+    QFile file(path);
+    if (info.exists() && !info.isFile()) {
+        content.error = Tessary::LoadError(Tessary::LoadError::NotRegularFile).message();
+        return content;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        content.error = file.errorString();
+        return content;
+    }
+    if (file.size() > maximumFileSize) {
+        content.error = tr("The file is larger than %1 MiB.").arg(maximumFileSize / (1024 * 1024));
+        return content;
+    }
+    content.bytes = file.readAll();
+    Tessary::LoadError error;
+    if (const std::unique_ptr<Tessary::Pass> pass(
+            Tessary::Pass::fromData(content.bytes, nullptr, &error));
+        pass) {
+        content.readable = true;
+        content.passTypeIdentifier = pass->passTypeIdentifier();
+        content.serialNumber = pass->serialNumber();
+        content.description = pass->description();
+        return content;
+    }
+    if (bundleHoldsPasses(content.bytes)) {
+        content.readable = true;
+        content.bundle = true;
+        return content;
+    }
+    content.error = error.message();
+    return content;
+}
+
+QStringList passFiles(const QString &folder)
+{
+    QStringList files;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        {QStringLiteral("*.pkpass"), QStringLiteral("*.pkpasses")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &entry : entries)
+        files.append(entry.absoluteFilePath());
+    return files;
+}
+
+// A name in the folder for a copy of source: its own name, with the suffix its content calls
+// for, then "name (2)", "name (3)" and so on.
+QString candidateName(const QString &source, bool bundle, int attempt)
+{
+    const QString suffix = bundle ? QStringLiteral(".pkpasses") : QStringLiteral(".pkpass");
+    QString base = QFileInfo(source).fileName();
+    if (base.endsWith(suffix, Qt::CaseInsensitive))
+        base.chop(int(suffix.size()));
+    // A name that would hide the file, or one with nothing left.
+    while (base.startsWith(QLatin1Char('.')))
+        base.remove(0, 1);
+    if (base.isEmpty())
+        base = tr("pass");
+    if (attempt > 1)
+        base += QStringLiteral(" (%1)").arg(attempt);
+    return base + suffix;
+}
+
+// Written beside, under a hidden name the folder's listing skips, so that a half-written
+// copy never shows as a pass.
+std::unique_ptr<QTemporaryFile> writeTemporary(
+    const QString &folder, const QByteArray &bytes, QString *error)
+{
+    auto temporary
+        = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".import-XXXXXX")));
+    if (!temporary->open() || temporary->write(bytes) != bytes.size() || !temporary->flush()) {
+        *error = temporary->errorString();
+        return {};
+    }
+    temporary->close();
+    return temporary;
+}
+
+QString resultName(WalletFolder::Import::Result result)
+{
+    switch (result) {
+    case WalletFolder::Import::Added:
+        return QStringLiteral("added");
+    case WalletFolder::Import::AlreadyThere:
+        return QStringLiteral("alreadyThere");
+    case WalletFolder::Import::SamePass:
+        return QStringLiteral("samePass");
+    case WalletFolder::Import::Failed:
+        break;
+    }
+    return QStringLiteral("failed");
+}
+
+} // namespace
+
+WalletFolder::WalletFolder(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_path(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
+{ }
+
+QString WalletFolder::defaultPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("passes"));
+}
+
+QString WalletFolder::path() const
+{
+    return m_path;
+}
+
+QUrl WalletFolder::url() const
+{
+    return QUrl::fromLocalFile(m_path);
+}
+
+bool WalletFolder::create(QString *error) const
+{
+    if (QDir().mkpath(m_path) && QFileInfo(m_path).isDir())
+        return true;
+    if (error)
+        *error = tr("%1: cannot create the folder").arg(m_path);
+    return false;
+}
+
+WalletFolder::Import WalletFolder::importFile(const QString &source) const
+{
+    Import import;
+    import.source = QFileInfo(source).absoluteFilePath();
+    const Content content = readContent(source);
+    if (!content.readable) {
+        import.message = tr("%1: %2").arg(QFileInfo(source).fileName(), content.error);
+        return import;
+    }
+    import.description = content.description;
+
+    // Another copy of this pass: same bytes are already there, other bytes need a question.
+    const QStringList existing = passFiles(m_path);
+    for (const QString &file : existing) {
+        if (QFileInfo(file) == QFileInfo(source))
+            continue;
+        const Content other = readContent(file);
+        if (other.bytes == content.bytes || content.isSamePassAs(other)) {
+            import.result = other.bytes == content.bytes ? Import::AlreadyThere : Import::SamePass;
+            import.target = file;
+            return import;
+        }
+    }
+
+    QString error;
+    const std::unique_ptr<QTemporaryFile> temporary = writeTemporary(m_path, content.bytes, &error);
+    if (!temporary) {
+        import.message
+            = tr("%1: cannot copy into %2: %3").arg(QFileInfo(source).fileName(), m_path, error);
+        return import;
+    }
+    // Rename never overwrites, so a file of the same name, or one that appears meanwhile,
+    // stays as it is.
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const QString target
+            = QDir(m_path).filePath(candidateName(source, content.bundle, attempt));
+        if (QFile::exists(target))
+            continue;
+        if (QFile::rename(temporary->fileName(), target)) {
+            temporary->setAutoRemove(false);
+            import.result = Import::Added;
+            import.target = target;
+            return import;
+        }
+    }
+    import.message = tr("%1: no free name for it in %2").arg(QFileInfo(source).fileName(), m_path);
+    return import;
+}
+
+bool WalletFolder::replace(const QString &source, const QString &target, QString *error) const
+{
+    auto fail = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (QFileInfo(target).absolutePath() != m_path)
+        return fail(tr("%1 is not in the wallet").arg(target));
+    const Content content = readContent(source);
+    if (!content.readable)
+        return fail(tr("%1: %2").arg(QFileInfo(source).fileName(), content.error));
+    QString reason;
+    const std::unique_ptr<QTemporaryFile> temporary
+        = writeTemporary(m_path, content.bytes, &reason);
+    if (!temporary)
+        return fail(
+            tr("%1: cannot copy into %2: %3").arg(QFileInfo(source).fileName(), m_path, reason));
+    QString trashed;
+    if (!moveToTrash(target, error, &trashed))
+        return false;
+    if (!QFile::rename(temporary->fileName(), target)) {
+        return fail(tr("%1: cannot be put in place; the older copy is in the trash: %2")
+                        .arg(QFileInfo(source).fileName(), trashed));
+    }
+    temporary->setAutoRemove(false);
+    return true;
+}
+
+bool WalletFolder::moveToTrash(const QString &file, QString *error, QString *trashed) const
+{
+    if (QFileInfo(file).absolutePath() != m_path) {
+        if (error)
+            *error = tr("%1 is not in the wallet").arg(file);
+        return false;
+    }
+    QString inTrash;
+    if (!QFile::moveToTrash(file, &inTrash)) {
+        if (error)
+            *error = tr("%1: cannot move it to the trash").arg(QFileInfo(file).fileName());
+        return false;
+    }
+    if (trashed)
+        *trashed = inTrash;
+    return true;
+}
+
+QVariantList WalletFolder::importUrls(const QList<QUrl> &urls) const
+{
+    QVariantList results;
+    for (const QUrl &url : urls) {
+        Import import;
+        if (url.isLocalFile()) {
+            import = importFile(url.toLocalFile());
+        } else {
+            import.source = url.toDisplayString();
+            import.message = tr("%1: only local files can be added").arg(url.toDisplayString());
+        }
+        results.append(QVariantMap {{QStringLiteral("result"), resultName(import.result)},
+            {QStringLiteral("source"), import.source}, {QStringLiteral("target"), import.target},
+            {QStringLiteral("description"), import.description},
+            {QStringLiteral("message"), import.message}});
+    }
+    return results;
+}
+
+QString WalletFolder::replaceFile(const QString &source, const QString &target) const
+{
+    QString error;
+    return replace(source, target, &error) ? QString() : error;
+}
+
+QString WalletFolder::trashFile(const QString &file) const
+{
+    QString error;
+    return moveToTrash(file, &error) ? QString() : error;
+}
