@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "messagecatalog_p.h"
+#include "loadbudget_p.h"
 #include "logging_p.h"
 #include "pass_p.h"
 #include "stringsfile_p.h"
@@ -154,15 +155,15 @@ void MessageCatalog::keepOnlyTexts(qsizetype size)
     m_messages = std::move(messages);
 }
 
-void PassPrivate::loadMessages()
+void PassPrivate::loadMessages(LoadBudget *budget)
 {
     // "en-US", "en" and the fallback all lead to "en.lproj": read each folder once
     QStringList tried;
-    const auto tryFolder = [this, &tried](const QString &folderName) {
+    const auto tryFolder = [this, &tried, budget](const QString &folderName) {
         if (tried.contains(folderName))
             return false;
         tried.append(folderName);
-        return parseMessages(folderName);
+        return parseMessages(folderName, budget);
     };
     for (const QString &tag : interfaceLanguages()) {
         const qsizetype dash = tag.indexOf(u'-');
@@ -174,7 +175,7 @@ void PassPrivate::loadMessages()
     tryFolder(QStringLiteral("en.lproj"));
 }
 
-bool PassPrivate::parseMessages(const QString &folderName)
+bool PassPrivate::parseMessages(const QString &folderName, LoadBudget *budget)
 {
     const ZipEntry *folder = archive->rootDirectory()->entry(folderName);
     const ZipDirectory *directory = folder ? folder->toDirectory() : nullptr;
@@ -186,6 +187,8 @@ bool PassPrivate::parseMessages(const QString &folderName)
                           << MessageCatalog::maximumFileSize << "bytes";
         return false;
     }
+    if (budget && !budget->take(file->size()))
+        return false;
     const std::optional<QByteArray> bytes = file->readAll();
     if (!bytes || bytes->size() < 4)
         return false;

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+// The bounds on the work an untrusted pass or bundle can cause, kept together so that the
+// library, the QML module and the tools refuse the same files.
+
+#include <QtCore/QtGlobal>
+
+namespace Tessary::Internal {
+
+// A bundle's member files together may inflate to at most this many bytes; an archive whose
+// entries overlap, or members padded out, could otherwise make a small file cost minutes of
+// inflating and the memory of every member.
+inline constexpr qint64 maximumBundleBytes = 256 * 1024 * 1024;
+
+// Parsed JSON takes about ten times the bytes of its text; real pass.json files stay below
+// 100 KiB.
+inline constexpr qint64 maximumPassJsonSize = 4 * 1024 * 1024;
+
+// The pass.json and strings files of all members of a bundle read whole, which stay parsed
+// together.
+inline constexpr qint64 maximumBundleParsedBytes = 16 * 1024 * 1024;
+
+// Width times height of a picture, read from its header before it is decoded: 2048 x 2048,
+// five times the largest picture a wallet shows (1125 x 660 at @3x).
+inline constexpr qint64 maximumImagePixels = 2048 * 2048;
+
+} // namespace Tessary::Internal
