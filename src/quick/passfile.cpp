@@ -2,9 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passfile_p.h"
 
-#include "bundlerules_p.h"
-
-#include <Tessary/passes.h>
+#include <Tessary/passfile.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -25,74 +23,45 @@ QString tr(const char *text)
     return QCoreApplication::translate("Tessary::PassLoader", text);
 }
 
-PassFile failure(LoadError::Code code, const QString &message)
+FileRead failure(LoadError::Code code, const QString &message)
 {
-    PassFile file;
+    FileRead file;
     file.errorCode = code;
     file.errorString = message;
     return file;
 }
 
-PassFileMember readMember(const Passes &bundle, const QString &entry, qint64 *bytesRead)
-{
-    PassFileMember member;
-    member.memberName = entry;
-    LoadError error;
-    const QByteArray data = bundle.passData(entry, &error);
-    *bytesRead += data.size();
-    if (!data.isEmpty())
-        member.pass.reset(Pass::fromData(data, nullptr, &error));
-    if (!member.pass) {
-        // An empty file member reads without error, yet holds no pass.
-        if (!error.isError())
-            error = LoadError(LoadError::NotZipArchive);
-        member.errorCode = error.code();
-        member.errorString = error.message();
-    }
-    return member;
-}
-
-// Every entry is a member, in archive order, so that one that is not a pass is reported with
-// its reason instead of vanishing. Once the members read so far exceed the bound and more
-// remain, the bundle fails as a whole.
-PassFile readBundle(const Passes &bundle, const QStringList &entries)
-{
-    PassFile file;
-    qint64 bytesRead = 0;
-    for (const QString &entry : entries) {
-        if (bytesRead > Internal::maximumBundleBytes) {
-            return failure(LoadError::EntryTooLarge,
-                tr("The bundle's members together are larger than %1 MiB.")
-                    .arg(Internal::maximumBundleBytes / (1024 * 1024)));
-        }
-        file.members.push_back(readMember(bundle, entry, &bytesRead));
-    }
-    return file;
-}
-
 } // namespace
 
-// An archive is a pass or a bundle by the rule tessary-info follows, so that a damaged pass
-// reports its own fault rather than a bundle's.
-PassFile readPassData(const QByteArray &data)
+// A bundle that overruns the library's read bounds fails as a whole, none of its passes
+// kept, so that a list never shows a bundle cut short as if it were complete.
+FileRead readPassData(const QByteArray &data)
 {
-    LoadError error;
-    const std::unique_ptr<Passes> archive(Passes::fromData(data, &error));
-    if (!archive)
+    PassFile passFile = PassFile::fromData(data);
+    const LoadError error = passFile.error();
+    if (error.isError())
         return failure(error.code(), error.message());
-    const QStringList entries = archive->entries();
-    if (Internal::looksLikeBundle(entries))
-        return readBundle(*archive, entries);
-    PassFileMember member;
-    member.pass.reset(Pass::fromData(data, nullptr, &error));
-    if (!member.pass)
-        return failure(error.code(), error.message());
-    PassFile file;
-    file.members.push_back(std::move(member));
+    std::vector<PassFileMember> members = passFile.takeMembers();
+    FileRead file;
+    // A single package that does not load is the file's own failure.
+    if (passFile.kind() != PassFile::Bundle && members.size() == 1 && !members.front().pass())
+        return failure(members.front().error().code(), members.front().error().message());
+    for (PassFileMember &member : members) {
+        MemberRead read;
+        read.memberName = member.name();
+        read.pass = member.takePass();
+        if (!read.pass) {
+            read.errorCode = member.error().code();
+            read.errorString = member.error().message();
+        }
+        file.members.push_back(std::move(read));
+    }
     return file;
 }
 
-PassFile readPassFile(const QString &fileName)
+// Read whole, so that the passes keep their own copy and no file stays open behind them: a
+// pass read from a file that is replaced later never mixes in the new file's pictures.
+FileRead readPassFile(const QString &fileName)
 {
     // A fifo or a device would block the read or never end.
     const QFileInfo info(fileName);
@@ -101,7 +70,7 @@ PassFile readPassFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return failure(LoadError::FileOpenError, file.errorString());
-    // The file is read whole: a mistaken source, such as a disk image, must not exhaust memory.
+    // A mistaken source, such as a disk image, must not exhaust memory.
     if (file.size() > maximumFileSize) {
         return failure(LoadError::FileOpenError,
             tr("The file is larger than %1 MiB.").arg(maximumFileSize / (1024 * 1024)));
@@ -109,18 +78,12 @@ PassFile readPassFile(const QString &fileName)
     return readPassData(file.readAll());
 }
 
-void movePassFile(PassFile &file, QThread *thread)
+void movePassFile(FileRead &file, QThread *thread)
 {
-    for (PassFileMember &member : file.members) {
+    for (MemberRead &member : file.members) {
         if (member.pass)
             member.pass->moveToThread(thread);
     }
-}
-
-QDateTime passDate(const Pass &pass)
-{
-    const QDateTime relevant = pass.relevantDate();
-    return relevant.isValid() ? relevant : pass.expirationDate();
 }
 
 bool isExpiredOrVoided(const Pass &pass, const QDateTime &now)

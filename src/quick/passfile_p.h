@@ -19,7 +19,7 @@ class QThread;
 
 namespace Tessary::Quick {
 
-struct PassFileMember
+struct MemberRead
 {
     // Empty for a file that is a pass itself.
     QString memberName;
@@ -28,24 +28,21 @@ struct PassFileMember
     QString errorString;
 };
 
-struct PassFile
+struct FileRead
 {
     // Set when the file as a whole did not load; members then is empty.
     LoadError::Code errorCode = LoadError::NoError;
     QString errorString;
-    std::vector<PassFileMember> members;
+    std::vector<MemberRead> members;
 };
 
 // Reads the file whole, so that no pass refers to the file afterwards. The passes have no
 // parent and belong to the calling thread until moved.
-PassFile readPassFile(const QString &fileName);
-PassFile readPassData(const QByteArray &data);
+FileRead readPassFile(const QString &fileName);
+FileRead readPassData(const QByteArray &data);
 
 // Hands every pass of the file to the given thread; call from the thread that read it.
-void movePassFile(PassFile &file, QThread *thread);
-
-// The date a pass is about, by which lists sort it: invalid for none.
-QDateTime passDate(const Pass &pass);
+void movePassFile(FileRead &file, QThread *thread);
 
 // A pass past its expiration date, or voided.
 bool isExpiredOrVoided(const Pass &pass, const QDateTime &now);

@@ -83,7 +83,7 @@ Listing listFolder(const QString &path)
 struct LoadedFile
 {
     FileStamp stamp;
-    Quick::PassFile file;
+    Quick::FileRead file;
 };
 
 // One row: a pass, or the reason a file or a bundle member did not load.
@@ -122,8 +122,8 @@ public:
     void applyListing(const Listing &listing);
     void applyFile(const QString &path, LoadedFile &&loaded);
     void removeFile(const QString &path);
-    void replaceRows(const QString &path, Quick::PassFile &&file);
-    std::vector<std::unique_ptr<Row>> makeRows(const QString &path, Quick::PassFile &&file) const;
+    void replaceRows(const QString &path, Quick::FileRead &&file);
+    std::vector<std::unique_ptr<Row>> makeRows(const QString &path, Quick::FileRead &&file) const;
     void insertShown(Row *row);
     void removeShown(Row *row);
     bool fitsAt(const Row *row, int index) const;
@@ -390,7 +390,7 @@ void PassListModelPrivate::changed()
 }
 
 std::vector<std::unique_ptr<Row>> PassListModelPrivate::makeRows(
-    const QString &path, Quick::PassFile &&file) const
+    const QString &path, Quick::FileRead &&file) const
 {
     std::vector<std::unique_ptr<Row>> made;
     const int order = tracked.value(path).order;
@@ -410,7 +410,7 @@ std::vector<std::unique_ptr<Row>> PassListModelPrivate::makeRows(
         return made;
     }
     int index = 0;
-    for (Quick::PassFileMember &member : file.members) {
+    for (Quick::MemberRead &member : file.members) {
         auto row = makeRow(index++);
         row->memberName = member.memberName;
         row->errorCode = member.errorCode;
@@ -418,7 +418,7 @@ std::vector<std::unique_ptr<Row>> PassListModelPrivate::makeRows(
         if (member.pass) {
             row->pass = member.pass.release();
             row->pass->setParent(q);
-            row->date = Quick::passDate(*row->pass);
+            row->date = row->pass->referenceDate();
         }
         made.push_back(std::move(row));
     }
@@ -427,7 +427,7 @@ std::vector<std::unique_ptr<Row>> PassListModelPrivate::makeRows(
 
 // A file whose members keep their places is updated row by row, so that views keep their
 // delegates; otherwise its rows leave and the new ones go where the order puts them.
-void PassListModelPrivate::replaceRows(const QString &path, Quick::PassFile &&file)
+void PassListModelPrivate::replaceRows(const QString &path, Quick::FileRead &&file)
 {
     std::vector<std::unique_ptr<Row>> made = makeRows(path, std::move(file));
     std::vector<Row *> old;

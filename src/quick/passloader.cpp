@@ -33,11 +33,11 @@ QString fileName(const QUrl &url)
     return {};
 }
 
-Quick::PassFile readUrl(const QUrl &url)
+Quick::FileRead readUrl(const QUrl &url)
 {
     const QString name = fileName(url);
     if (name.isEmpty()) {
-        Quick::PassFile result;
+        Quick::FileRead result;
         result.errorCode = LoadError::FileOpenError;
         result.errorString = tr("Only local files can be opened.");
         return result;
@@ -45,7 +45,7 @@ Quick::PassFile readUrl(const QUrl &url)
     return Quick::readPassFile(name);
 }
 
-QVariantMap failureMap(const Quick::PassFileMember &member)
+QVariantMap failureMap(const Quick::MemberRead &member)
 {
     return {{QStringLiteral("memberName"), member.memberName},
         {QStringLiteral("errorString"), member.errorString},
@@ -65,7 +65,7 @@ public:
     { }
 
     void load();
-    void finish(Quick::PassFile &&result);
+    void finish(Quick::FileRead &&result);
     void retire();
     void setStatus(PassLoader::Status newStatus, const QString &error = {},
         LoadError::Code code = LoadError::NoError);
@@ -121,12 +121,12 @@ void PassLoaderPrivate::retire()
 
 // A bundle loads whatever members are readable and lists the others; only a bundle of none
 // fails, with the first member's reason.
-void PassLoaderPrivate::finish(Quick::PassFile &&result)
+void PassLoaderPrivate::finish(Quick::FileRead &&result)
 {
     retire();
     QVariantList failures;
-    const Quick::PassFileMember *firstFailure = nullptr;
-    for (Quick::PassFileMember &member : result.members) {
+    const Quick::MemberRead *firstFailure = nullptr;
+    for (Quick::MemberRead &member : result.members) {
         if (!member.pass) {
             failures.append(failureMap(member));
             if (!firstFailure)
@@ -173,7 +173,7 @@ void PassLoaderPrivate::load()
     QThread *guiThread = q->thread();
     const QUrl url = source;
     QThreadPool::globalInstance()->start([guard, guiThread, url, current] {
-        auto result = std::make_shared<Quick::PassFile>(readUrl(url));
+        auto result = std::make_shared<Quick::FileRead>(readUrl(url));
         Quick::movePassFile(*result, guiThread);
         // Delivered through the application object, which outlives every loader; a loader
         // gone or reloaded meanwhile drops the result and its passes.

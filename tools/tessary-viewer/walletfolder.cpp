@@ -4,7 +4,7 @@
 
 #include <Tessary/loaderror.h>
 #include <Tessary/pass.h>
-#include <Tessary/passes.h>
+#include <Tessary/passfile.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -43,21 +43,8 @@ struct Content
     }
 };
 
-bool bundleHoldsPasses(const QByteArray &bytes)
-{
-    const std::unique_ptr<Tessary::Passes> bundle(Tessary::Passes::fromData(bytes));
-    if (!bundle)
-        return false;
-    const QStringList entries = bundle->entries();
-    for (const QString &entry : entries) {
-        if (!entry.endsWith(QLatin1String(".pkpass"), Qt::CaseInsensitive))
-            continue;
-        if (std::unique_ptr<Tessary::Pass>(Tessary::Pass::fromData(bundle->passData(entry))))
-            return true;
-    }
-    return false;
-}
-
+// Told apart, and judged readable, by the library's own rule: a pass that loads, or a bundle
+// with at least one member that does.
 Content readContent(const QString &path)
 {
     Content content;
@@ -76,22 +63,24 @@ Content readContent(const QString &path)
         return content;
     }
     content.bytes = file.readAll();
-    Tessary::LoadError error;
-    if (const std::unique_ptr<Tessary::Pass> pass(
-            Tessary::Pass::fromData(content.bytes, nullptr, &error));
-        pass) {
-        content.readable = true;
-        content.passTypeIdentifier = pass->passTypeIdentifier();
-        content.serialNumber = pass->serialNumber();
-        content.description = pass->description();
+    const Tessary::PassFile passFile = Tessary::PassFile::fromData(content.bytes);
+    content.bundle = passFile.kind() == Tessary::PassFile::Bundle;
+    content.error = passFile.error().message();
+    if (passFile.error().isError())
         return content;
-    }
-    if (bundleHoldsPasses(content.bytes)) {
+    for (const Tessary::PassFileMember &member : passFile.members()) {
+        const Tessary::Pass *pass = member.pass();
+        if (!pass) {
+            content.error = member.error().message();
+            continue;
+        }
         content.readable = true;
-        content.bundle = true;
-        return content;
+        if (!content.bundle) {
+            content.passTypeIdentifier = pass->passTypeIdentifier();
+            content.serialNumber = pass->serialNumber();
+            content.description = pass->description();
+        }
     }
-    content.error = error.message();
     return content;
 }
 
@@ -111,8 +100,13 @@ QString candidateName(const QString &source, bool bundle, int attempt)
 {
     const QString suffix = bundle ? QStringLiteral(".pkpasses") : QStringLiteral(".pkpass");
     QString base = QFileInfo(source).fileName();
-    if (base.endsWith(suffix, Qt::CaseInsensitive))
-        base.chop(int(suffix.size()));
+    for (const QLatin1String known :
+        {QLatin1String(".pkpasses"), QLatin1String(".pkpass"), QLatin1String(".zip")}) {
+        if (base.endsWith(known, Qt::CaseInsensitive)) {
+            base.chop(known.size());
+            break;
+        }
+    }
     // A name that would hide the file, or one with nothing left.
     while (base.startsWith(QLatin1Char('.')))
         base.remove(0, 1);
@@ -270,6 +264,8 @@ bool WalletFolder::moveToTrash(const QString &file, QString *error, QString *tra
             *error = tr("%1 is not in the wallet").arg(file);
         return false;
     }
+    // The home trash is made in the data folder, which a fresh account may lack.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     QString inTrash;
     if (!QFile::moveToTrash(file, &inTrash)) {
         if (error)

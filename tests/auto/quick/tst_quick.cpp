@@ -314,7 +314,7 @@ void tst_Quick::reportsErrors_data()
             << QStringLiteral("No pass in the bundle") << int(LoadError::NotZipArchive);
         QTest::addRow("bundle too large once inflated, %s", mode)
             << QStringLiteral("padded.pkpasses") << oversized << asynchronous
-            << QStringLiteral("larger than 256 MiB") << int(LoadError::EntryTooLarge);
+            << QStringLiteral("256 MiB") << int(LoadError::ReadLimitExceeded);
         QTest::addRow("missing file, %s", mode)
             << QStringLiteral("missing.pkpass") << QByteArray() << asynchronous
             << QStringLiteral("No such file") << int(LoadError::FileOpenError);
