@@ -9,7 +9,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
-#include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtCore/QVariant>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
@@ -28,15 +28,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("TessaryViewer", text);
-}
-
-void processEventsFor(int milliseconds)
-{
-    const QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
 }
 
 // Pass texts may be rich text: an <img> with a web address must not make the viewer fetch it
@@ -158,17 +149,47 @@ bool TessaryViewer::create()
     return true;
 }
 
+bool TessaryViewer::waitUntil(const std::function<bool()> &condition, const QDeadlineTimer &deadline)
+{
+    // The timer only bounds how long one wait for events may block.
+    QTimer wakeUp;
+    wakeUp.start(100);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 bool TessaryViewer::waitUntilLoaded()
 {
     const QDeadlineTimer deadline(30000);
-    while (!m_window->property("loaded").toBool()) {
-        if (deadline.hasExpired()) {
-            m_error = tr("loading the files took too long");
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!waitUntil([this] { return m_window->property("loaded").toBool(); }, deadline)) {
+        m_error = tr("loading the files took too long");
+        return false;
     }
     return true;
+}
+
+bool TessaryViewer::waitUntilDrawn()
+{
+    const QDeadlineTimer deadline(30000);
+    bool drawn = false;
+    const QMetaObject::Connection frames = QObject::connect(m_window, &QQuickWindow::frameSwapped,
+        m_window, [this, &drawn] { drawn = m_window->property("ready").toBool(); });
+    m_window->update();
+    const bool done = waitUntil(
+        [this, &drawn] {
+            if (!drawn)
+                m_window->update();
+            return drawn;
+        },
+        deadline);
+    QObject::disconnect(frames);
+    if (!done)
+        m_error = tr("drawing the pass took too long");
+    return done;
 }
 
 QImage TessaryViewer::grab()
@@ -183,8 +204,9 @@ QImage TessaryViewer::grab()
                       .arg(count);
         return {};
     }
-    // Let layouts, loaders and canvases settle before the picture is taken.
-    processEventsFor(150);
+    // The picture is taken once a frame has shown the card with everything it draws.
+    if (!waitUntilDrawn())
+        return {};
     return m_window->grabWindow();
 }
 

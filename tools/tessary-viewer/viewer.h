@@ -9,9 +9,11 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
+#include <functional>
 #include <memory>
 
 class QCommandLineParser;
+class QDeadlineTimer;
 
 class QQmlApplicationEngine;
 class QQmlNetworkAccessManagerFactory;
@@ -55,7 +57,9 @@ public:
     QQuickWindow *window() const;
 
 private:
+    bool waitUntil(const std::function<bool()> &condition, const QDeadlineTimer &deadline);
     bool waitUntilLoaded();
+    bool waitUntilDrawn();
 
     Options m_options;
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;

@@ -17,8 +17,11 @@ Window {
     property bool loaded: false
     property real margin: 24
     readonly property real cardRadius: 14
-    readonly property real cardWidth: 340
+    readonly property real cardWidth: 320
     readonly property Item currentCard: view.currentItem ? view.currentItem.card : null
+    // Everything is loaded and the current card has drawn what it shows.
+    readonly property bool ready: loaded && (!currentCard || currentCard.ready === undefined
+                                             || currentCard.ready)
 
     function rebuild() {
         const list = []
@@ -107,6 +110,8 @@ Window {
                     radius: root.cardRadius
                     pass: slot.modelData.pass
                     animated: !root.screenshot
+                    backdropColor: root.color
+                    backGrows: root.screenshot
                     flipped: root.showBack && slot.index === view.currentIndex
                     MouseArea {
                         anchors.fill: parent

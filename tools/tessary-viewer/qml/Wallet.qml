@@ -18,11 +18,14 @@ Window {
     property int startIndex: 0
     property real margin: 24
     readonly property real cardRadius: 14
-    readonly property real cardWidth: 340
+    readonly property real cardWidth: 320
     readonly property real listWidth: 300
     readonly property bool sideBySide: width >= listWidth + cardWidth + 3 * margin
     readonly property bool loaded: passes.status === PassListModel.Ready
         || passes.status === PassListModel.Error
+    // Everything is listed and the card shown has drawn what it shows.
+    readonly property bool ready: loaded && (!currentCard || currentCard.ready === undefined
+                                             || currentCard.ready)
     // What the screenshot tool reads: each row's pass, or its error.
     property var cards: []
     property var questions: []
@@ -123,6 +126,7 @@ Window {
                 radius: root.cardRadius
                 pass: root.current.pass
                 animated: !root.screenshot
+                backdropColor: root.color
                 flipped: root.showBack
                 MouseArea {
                     anchors.fill: parent
