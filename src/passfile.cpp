@@ -46,6 +46,11 @@ QString memberLimitDetail()
         .arg(Internal::maximumBundleBytes / (1024 * 1024));
 }
 
+QString memberCountDetail()
+{
+    return QStringLiteral("%1 bundle members").arg(Internal::maximumBundleMembers);
+}
+
 // Hands each file member of the root folder to the handler, in archive order; sub-folders
 // are no members. Stops, with the reason, at the first member that would overrun a bound.
 LoadError readMembers(const ZipArchive &archive, const PassFile::MemberHandler &handler)
@@ -53,6 +58,7 @@ LoadError readMembers(const ZipArchive &archive, const PassFile::MemberHandler &
     const ZipDirectory *root = archive.rootDirectory();
     LoadBudget budget;
     qint64 bytesRead = 0;
+    qsizetype count = 0;
     const QStringList entries = root->entries();
     for (const QString &name : entries) {
         const ZipFile *file = root->file(name);
@@ -60,6 +66,8 @@ LoadError readMembers(const ZipArchive &archive, const PassFile::MemberHandler &
             continue;
         if (bytesRead > Internal::maximumBundleBytes)
             return LoadError(LoadError::ReadLimitExceeded, memberLimitDetail());
+        if (++count > Internal::maximumBundleMembers)
+            return LoadError(LoadError::ReadLimitExceeded, memberCountDetail());
         const std::optional<QByteArray> data = file->readAll();
         if (!data) {
             LoadError error;
@@ -148,10 +156,10 @@ PassFile readDataWith(const QByteArray &data, const PassFile::MemberHandler &han
     \endcode
 
     Reading a bundle is bounded, since a small file can inflate to gigabytes: once the members
-    read so far add up to more than 256 MiB, or the next member's \c pass.json or strings file
-    would take those read so far past 16 MiB, reading stops; error() then says
-    LoadError::ReadLimitExceeded, and the members read before are kept. A \c pass.json
-    larger than 4 MiB fails as LoadError::EntryTooLarge.
+    read so far add up to more than 256 MiB, after 1000 members, or when the next member's
+    \c pass.json or strings file would take those read so far past 16 MiB, reading stops;
+    error() then says LoadError::ReadLimitExceeded, and the members read before are kept. A \c
+   pass.json larger than 4 MiB fails as LoadError::EntryTooLarge.
 
     PassFile can be moved but not copied.
 

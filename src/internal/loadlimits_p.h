@@ -14,6 +14,9 @@ namespace Tessary::Internal {
 // inflating and the memory of every member.
 inline constexpr qint64 maximumBundleBytes = 256 * 1024 * 1024;
 
+// Members of one bundle read; each costs a pass object and its output, however small.
+inline constexpr qsizetype maximumBundleMembers = 1000;
+
 // Parsed JSON takes about ten times the bytes of its text; real pass.json files stay below
 // 100 KiB.
 inline constexpr qint64 maximumPassJsonSize = 4 * 1024 * 1024;
@@ -25,5 +28,9 @@ inline constexpr qint64 maximumBundleParsedBytes = 16 * 1024 * 1024;
 // Width times height of a picture, read from its header before it is decoded: 2048 x 2048,
 // five times the largest picture a wallet shows (1125 x 660 at @3x).
 inline constexpr qint64 maximumImagePixels = 2048 * 2048;
+
+// Pixels tessary-info decodes for one file (--json, --images): sixteen pictures at the bound,
+// about ninety of the largest a wallet shows.
+inline constexpr qint64 maximumDecodedPixelsPerFile = 16 * maximumImagePixels;
 
 } // namespace Tessary::Internal

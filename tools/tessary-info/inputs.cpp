@@ -18,7 +18,8 @@ using Tessary::PassFileMember;
 namespace {
 
 // --member takes any archive as a bundle and reads only that member.
-void readOneMember(const QString &fileName, const Options &options, Input *input)
+void readOneMember(
+    const QString &fileName, const Options &options, const PassRenderer &render, Input *input)
 {
     LoadError error;
     const std::unique_ptr<Passes> bundle(Passes::fromFile(fileName, &error));
@@ -33,6 +34,10 @@ void readOneMember(const QString &fileName, const Options &options, Input *input
     if (!error.isError())
         loaded.pass.reset(Pass::fromData(data, nullptr, &error));
     loaded.failure = Failure::fromLoadError(error);
+    if (loaded.pass) {
+        render(loaded, true, 0);
+        loaded.pass.reset();
+    }
     input->passes.push_back(std::move(loaded));
 }
 
@@ -45,31 +50,37 @@ Failure Failure::fromLoadError(const LoadError &error)
     return {error.codeName(), error.message()};
 }
 
-Input readInput(const QString &fileName, const Options &options)
+Input readInput(const QString &fileName, const Options &options, const PassRenderer &render)
 {
     Input input;
     input.fileName = fileName;
     if (!options.member.isEmpty()) {
-        readOneMember(fileName, options, &input);
+        readOneMember(fileName, options, render, &input);
         return input;
     }
-    PassFile file = PassFile::fromFile(fileName);
-    input.isBundle = file.kind() == PassFile::Bundle;
-    input.failure = Failure::fromLoadError(file.error());
-    if (file.error().code() == LoadError::ReadLimitExceeded) {
-        input.failure.message
-            = QStringLiteral("Stopped after %1; the rest are not read").arg(file.error().detail());
-    }
-    for (PassFileMember &member : file.takeMembers()) {
+    const PassFile file = PassFile::readFile(fileName, [&](PassFileMember &&member) {
         LoadedPass loaded;
         loaded.member = member.name();
         loaded.failure = Failure::fromLoadError(member.error());
         loaded.pass = member.takePass();
+        // Only bundle members have names.
+        const bool isBundle = !loaded.member.isEmpty();
+        if (loaded.pass) {
+            render(loaded, isBundle, input.passes.size());
+            loaded.pass.reset();
+        }
         // A single pass that fails is the file's failure.
-        if (!input.isBundle && loaded.failure.isFailure())
+        if (!isBundle && loaded.failure.isFailure())
             input.failure = loaded.failure;
         else
             input.passes.push_back(std::move(loaded));
+    });
+    input.isBundle = file.kind() == PassFile::Bundle;
+    if (file.error().isError())
+        input.failure = Failure::fromLoadError(file.error());
+    if (file.error().code() == LoadError::ReadLimitExceeded) {
+        input.failure.message
+            = QStringLiteral("Stopped after %1; the rest are not read").arg(file.error().detail());
     }
     return input;
 }

@@ -16,6 +16,9 @@ struct OptionSet
     QCommandLineOption json {QStringLiteral("json"),
         QStringLiteral("Writes one JSON document instead of text: an object for one file, an "
                        "array for several.")};
+    QCommandLineOption ics {QStringLiteral("ics"),
+        QStringLiteral("Writes an iCalendar file instead of text: one event per pass that has a "
+                       "relevant date, for a calendar application to import.")};
     QCommandLineOption language {QStringLiteral("lang"),
         QStringLiteral("Reads the passes as a user of language <tag> (such as de or pt-BR) "
                        "would: translations and date formats."),
@@ -73,7 +76,11 @@ QString readValues(const QCommandLineParser &parser, const OptionSet &set, Optio
     if (parser.isSet(set.language) && !isKnownLanguage(options->language))
         return QStringLiteral("--lang: unknown language tag '%1'").arg(options->language);
 
-    options->format = parser.isSet(set.json) ? OutputFormat::Json : OutputFormat::Text;
+    if (parser.isSet(set.json) && parser.isSet(set.ics))
+        return QStringLiteral("--json and --ics cannot be combined");
+    options->format = parser.isSet(set.json) ? OutputFormat::Json
+        : parser.isSet(set.ics)              ? OutputFormat::Calendar
+                                             : OutputFormat::Text;
     options->member = parser.value(set.member);
     if (parser.isSet(set.member) && options->member.isEmpty())
         return QStringLiteral("--member needs a name");
@@ -101,8 +108,8 @@ ParseResult parseOptions(const QStringList &arguments, Options *options)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const OptionSet set;
-    parser.addOptions({set.json, set.language, set.member, set.images, set.ratio, set.showSecrets,
-        set.check, set.ca});
+    parser.addOptions({set.json, set.ics, set.language, set.member, set.images, set.ratio,
+        set.showSecrets, set.check, set.ca});
     parser.addPositionalArgument(QStringLiteral("files"),
         QStringLiteral("The .pkpass files or .pkpasses bundles to read."),
         QStringLiteral("FILE..."));

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void refusesAPassJsonTooLargeToParse();
     void boundsTheBytesABundleInflatesTo();
     void boundsTheBytesABundleParses();
+    void boundsTheMembersOfABundle();
     void takenPassesOutliveTheResult();
 
 private:
@@ -219,6 +220,19 @@ void tst_PassFile::boundsTheBytesABundleParses()
     QCOMPARE(describe(file.members()),
         (QStringList {QStringLiteral("m1.pkpass: 1"), QStringLiteral("m2.pkpass: 2"),
             QStringLiteral("m3.pkpass: 3"), QStringLiteral("m4.pkpass: 4")}));
+}
+
+void tst_PassFile::boundsTheMembersOfABundle()
+{
+    QStringList names;
+    for (int i = 1; i <= 1001; ++i)
+        names.append(QStringLiteral("m%1.pkpass").arg(i));
+    const PassFile file = PassFile::fromData(
+        ZipWriter().addCopies(names, serialPass(QStringLiteral("1")), ZipEntryOptions()).data());
+    QCOMPARE(file.error().code(), LoadError::ReadLimitExceeded);
+    QCOMPARE(file.error().detail(), QStringLiteral("1000 bundle members"));
+    QCOMPARE(file.members().size(), size_t(1000));
+    QCOMPARE(file.members().back().name(), QStringLiteral("m1000.pkpass"));
 }
 
 void tst_PassFile::takenPassesOutliveTheResult()
