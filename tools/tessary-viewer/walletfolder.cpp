@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "walletfolder.h"
 
+#include "calendar.h"
+
 #include <Tessary/loaderror.h>
 #include <Tessary/pass.h>
 #include <Tessary/passfile.h>
@@ -10,6 +12,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryFile>
 
@@ -306,4 +310,41 @@ QString WalletFolder::trashFile(const QString &file) const
 {
     QString error;
     return moveToTrash(file, &error) ? QString() : error;
+}
+
+bool WalletFolder::hasCalendarEvent(QObject *pass) const
+{
+    const auto *thePass = qobject_cast<Tessary::Pass *>(pass);
+    return thePass && TessaryCalendar::hasCalendarEvent(*thePass);
+}
+
+QString WalletFolder::saveCalendar(QObject *pass, const QUrl &file) const
+{
+    const auto *thePass = qobject_cast<Tessary::Pass *>(pass);
+    if (!thePass)
+        return tr("No pass is shown.");
+    if (!file.isLocalFile())
+        return tr("%1: only local files can be written").arg(file.toDisplayString());
+    TessaryCalendar::Calendar calendar;
+    if (!calendar.addPass(*thePass))
+        return tr("This pass has no date to put in a calendar.");
+    const QByteArray text = calendar.toICalendar();
+    QSaveFile saved(file.toLocalFile());
+    if (!saved.open(QIODevice::WriteOnly) || saved.write(text) != text.size() || !saved.commit())
+        return tr("%1: %2").arg(file.toLocalFile(), saved.errorString());
+    return {};
+}
+
+QString WalletFolder::calendarFileName(QObject *pass) const
+{
+    const auto *thePass = qobject_cast<Tessary::Pass *>(pass);
+    QString name = thePass ? thePass->description() : QString();
+    // Only what every file system takes, and nothing that leads out of the folder.
+    static const QRegularExpression unsafe(QStringLiteral("[^\\w .,()-]+"));
+    name = name.replace(unsafe, QStringLiteral(" ")).simplified();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = tr("pass");
+    return name.left(80) + QStringLiteral(".ics");
 }

@@ -60,6 +60,13 @@ public:
     Q_INVOKABLE QString replaceFile(const QString &source, const QString &target) const;
     Q_INVOKABLE QString trashFile(const QString &file) const;
 
+    // Calendar entries for the pass shown, which desktop calendars open.
+    Q_INVOKABLE bool hasCalendarEvent(QObject *pass) const;
+    // Writes an .ics file with the pass's event; an error message, empty on success.
+    Q_INVOKABLE QString saveCalendar(QObject *pass, const QUrl &file) const;
+    // A file name for the pass's calendar file, from its description.
+    Q_INVOKABLE QString calendarFileName(QObject *pass) const;
+
 private:
     QString m_path;
 };

@@ -12,6 +12,8 @@
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
+#include <libical/ical.h>
+
 #include <memory>
 
 using Folder = QMap<QString, QByteArray>;
@@ -86,6 +88,7 @@ private Q_SLOTS:
     void replacesIntoTheTrash();
     void trashesOnlyWalletFiles();
     void window();
+    void addsToCalendar();
     void importFromCommandLine();
 
 private:
@@ -300,6 +303,58 @@ void tst_Wallet::window()
     QVERIFY(!QFileInfo::exists(QDir(wallet()).filePath(QStringLiteral("c.pkpass"))));
     QCOMPARE(inTrash(dataHome(), shown), 1);
     QCOMPARE(contents(wallet()).size(), 3);
+}
+
+// The shown pass's event goes into an .ics file that a calendar parser reads back.
+void tst_Wallet::addsToCalendar()
+{
+    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("Concert"),
+            QStringLiteral("2026-06-01T18:30:00Z"))));
+    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("b.pkpass")),
+        pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated"))));
+    TessaryViewer::Options options;
+    options.folder = wallet();
+    options.screenshot = true;
+    TessaryViewer viewer(options);
+    QVERIFY2(viewer.create(), qPrintable(viewer.errorString()));
+    QVERIFY2(!viewer.grab().isNull(), qPrintable(viewer.errorString()));
+    QQuickWindow *window = viewer.window();
+    QCOMPARE(descriptions(window).first(), QStringLiteral("Concert"));
+    QObject *button = window->findChild<QObject *>(QStringLiteral("calendarButton"));
+    QVERIFY(button);
+    QVERIFY(button->property("enabled").toBool());
+
+    const QString file = QDir(m_dir->path()).filePath(QStringLiteral("Concert.ics"));
+    QVERIFY(QMetaObject::invokeMethod(
+        window, "addToCalendar", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(file)))));
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    icalcomponent *calendar = icalparser_parse_string(text.constData());
+    QVERIFY(calendar);
+    QCOMPARE(icalcomponent_count_components(calendar, ICAL_VEVENT_COMPONENT), 1);
+    icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+    QVERIFY(QString::fromUtf8(icalcomponent_get_summary(event)).contains(u"Concert"));
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    QCOMPARE(
+        QDateTime::fromSecsSinceEpoch(
+            qint64(icaltime_as_timet_with_zone(start, icaltimezone_get_utc_timezone())), Qt::UTC),
+        QDateTime(QDate(2026, 6, 1), QTime(18, 30), Qt::UTC));
+    icalcomponent_free(calendar);
+
+    // A pass without a date offers no event and writes no file.
+    QVERIFY(QMetaObject::invokeMethod(window, "setCurrentRow", Q_ARG(QVariant, 1)));
+    QTRY_VERIFY(!button->property("enabled").toBool());
+    const WalletFolder folder(wallet());
+    const QString undated = QDir(m_dir->path()).filePath(QStringLiteral("Undated.ics"));
+    QObject *shown
+        = window->property("current").value<QObject *>()->property("pass").value<QObject *>();
+    QVERIFY(shown);
+    QVERIFY(!folder.saveCalendar(shown, QUrl::fromLocalFile(undated)).isEmpty());
+    QVERIFY(!QFileInfo::exists(undated));
+    // A description never makes a name that leaves the folder.
+    QCOMPARE(folder.calendarFileName(shown), QStringLiteral("Undated.ics"));
 }
 
 // --import fills the wallet in the user's data folder, creating it.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Window
 import Tessary
 
@@ -72,11 +73,25 @@ Window {
         }
     }
 
+    function setCurrentRow(row) {
+        list.currentIndex = row
+    }
+
     function removeCurrent() {
         if (!current)
             return
         const error = wallet.trashFile(current.filePath)
         message = error ? error : qsTr("%1 is in the trash.").arg(current.fileName)
+    }
+
+    // Saves the shown pass's event and hands the file to the desktop's calendar.
+    function addToCalendar(file) {
+        if (!current || !current.pass)
+            return
+        const error = wallet.saveCalendar(current.pass, file)
+        message = error ? error : qsTr("Saved %1").arg(decodeURIComponent(String(file).split("/").pop()))
+        if (!error && !screenshot)
+            Qt.openUrlExternally(file)
     }
 
     width: listWidth + cardWidth + 3 * margin
@@ -209,6 +224,16 @@ Window {
             enabled: root.current !== null
             onClicked: root.removeCurrent()
         }
+        Button {
+            objectName: "calendarButton"
+            text: qsTr("Add to Calendar")
+            enabled: root.current !== null && root.current.pass !== null
+                && root.wallet.hasCalendarEvent(root.current.pass)
+            onClicked: {
+                calendarDialog.selectedFile = root.wallet.calendarFileName(root.current.pass)
+                calendarDialog.open()
+            }
+        }
         Label {
             anchors.verticalCenter: parent.verticalCenter
             width: root.width - x - 2 * root.margin
@@ -227,6 +252,15 @@ Window {
             root.importUrls(drop.urls)
             drop.accept(Qt.CopyAction)
         }
+    }
+
+    FileDialog {
+        id: calendarDialog
+        title: qsTr("Add to Calendar")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "ics"
+        nameFilters: [qsTr("Calendar files (*.ics)")]
+        onAccepted: root.addToCalendar(selectedFile)
     }
 
     Dialog {
