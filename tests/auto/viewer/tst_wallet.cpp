@@ -9,6 +9,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
@@ -269,6 +270,22 @@ void tst_Wallet::window()
     QVERIFY(card);
     QCOMPARE(card->property("pass").value<QObject *>()->property("description").toString(),
         QStringLiteral("New"));
+
+    // The card sits beside the list in a wide window, above it in a narrow one.
+    auto *cardItem = qobject_cast<QQuickItem *>(card);
+    auto *list = window->findChild<QQuickItem *>(QStringLiteral("walletList"));
+    QVERIFY(cardItem && list);
+    auto cardRect = [&] {
+        return cardItem->mapRectToScene(QRectF(0, 0, cardItem->width(), cardItem->height()));
+    };
+    const QRectF listRect(list->x(), list->y(), list->width(), list->height());
+    QVERIFY(cardRect().left() >= listRect.right());
+    window->setWidth(380);
+    QTRY_VERIFY(list->y() >= cardRect().bottom());
+    QVERIFY(cardRect().right() <= window->width());
+    QVERIFY(list->width() > 300);
+    window->setWidth(760);
+    QTRY_VERIFY(cardRect().left() >= list->x() + list->width());
 
     // A new pass comes in; a newer copy of "Old" waits for the user's answer.
     const QByteArray newer = pass(QStringLiteral("pass.a"), QStringLiteral("1"),
