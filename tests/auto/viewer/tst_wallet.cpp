@@ -287,29 +287,39 @@ void tst_Wallet::window()
     window->setWidth(760);
     QTRY_VERIFY(cardRect().left() >= list->x() + list->width());
 
-    // A new pass comes in; a newer copy of "Old" waits for the user's answer.
+    // A new pass comes in; newer copies of "Old" and "Undated" wait for the user's answers,
+    // asked one after the other.
     const QByteArray newer = pass(QStringLiteral("pass.a"), QStringLiteral("1"),
         QStringLiteral("Old, updated"), QStringLiteral("2025-01-01T10:00:00Z"));
+    const QByteArray declined
+        = pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated, updated"));
+    const QByteArray undated = contents(wallet()).value(QStringLiteral("b.pkpass"));
     QVERIFY(write(incoming(QStringLiteral("a.pkpass")), newer));
     QVERIFY(write(incoming(QStringLiteral("d.pkpass")),
         pass(QStringLiteral("pass.d"), QStringLiteral("1"), QStringLiteral("Added"))));
+    QVERIFY(write(incoming(QStringLiteral("b-new.pkpass")), declined));
     QVERIFY(QMetaObject::invokeMethod(window, "importUrls",
         Q_ARG(QVariant,
             QVariant(QVariantList {QUrl::fromLocalFile(incoming(QStringLiteral("a.pkpass"))),
-                QUrl::fromLocalFile(incoming(QStringLiteral("d.pkpass")))}))));
+                QUrl::fromLocalFile(incoming(QStringLiteral("d.pkpass"))),
+                QUrl::fromLocalFile(incoming(QStringLiteral("b-new.pkpass")))}))));
     QTRY_COMPARE(descriptions(window).size(), 4);
-    QCOMPARE(window->property("questions").toList().size(), 1);
+    QCOMPARE(window->property("questions").toList().size(), 2);
     QObject *dialog = window->findChild<QObject *>(QStringLiteral("replaceDialog"));
     QVERIFY(dialog);
-    QVERIFY(dialog->property("visible").toBool());
+    QTRY_VERIFY(dialog->property("visible").toBool());
 
     QVERIFY(QMetaObject::invokeMethod(window, "answer", Q_ARG(QVariant, true)));
     // Undated passes come by file name.
     QTRY_COMPARE(descriptions(window),
         QStringList({QStringLiteral("New"), QStringLiteral("Old, updated"),
             QStringLiteral("Undated"), QStringLiteral("Added")}));
-    QVERIFY(!dialog->property("visible").toBool());
     QCOMPARE(contents(wallet()).value(QStringLiteral("a.pkpass")), newer);
+    QVERIFY(dialog->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(window, "answer", Q_ARG(QVariant, false)));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(contents(wallet()).value(QStringLiteral("b.pkpass")), undated);
+    QCOMPARE(contents(wallet()).size(), 4);
 
     // Removing the pass shown moves its file to the trash.
     const QByteArray shown = contents(wallet()).value(QStringLiteral("c.pkpass"));
@@ -320,6 +330,7 @@ void tst_Wallet::window()
     QVERIFY(!QFileInfo::exists(QDir(wallet()).filePath(QStringLiteral("c.pkpass"))));
     QCOMPARE(inTrash(dataHome(), shown), 1);
     QCOMPARE(contents(wallet()).size(), 3);
+    QCOMPARE(inTrash(dataHome(), declined), 0);
 }
 
 // The shown pass's event goes into an .ics file that a calendar parser reads back.

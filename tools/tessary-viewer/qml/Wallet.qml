@@ -271,7 +271,6 @@ Window {
         anchors.centerIn: parent
         width: Math.min(420, root.width - 2 * root.margin)
         modal: true
-        visible: question !== null
         title: qsTr("Replace the pass?")
         standardButtons: Dialog.Yes | Dialog.No
         closePolicy: Popup.NoAutoClose
@@ -286,6 +285,8 @@ Window {
                       .arg(replaceDialog.question.source.split("/").pop())
                 : ""
         }
+        // One question at a time, until every copy is answered.
+        onQuestionChanged: question ? open() : close()
         onAccepted: root.answer(true)
         onRejected: root.answer(false)
     }
