@@ -10,6 +10,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
+#include <QtCore/QVariantList>
 #include <QtQml/QQmlListProperty>
 #include <QtQml/QQmlParserStatus>
 #include <QtQml/qqml.h>
@@ -28,6 +29,8 @@ class TESSARYQUICK_EXPORT PassLoader : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorString READ errorString NOTIFY statusChanged)
+    Q_PROPERTY(int errorCode READ errorCode NOTIFY statusChanged)
+    Q_PROPERTY(QVariantList failedMembers READ failedMembers NOTIFY failedMembersChanged)
     Q_PROPERTY(QQmlListProperty<Tessary::Pass> passes READ passList NOTIFY passesChanged)
     Q_PROPERTY(Tessary::Pass *pass READ pass NOTIFY passesChanged)
     QML_ELEMENT
@@ -45,6 +48,8 @@ public:
     void setAsynchronous(bool asynchronous);
     Status status() const;
     QString errorString() const;
+    int errorCode() const;
+    QVariantList failedMembers() const;
     QList<Pass *> passes() const;
     Pass *pass() const;
     QQmlListProperty<Pass> passList();
@@ -57,6 +62,7 @@ Q_SIGNALS:
     void asynchronousChanged();
     void statusChanged();
     void passesChanged();
+    void failedMembersChanged();
 
 private:
     friend class PassLoaderPrivate;

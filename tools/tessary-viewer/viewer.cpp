@@ -3,12 +3,13 @@
 #include "viewer.h"
 
 #include "terminal.h"
+#include "walletfolder.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
-#include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtCore/QVariant>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
@@ -27,15 +28,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("TessaryViewer", text);
-}
-
-void processEventsFor(int milliseconds)
-{
-    const QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
 }
 
 // Pass texts may be rich text: an <img> with a web address must not make the viewer fetch it
@@ -71,7 +63,7 @@ TessaryViewer::TessaryViewer(const Options &options)
     : m_options(options)
 { }
 
-// The engine goes before the factory it uses.
+// The engine goes before the factory and the folder it uses.
 TessaryViewer::~TessaryViewer()
 {
     m_engine.reset();
@@ -118,14 +110,27 @@ bool TessaryViewer::create()
     QVariantList files;
     for (const QUrl &file : m_options.files)
         files.append(file);
-    m_engine->setInitialProperties({
-        {QStringLiteral("files"), files},
+    QVariantMap properties {
         {QStringLiteral("screenshot"), m_options.screenshot},
         {QStringLiteral("showBack"), m_options.back},
         {QStringLiteral("startIndex"), m_options.memberIndex},
         {QStringLiteral("margin"), m_options.margin},
         {QStringLiteral("color"), m_options.backdrop},
-    });
+    };
+    QString root = QStringLiteral("Main.qml");
+    if (!m_options.folder.isEmpty()) {
+        m_wallet = std::make_unique<WalletFolder>(m_options.folder);
+        QVariantList imports;
+        for (const QUrl &file : m_options.imports)
+            imports.append(file);
+        properties.insert(QStringLiteral("folder"), m_wallet->url());
+        properties.insert(QStringLiteral("wallet"), QVariant::fromValue<QObject *>(m_wallet.get()));
+        properties.insert(QStringLiteral("imports"), imports);
+        root = QStringLiteral("Wallet.qml");
+    } else {
+        properties.insert(QStringLiteral("files"), files);
+    }
+    m_engine->setInitialProperties(properties);
     QStringList warnings;
     const QMetaObject::Connection collecting
         = QObject::connect(m_engine.get(), &QQmlApplicationEngine::warnings, m_engine.get(),
@@ -133,7 +138,7 @@ bool TessaryViewer::create()
                 for (const QQmlError &error : errors)
                     warnings.append(error.toString());
             });
-    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/TessaryViewer/Main.qml")));
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/TessaryViewer/") + root));
     QObject::disconnect(collecting);
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -144,17 +149,48 @@ bool TessaryViewer::create()
     return true;
 }
 
+bool TessaryViewer::waitUntil(
+    const std::function<bool()> &condition, const QDeadlineTimer &deadline)
+{
+    // The timer only bounds how long one wait for events may block.
+    QTimer wakeUp;
+    wakeUp.start(100);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 bool TessaryViewer::waitUntilLoaded()
 {
     const QDeadlineTimer deadline(30000);
-    while (!m_window->property("loaded").toBool()) {
-        if (deadline.hasExpired()) {
-            m_error = tr("loading the files took too long");
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!waitUntil([this] { return m_window->property("loaded").toBool(); }, deadline)) {
+        m_error = tr("loading the files took too long");
+        return false;
     }
     return true;
+}
+
+bool TessaryViewer::waitUntilDrawn()
+{
+    const QDeadlineTimer deadline(30000);
+    bool drawn = false;
+    const QMetaObject::Connection frames = QObject::connect(m_window, &QQuickWindow::frameSwapped,
+        m_window, [this, &drawn] { drawn = m_window->property("ready").toBool(); });
+    m_window->update();
+    const bool done = waitUntil(
+        [this, &drawn] {
+            if (!drawn)
+                m_window->update();
+            return drawn;
+        },
+        deadline);
+    QObject::disconnect(frames);
+    if (!done)
+        m_error = tr("drawing the pass took too long");
+    return done;
 }
 
 QImage TessaryViewer::grab()
@@ -162,14 +198,16 @@ QImage TessaryViewer::grab()
     if (!m_window || !waitUntilLoaded())
         return {};
     const int count = m_window->property("cards").toList().size();
-    if (m_options.memberIndex >= count) {
+    // A wallet may be empty; its picture shows so.
+    if (m_options.folder.isEmpty() && m_options.memberIndex >= count) {
         m_error = tr("there is no pass %1; the files hold %2")
                       .arg(m_options.memberIndex + 1)
                       .arg(count);
         return {};
     }
-    // Let layouts, loaders and canvases settle before the picture is taken.
-    processEventsFor(150);
+    // The picture is taken once a frame has shown the card with everything it draws.
+    if (!waitUntilDrawn())
+        return {};
     return m_window->grabWindow();
 }
 

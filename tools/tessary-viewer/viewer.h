@@ -9,13 +9,16 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
+#include <functional>
 #include <memory>
 
 class QCommandLineParser;
+class QDeadlineTimer;
 
 class QQmlApplicationEngine;
 class QQmlNetworkAccessManagerFactory;
 class QQuickWindow;
+class WalletFolder;
 
 // The viewer's window, shared by tessary-viewer, tessary-thumbnailer and the tests.
 class TessaryViewer
@@ -24,6 +27,9 @@ public:
     struct Options
     {
         QList<QUrl> files;
+        // Set for a wallet: the folder listed, and files to copy into it.
+        QString folder;
+        QList<QUrl> imports;
         int memberIndex = 0;
         bool back = false;
         bool screenshot = false;
@@ -51,10 +57,13 @@ public:
     QQuickWindow *window() const;
 
 private:
+    bool waitUntil(const std::function<bool()> &condition, const QDeadlineTimer &deadline);
     bool waitUntilLoaded();
+    bool waitUntilDrawn();
 
     Options m_options;
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;
+    std::unique_ptr<WalletFolder> m_wallet;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     QString m_error;

@@ -17,8 +17,11 @@ Window {
     property bool loaded: false
     property real margin: 24
     readonly property real cardRadius: 14
-    readonly property real cardWidth: 340
+    readonly property real cardWidth: 320
     readonly property Item currentCard: view.currentItem ? view.currentItem.card : null
+    // Everything is loaded and the current card has drawn what it shows.
+    readonly property bool ready: loaded && (!currentCard || currentCard.ready === undefined
+                                             || currentCard.ready)
 
     function rebuild() {
         const list = []
@@ -29,12 +32,15 @@ Window {
                 pending = true
                 continue
             }
+            const name = decodeURIComponent(String(loader.source).split("/").pop())
             if (loader.status === PassLoader.Error) {
-                list.push({ pass: null, error: loader.errorString })
+                list.push({ pass: null, error: name + ": " + loader.errorString })
                 continue
             }
             for (let j = 0; j < loader.passes.length; ++j)
                 list.push({ pass: loader.passes[j], error: "" })
+            for (const failed of loader.failedMembers)
+                list.push({ pass: null, error: name + ", " + failed.memberName + ": " + failed.errorString })
         }
         cards = list
         loaded = !pending
@@ -104,6 +110,8 @@ Window {
                     radius: root.cardRadius
                     pass: slot.modelData.pass
                     animated: !root.screenshot
+                    backdropColor: root.color
+                    backGrows: root.screenshot
                     flipped: root.showBack && slot.index === view.currentIndex
                     MouseArea {
                         anchors.fill: parent

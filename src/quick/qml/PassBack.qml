@@ -8,6 +8,10 @@ Rectangle {
     id: root
 
     required property Pass pass
+    property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+    // The height that holds every back field without scrolling.
+    readonly property real contentImplicitHeight: column.implicitHeight + flick.anchors.topMargin
+        + flick.anchors.bottomMargin
     signal flipRequested()
 
     // Links leave the viewer only for the web, mail and phone; a pass must not make the
@@ -24,6 +28,8 @@ Rectangle {
                       .replace(/\n/g, "<br>")
     }
 
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
     radius: 14
     color: "#fbfbfd"
     border.color: Qt.rgba(0, 0, 0, 0.18)
@@ -46,6 +52,7 @@ Rectangle {
             Text {
                 width: parent.width
                 text: root.pass ? root.pass.organizationName : ""
+                textFormat: Text.PlainText
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
                 color: "#1c1c1e"
@@ -55,6 +62,7 @@ Rectangle {
                 width: parent.width
                 visible: text.length > 0
                 text: root.pass ? root.pass.description : ""
+                textFormat: Text.PlainText
                 font.pixelSize: 13
                 color: "#636366"
                 wrapMode: Text.Wrap
@@ -70,6 +78,7 @@ Rectangle {
                         width: parent.width
                         visible: text.length > 0
                         text: modelData.label
+                        textFormat: Text.PlainText
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
                         color: "#636366"
@@ -94,6 +103,19 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // Shows where the view is in a back that scrolls.
+    Rectangle {
+        objectName: "scrollIndicator"
+        visible: flick.contentHeight > flick.height
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        y: flick.y + flick.visibleArea.yPosition * flick.height
+        width: 4
+        height: Math.max(16, flick.visibleArea.heightRatio * flick.height)
+        radius: 2
+        color: Qt.rgba(0, 0, 0, 0.35)
     }
 
     Text {

@@ -9,11 +9,14 @@ Canvas {
 
     property int transitType: BoardingPass.Generic
     property color color: "black"
+    // True once the symbol has been drawn.
+    property bool ready: false
 
     implicitWidth: 34
     implicitHeight: 34
     onTransitTypeChanged: requestPaint()
     onColorChanged: requestPaint()
+    onPainted: ready = true
 
     onPaint: {
         const ctx = getContext("2d")

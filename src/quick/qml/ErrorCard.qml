@@ -8,7 +8,7 @@ Rectangle {
 
     required property string message
 
-    implicitWidth: 340
+    implicitWidth: 320
     implicitHeight: 220
     radius: 14
     color: "#fff4f2"

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+import QtQuick
+
+// One front field: the small upper-case label and its value, sharing one alignment.
+Item {
+    id: root
+
+    required property var field
+    // The field's "textAlignment" as written; anything else is natural alignment.
+    property string alignmentName
+    // The card is laid out right to left; natural alignment of neutral text follows it.
+    property bool mirrored: false
+    property color labelColor: "black"
+    property color valueColor: "black"
+    property real valueSize: 16
+    property real labelSize: 10
+    property bool valueFirst: false
+    // Keeps the label's line even when empty, so values in a row share a baseline.
+    property bool reserveLabel: false
+    property int horizontalAlignment: alignmentFor(alignmentName)
+    readonly property string labelText: (field && field.label ? String(field.label) : "").toUpperCase()
+    readonly property string valueText: displayValue(field)
+    readonly property real labelWidth: labelText.length > 0 ? labelMetrics.advanceWidth : 0
+    // The value's width at a pixel size of 100, from which every other size is worked out.
+    readonly property real valueAdvance: valueMetrics.advanceWidth
+    readonly property bool elided: label.truncated || value.truncated
+    readonly property real valueY: value.y
+    readonly property real valueHeight: value.height
+
+    // Every value the card shows comes through here.
+    function displayValue(f) {
+        if (!f)
+            return ""
+        const text = f.valueDisplayString
+        return text === undefined || text === null ? "" : String(text)
+    }
+
+    // The width the field needs with its value at the given size.
+    function widthAt(size) {
+        return Math.ceil(Math.max(labelWidth, valueAdvance * size / 100)) + 1
+    }
+
+    // The direction of a text is that of its first letter of a strong direction.
+    function strongDirection(text) {
+        const letter = /[A-Za-z\u00C0-\u024F\u0370-\u052F\u0590-\u08FF\u0900-\u1FFF\u3040-\u9FFF\uAC00-\uD7AF\uFB1D-\uFDFF\uFE70-\uFEFC]/.exec(text || "")
+        if (letter === null)
+            return 0
+        return /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFC]/.test(letter[0]) ? -1 : 1
+    }
+
+    function alignmentFor(name) {
+        if (name === "PKTextAlignmentLeft")
+            return Text.AlignLeft
+        if (name === "PKTextAlignmentCenter")
+            return Text.AlignHCenter
+        if (name === "PKTextAlignmentRight")
+            return Text.AlignRight
+        const direction = strongDirection(valueText) || strongDirection(labelText)
+        if (direction === 0)
+            return mirrored ? Text.AlignRight : Text.AlignLeft
+        return direction < 0 ? Text.AlignRight : Text.AlignLeft
+    }
+
+    // Alignments here are where the text goes on the card, already mirrored where needed.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+    implicitWidth: widthAt(valueSize)
+    implicitHeight: labelLine + value.implicitHeight
+    readonly property real labelLine: labelText.length > 0 || reserveLabel ? label.implicitHeight + 1 : 0
+
+    TextMetrics {
+        id: labelMetrics
+        font: label.font
+        text: root.labelText
+    }
+    TextMetrics {
+        id: valueMetrics
+        font.family: value.font.family
+        font.weight: value.font.weight
+        font.pixelSize: 100
+        text: root.valueText
+    }
+
+    Text {
+        id: label
+        objectName: "label"
+        y: root.valueFirst ? value.implicitHeight : 0
+        width: root.width
+        visible: text.length > 0
+        text: root.labelText
+        textFormat: Text.PlainText
+        color: root.labelColor
+        font.pixelSize: root.labelSize
+        font.weight: Font.DemiBold
+        font.letterSpacing: 0.4
+        elide: Text.ElideRight
+        horizontalAlignment: root.horizontalAlignment
+    }
+    Text {
+        id: value
+        objectName: "value"
+        y: root.valueFirst ? 0 : root.labelLine
+        width: root.width
+        text: root.valueText
+        textFormat: Text.PlainText
+        color: root.valueColor
+        font.pixelSize: root.valueSize
+        elide: Text.ElideRight
+        horizontalAlignment: root.horizontalAlignment
+    }
+}

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+import QtQuick
+import Tessary
+
+// A pass that turns over between its front and its back, on a card of one size.
+Flipable {
+    id: root
+
+    required property Pass pass
+    property bool flipped: false
+    property bool animated: true
+    property real radius: 14
+    property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+    // The colour around the card, which shows through the event ticket's notch.
+    property color backdropColor: "transparent"
+    // For a picture of the back: the card grows to hold every back field instead of scrolling.
+    property bool backGrows: false
+    readonly property real cardWidth: 320
+    readonly property real cardHeight: 440
+    readonly property real notchRadius: frontSide.notchRadius
+    // True once everything on the shown side has been drawn.
+    readonly property bool ready: flipped ? backLoader.status === Loader.Ready : frontSide.ready
+    readonly property Item backSide: backLoader.item
+    property bool backWanted: false
+
+    onFlippedChanged: if (flipped) backWanted = true
+    implicitWidth: cardWidth
+    implicitHeight: backGrows && flipped && backLoader.item
+        ? Math.max(cardHeight, backLoader.item.contentImplicitHeight) : cardHeight
+
+    front: PassFront {
+        id: frontSide
+        width: root.width
+        height: Math.min(root.height, root.cardHeight)
+        pass: root.pass
+        radius: root.radius
+        mirrored: root.mirrored
+        backdropColor: root.backdropColor
+        onFlipRequested: root.flipped = !root.flipped
+    }
+    // The back is made the first time it is asked for.
+    back: Loader {
+        id: backLoader
+        width: root.width
+        height: root.height
+        active: root.flipped || root.backWanted
+        sourceComponent: PassBack {
+            radius: root.radius
+            pass: root.pass
+            mirrored: root.mirrored
+            onFlipRequested: root.flipped = !root.flipped
+        }
+    }
+
+    transform: Rotation {
+        id: rotation
+        origin.x: root.width / 2
+        origin.y: root.height / 2
+        axis { x: 0; y: 1; z: 0 }
+        angle: root.flipped ? 180 : 0
+        Behavior on angle {
+            enabled: root.animated
+            NumberAnimation { duration: 350; easing.type: Easing.InOutQuad }
+        }
+    }
+}

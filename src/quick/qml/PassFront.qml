@@ -1,0 +1,457 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+import QtQuick
+import Tessary
+
+// The front of a pass, laid out the way a wallet draws each style on a card of one size.
+Rectangle {
+    id: root
+
+    required property Pass pass
+    property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+    // The colour around the card, which shows through the event ticket's notch.
+    property color backdropColor: "transparent"
+    readonly property int style: pass ? pass.type : Pass.Generic
+    readonly property color background: pass && pass.backgroundColor.valid ? pass.backgroundColor
+        : blurredBackground ? "#3a3a40" : "#f4f4f6"
+    readonly property color foreground: pass && pass.foregroundColor.valid ? pass.foregroundColor
+                                                                          : readableOn(background)
+    readonly property color labelForeground: pass && pass.labelColor.valid ? pass.labelColor
+        : pass && pass.foregroundColor.valid ? foreground
+        : Qt.rgba(foreground.r, foreground.g, foreground.b, 0.72)
+    readonly property bool hasStrip: pass !== null && pass.hasStrip
+        && (style === Pass.Coupon || style === Pass.StoreCard || style === Pass.EventTicket)
+    readonly property bool blurredBackground: pass !== null && pass.hasBackground
+        && style === Pass.EventTicket && !hasStrip
+    readonly property bool hasThumbnail: pass !== null && pass.hasThumbnail && !hasStrip
+        && (style === Pass.Generic || style === Pass.EventTicket)
+    readonly property bool isExpired: pass !== null && !isNaN(pass.expirationDate.getTime())
+        && pass.expirationDate.getTime() < Date.now()
+    readonly property real notchRadius: style === Pass.EventTicket ? 16 : 0
+    readonly property real padding: 12
+    readonly property real contentWidth: width - 2 * padding
+    readonly property bool ready: !transitIcon.visible || transitIcon.ready
+    // The strip's share of the card's width, from the strip area of each style.
+    readonly property real stripAspect: style === Pass.EventTicket ? 98 / 375
+        : style === Pass.Coupon || style === Pass.StoreCard ? 144 / 375 : 123 / 375
+    // True when some field's label or value is cut short.
+    readonly property bool elided: {
+        const rows = [header, primaryOnStrip, primaryBeside, secondaryRow]
+        for (let i = 0; i < rows.length; ++i) {
+            if (rows[i].visible && rows[i].elided)
+                return true
+        }
+        for (let i = 0; i < auxiliaryRepeater.count; ++i) {
+            const row = auxiliaryRepeater.itemAt(i)
+            if (row && row.elided)
+                return true
+        }
+        return journey.visible && (origin.elided || destination.elided)
+    }
+    signal flipRequested()
+
+    // Black or white, whichever contrasts more with the colour (relative luminance).
+    function readableOn(colour) {
+        const linear = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        const luminance = 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g)
+            + 0.0722 * linear(colour.b)
+        return luminance > 0.179 ? "black" : "white"
+    }
+
+    // A picture's size scaled down, never up, to fit the box.
+    function fitted(image, boxWidth, boxHeight) {
+        if (image.isNull || image.implicitWidth <= 0 || image.implicitHeight <= 0)
+            return Qt.size(0, 0)
+        const scale = Math.min(1, boxWidth / image.implicitWidth, boxHeight / image.implicitHeight)
+        return Qt.size(image.implicitWidth * scale, image.implicitHeight * scale)
+    }
+
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
+    implicitWidth: 320
+    implicitHeight: 440
+    radius: 14
+    color: background
+    border.color: Qt.rgba(0, 0, 0, 0.18)
+    clip: true
+
+    CardFields {
+        id: fields
+        pass: root.pass
+    }
+
+    PassImage {
+        anchors.fill: parent
+        visible: root.blurredBackground
+        pass: root.pass
+        name: "background"
+        blurRadius: 10
+        fillMode: PassImage.PreserveAspectCrop
+        radius: root.radius
+    }
+
+    // Logo, logo text and header fields
+    Item {
+        id: topBar
+        x: root.padding
+        y: root.padding
+        width: root.contentWidth
+        height: Math.max(logo.height, logoText.implicitHeight, header.implicitHeight, 30)
+
+        PassImage {
+            id: logo
+            objectName: "logo"
+            pass: root.pass
+            name: "logo"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            readonly property size box: root.fitted(logo, 160, 50)
+            width: box.width
+            height: box.height
+        }
+        Text {
+            id: logoText
+            objectName: "logoText"
+            anchors.left: logo.right
+            anchors.leftMargin: logo.width > 0 ? 8 : 0
+            anchors.right: header.left
+            anchors.rightMargin: header.visible ? 8 : 0
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.pass ? root.pass.logoText : ""
+            textFormat: Text.PlainText
+            color: root.foreground
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
+            elide: Text.ElideRight
+        }
+        FieldRow {
+            id: header
+            objectName: "headerRow"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(naturalWidth, parent.width - logo.width - 8)
+            entries: fields.header
+            maximumCount: 3
+            mirrored: root.mirrored
+            labelColor: root.labelForeground
+            valueColor: root.foreground
+            valueSize: 15
+            minimumValueSize: 10
+            spacing: 12
+        }
+    }
+
+    Item {
+        id: middle
+        y: topBar.y + topBar.height + 10
+        width: root.width
+        height: Math.max(0, bottomArea.y - 10 - y)
+        clip: true
+
+        Column {
+            id: content
+            width: parent.width
+            spacing: 10
+
+            // Coupon, store card and event ticket: the primary field over the strip
+            Item {
+                id: stripArea
+                objectName: "stripArea"
+                // Coupons and store cards show the primary field there even without a strip.
+                visible: root.hasStrip || ((root.style === Pass.Coupon || root.style === Pass.StoreCard)
+                                           && fields.primary.length > 0)
+                width: parent.width
+                height: !visible ? 0 : root.hasStrip ? Math.round(width * root.stripAspect)
+                                                     : primaryOnStrip.implicitHeight + 8
+
+                PassImage {
+                    id: strip
+                    objectName: "strip"
+                    anchors.fill: parent
+                    visible: root.hasStrip
+                    pass: root.pass
+                    name: "strip"
+                    fillMode: PassImage.PreserveAspectCrop
+                }
+                FieldRow {
+                    id: primaryOnStrip
+                    objectName: "primaryRow"
+                    x: root.padding
+                    y: 8
+                    width: root.contentWidth
+                    entries: stripArea.visible ? fields.primary : []
+                    maximumCount: 1
+                    mirrored: root.mirrored
+                    labelColor: root.labelForeground
+                    valueColor: root.foreground
+                    valueSize: 36
+                    minimumValueSize: 14
+                    valueFirst: root.style !== Pass.EventTicket
+                }
+            }
+
+            // Boarding pass: origin and destination at one size, the transit symbol between
+            Item {
+                id: journey
+                objectName: "journey"
+                visible: root.style === Pass.BoardingPass && fields.primary.length > 0
+                x: root.padding
+                width: root.contentWidth
+                height: visible ? Math.max(origin.implicitHeight, destination.implicitHeight) : 0
+                readonly property real sideWidth: (width - transitIcon.width - 16) / 2
+                readonly property real baseSize: 34
+                readonly property real minimumSize: 13
+                readonly property real valueSize: Math.max(minimumSize,
+                    Math.min(baseSize, fitSize(origin), fitSize(destination)))
+                function fitSize(view) {
+                    return view.valueAdvance > 0 ? (sideWidth - 2) * 100 / view.valueAdvance : baseSize
+                }
+
+                FieldView {
+                    id: origin
+                    objectName: "origin"
+                    anchors.left: parent.left
+                    width: journey.sideWidth
+                    visible: fields.primary.length > 0
+                    field: fields.primary.length > 0 ? fields.primary[0].field : null
+                    mirrored: root.mirrored
+                    horizontalAlignment: root.mirrored ? Text.AlignRight : Text.AlignLeft
+                    labelColor: root.labelForeground
+                    valueColor: root.foreground
+                    valueSize: journey.valueSize
+                    reserveLabel: true
+                }
+                TransitIcon {
+                    id: transitIcon
+                    objectName: "transitIcon"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: origin.valueY + (origin.valueHeight - height) / 2
+                    visible: journey.visible
+                    transitType: root.pass && root.style === Pass.BoardingPass
+                        ? root.pass.transitType : BoardingPass.Generic
+                    color: root.foreground
+                    transform: Scale {
+                        origin.x: transitIcon.width / 2
+                        xScale: root.mirrored ? -1 : 1
+                    }
+                }
+                FieldView {
+                    id: destination
+                    objectName: "destination"
+                    anchors.right: parent.right
+                    width: journey.sideWidth
+                    visible: fields.primary.length > 1
+                    field: fields.primary.length > 1 ? fields.primary[1].field : null
+                    mirrored: root.mirrored
+                    horizontalAlignment: root.mirrored ? Text.AlignLeft : Text.AlignRight
+                    labelColor: root.labelForeground
+                    valueColor: root.foreground
+                    valueSize: journey.valueSize
+                    reserveLabel: true
+                }
+            }
+
+            // Generic and event ticket without a strip: primary and secondary beside the thumbnail
+            Item {
+                id: besideThumbnail
+                visible: root.style === Pass.Generic || (root.style === Pass.EventTicket && !root.hasStrip)
+                x: root.padding
+                width: root.contentWidth
+                height: visible ? Math.max(texts.implicitHeight, thumbnail.height) : 0
+
+                Column {
+                    id: texts
+                    anchors.left: parent.left
+                    anchors.right: thumbnail.left
+                    anchors.rightMargin: thumbnail.width > 0 ? 10 : 0
+                    spacing: 10
+
+                    FieldRow {
+                        id: primaryBeside
+                        objectName: besideThumbnail.visible ? "primaryRow" : ""
+                        width: parent.width
+                        entries: besideThumbnail.visible ? fields.primary : []
+                        maximumCount: 1
+                        mirrored: root.mirrored
+                        labelColor: root.labelForeground
+                        valueColor: root.foreground
+                        valueSize: 28
+                        minimumValueSize: 14
+                    }
+                    FieldRow {
+                        id: secondaryBeside
+                        objectName: besideThumbnail.visible ? "secondaryRow" : ""
+                        width: parent.width
+                        entries: besideThumbnail.visible ? fields.secondary : []
+                        maximumCount: 4
+                        mirrored: root.mirrored
+                        labelColor: root.labelForeground
+                        valueColor: root.foreground
+                        valueSize: 16
+                    }
+                }
+                PassImage {
+                    id: thumbnail
+                    objectName: "thumbnail"
+                    anchors.right: parent.right
+                    visible: root.hasThumbnail
+                    pass: root.pass
+                    name: "thumbnail"
+                    readonly property size box: visible ? root.fitted(thumbnail, 90, 90) : Qt.size(0, 0)
+                    width: box.width
+                    height: box.height
+                }
+            }
+
+            // The rows below: a boarding pass shows its auxiliary rows first
+            Repeater {
+                id: auxiliaryRepeater
+                model: root.style === Pass.BoardingPass ? fields.auxiliaryRows : []
+                delegate: fieldRow
+            }
+            FieldRow {
+                id: secondaryRow
+                objectName: besideThumbnail.visible ? "" : "secondaryRow"
+                x: root.padding
+                width: root.contentWidth
+                entries: besideThumbnail.visible ? [] : fields.secondary
+                maximumCount: root.style === Pass.BoardingPass ? 5 : 4
+                mirrored: root.mirrored
+                labelColor: root.labelForeground
+                valueColor: root.foreground
+                valueSize: 16
+            }
+            Repeater {
+                model: root.style === Pass.BoardingPass ? [] : fields.auxiliaryRows
+                delegate: fieldRow
+            }
+        }
+    }
+
+    Component {
+        id: fieldRow
+        FieldRow {
+            required property var modelData
+            required property int index
+            objectName: "auxiliaryRow" + index
+            x: root.padding
+            width: root.contentWidth
+            entries: modelData
+            maximumCount: 5
+            mirrored: root.mirrored
+            labelColor: root.labelForeground
+            valueColor: root.foreground
+            valueSize: 16
+        }
+    }
+
+    // Footer picture, state and barcode at the bottom of the card
+    Column {
+        id: bottomArea
+        x: root.padding
+        width: root.contentWidth
+        y: root.height - height - 34
+        spacing: 8
+
+        PassImage {
+            id: footer
+            objectName: "footer"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.style === Pass.BoardingPass && !isNull
+            pass: root.pass
+            name: "footer"
+            readonly property size box: root.fitted(footer, 286, 15)
+            width: box.width
+            height: visible ? box.height : 0
+        }
+
+        // A voided or expired pass keeps its fields and says so here
+        Rectangle {
+            id: stateMark
+            objectName: "stateMark"
+            visible: root.pass !== null && (root.pass.isVoided || root.isExpired)
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: stateText.implicitWidth + 20
+            height: visible ? stateText.implicitHeight + 8 : 0
+            radius: height / 2
+            color: Qt.rgba(0.75, 0.08, 0.08, 0.9)
+            Text {
+                id: stateText
+                anchors.centerIn: parent
+                text: root.pass && root.pass.isVoided ? qsTr("VOID") : qsTr("EXPIRED")
+                color: "white"
+                font.pixelSize: 13
+                font.weight: Font.Bold
+                font.letterSpacing: 2
+            }
+        }
+
+        Rectangle {
+            id: barcodePanel
+            objectName: "barcodePanel"
+            visible: root.pass !== null && root.pass.hasBarcode
+            anchors.horizontalCenter: parent.horizontalCenter
+            // The fields keep their room; the barcode takes what is left below them.
+            readonly property real room: Math.max(60, root.height - 34 - (middle.y + content.implicitHeight + 10)
+                - footer.height - stateMark.height - (footer.visible ? 8 : 0) - (stateMark.visible ? 8 : 0))
+            width: Math.min(parent.width, barcodeLoader.implicitWidth + 24)
+            height: visible ? Math.min(room, barcodeLoader.implicitHeight + 24) : 0
+            radius: 8
+            color: "white"
+            Loader {
+                id: barcodeLoader
+                anchors.centerIn: parent
+                active: barcodePanel.visible
+                width: Math.min(implicitWidth, barcodePanel.width - 24)
+                height: Math.min(implicitHeight, barcodePanel.height - 24)
+                sourceComponent: BarcodeImage {
+                    objectName: "barcode"
+                    pass: root.pass
+                    font.pixelSize: 12
+                    opacity: root.pass.isVoided ? 0.25 : 1
+                }
+            }
+        }
+    }
+
+    // The event ticket's notch at the top
+    Rectangle {
+        objectName: "notch"
+        visible: root.notchRadius > 0
+        x: (root.width - width) / 2
+        y: -root.notchRadius
+        width: 2 * root.notchRadius
+        height: width
+        radius: root.notchRadius
+        color: root.backdropColor
+    }
+
+    // The info button turns the pass over
+    Rectangle {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        width: 22
+        height: 22
+        radius: 11
+        color: "transparent"
+        border.color: root.foreground
+        opacity: 0.8
+        Text {
+            anchors.centerIn: parent
+            text: "i"
+            color: root.foreground
+            font.pixelSize: 13
+            font.italic: true
+            font.weight: Font.Bold
+        }
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -6
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.flipRequested()
+        }
+    }
+}
