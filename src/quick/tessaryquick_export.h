@@ -4,8 +4,5 @@
 
 #include <QtCore/qglobal.h>
 
-#if defined(TESSARYQUICK_BUILD_LIBRARY)
-#define TESSARYQUICK_EXPORT Q_DECL_EXPORT
-#else
-#define TESSARYQUICK_EXPORT Q_DECL_IMPORT
-#endif
+// The module's classes are linked into its QML plugin only, so the plugin exports none of them.
+#define TESSARYQUICK_EXPORT
