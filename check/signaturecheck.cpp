@@ -286,8 +286,11 @@ void checkChain(STACK_OF(X509) * carried, X509 *signer, const ASN1_TIME *signedA
         QString message = QStringLiteral("The certificate chain does not lead to ") + anchor
             + QStringLiteral(": ") + QString::fromUtf8(X509_verify_cert_error_string(error));
         // Most often the signature carries another intermediate than the one that issued.
-        if (current && error == X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY)
-            message += QStringLiteral(" (the signature does not carry the issuer ")
+        if (current
+            && (error == X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY
+                || error == X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT))
+            message += QStringLiteral(" (neither the signature nor ") + anchor
+                + QStringLiteral(" holds the issuer ")
                 + quoted(nameText(X509_get_issuer_name(current))) + u')';
         findings.error("signature.chain-invalid", signatureName, QString(), message);
         return;
