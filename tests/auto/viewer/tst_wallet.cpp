@@ -91,6 +91,7 @@ private Q_SLOTS:
     void window();
     void addsToCalendar();
     void importFromCommandLine();
+    void folderFromCommandLine();
 
 private:
     QString wallet() const { return QDir(m_dir->path()).filePath(QStringLiteral("wallet")); }
@@ -405,6 +406,32 @@ void tst_Wallet::importFromCommandLine()
     QCOMPARE(contents(QDir(dataHome()).filePath(QStringLiteral("tessary-viewer/passes"))),
         Folder({{QStringLiteral("ticket.pkpass"), bytes}}));
     QVERIFY(!QImage(picture).isNull());
+}
+
+// A folder given on the command line is shown as a wallet; a file that fails in it fails the
+// picture as it does among files.
+void tst_Wallet::folderFromCommandLine()
+{
+    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
+    const QString picture = QDir(m_dir->path()).filePath(QStringLiteral("wallet.png"));
+    auto run = [&] {
+        QProcess viewer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        viewer.setProcessEnvironment(environment);
+        viewer.start(
+            QStringLiteral(TESSARY_VIEWER), {QStringLiteral("--screenshot"), picture, wallet()});
+        return viewer.waitForFinished(60000) ? viewer.exitCode() : -1;
+    };
+    QCOMPARE(run(), 0);
+    // The list and the card side by side.
+    QVERIFY(QImage(picture).width() >= 320 + 300);
+    QVERIFY(!QFileInfo::exists(QDir(dataHome()).filePath(QStringLiteral("tessary-viewer"))));
+
+    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("b.pkpass")), QByteArray("no pass")));
+    QCOMPARE(run(), 1);
 }
 
 QTEST_MAIN(tst_Wallet)
