@@ -90,6 +90,7 @@ private Q_SLOTS:
     void trashesOnlyWalletFiles();
     void window();
     void addsToCalendar();
+    void asksBeforeTrashingABundle();
     void importFromCommandLine();
     void folderFromCommandLine();
 
@@ -384,6 +385,40 @@ void tst_Wallet::addsToCalendar()
     QVERIFY(!QFileInfo::exists(undated));
     // A description never makes a name that leaves the folder.
     QCOMPARE(folder.calendarFileName(shown), QStringLiteral("Undated.ics"));
+}
+
+void tst_Wallet::asksBeforeTrashingABundle()
+{
+    const QByteArray bundle
+        = zipOf({{QStringLiteral("1.pkpass"),
+                     pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("One"),
+                         QStringLiteral("2026-02-01T10:00:00Z"))},
+            {QStringLiteral("2.pkpass"),
+                pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Two"))}});
+    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("both.pkpasses")), bundle));
+    TessaryViewer::Options options;
+    options.folder = wallet();
+    options.screenshot = true;
+    TessaryViewer viewer(options);
+    QVERIFY2(viewer.create(), qPrintable(viewer.errorString()));
+    QVERIFY2(!viewer.grab().isNull(), qPrintable(viewer.errorString()));
+    QQuickWindow *window = viewer.window();
+    QCOMPARE(descriptions(window), QStringList({QStringLiteral("One"), QStringLiteral("Two")}));
+    QObject *dialog = window->findChild<QObject *>(QStringLiteral("trashDialog"));
+    QVERIFY(dialog);
+
+    QVERIFY(QMetaObject::invokeMethod(window, "removeCurrent"));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(contents(wallet()).size(), 1);
+
+    QVERIFY(QMetaObject::invokeMethod(window, "removeCurrent"));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QTRY_COMPARE(descriptions(window).size(), 0);
+    QVERIFY(contents(wallet()).isEmpty());
+    QCOMPARE(inTrash(dataHome(), bundle), 1);
 }
 
 // --import fills the wallet in the user's data folder, creating it.

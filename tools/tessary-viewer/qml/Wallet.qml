@@ -77,11 +77,22 @@ Window {
         list.currentIndex = row
     }
 
+    // A pass of a bundle goes with the whole bundle file, so that asks first.
     function removeCurrent() {
         if (!current)
             return
-        const error = wallet.trashFile(current.filePath)
-        message = error ? error : qsTr("%1 is in the trash.").arg(current.fileName)
+        if (current.memberName) {
+            trashDialog.file = current.filePath
+            trashDialog.fileName = current.fileName
+            trashDialog.open()
+            return
+        }
+        trash(current.filePath, current.fileName)
+    }
+
+    function trash(file, name) {
+        const error = wallet.trashFile(file)
+        message = error ? error : qsTr("%1 is in the trash.").arg(name)
     }
 
     // Saves the shown pass's event and hands the file to the desktop's calendar.
@@ -264,6 +275,26 @@ Window {
     }
 
     Dialog {
+        id: trashDialog
+        objectName: "trashDialog"
+        property string file
+        property string fileName
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(420, root.width - 2 * root.margin)
+        modal: true
+        title: qsTr("Move the bundle to the trash?")
+        standardButtons: Dialog.Yes | Dialog.No
+        contentItem: Label {
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: qsTr("This pass is one of the bundle %1; every pass in it goes to the trash.")
+                      .arg(trashDialog.fileName)
+        }
+        onAccepted: root.trash(file, fileName)
+    }
+
+    Dialog {
         id: replaceDialog
         objectName: "replaceDialog"
         readonly property var question: root.questions.length > 0 ? root.questions[0] : null
@@ -274,8 +305,7 @@ Window {
         title: qsTr("Replace the pass?")
         standardButtons: Dialog.Yes | Dialog.No
         closePolicy: Popup.NoAutoClose
-        Label {
-            width: parent.width
+        contentItem: Label {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             text: replaceDialog.question
