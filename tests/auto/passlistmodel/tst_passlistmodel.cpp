@@ -513,6 +513,21 @@ void tst_PassListModel::fromQml()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(kept);
     QCOMPARE(kept->description(), QStringLiteral("B"));
+
+    // Files named relative to the QML file, in their order.
+    QQmlComponent files(&engine);
+    files.setData("import Tessary\n"
+                  "PassListModel { files: [\"missing.pkpass\", \"a.pkpass\"] }",
+        QUrl::fromLocalFile(path(QStringLiteral("files.qml"))));
+    const std::unique_ptr<QObject> listed(files.create());
+    QVERIFY2(listed, qPrintable(files.errorString()));
+    auto *filesModel = qobject_cast<PassListModel *>(listed.get());
+    QVERIFY(filesModel);
+    QTRY_COMPARE(filesModel->status(), PassListModel::Ready);
+    QCOMPARE(column(*filesModel, PassListModel::FileNameRole),
+        QStringList({QStringLiteral("missing.pkpass"), QStringLiteral("a.pkpass")}));
+    QCOMPARE(column(*filesModel, PassListModel::DescriptionRole),
+        QStringList({QString(), QStringLiteral("A")}));
 }
 
 QTEST_MAIN(tst_PassListModel)
