@@ -639,8 +639,9 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
     relevant date, else its expiration date; invalid for none), \c type (a Tessary::Pass::Type;
     undefined without a pass), \c organizationName and \c description.
 
-    \note The model and its passes belong to the thread that created the model, normally the
-    GUI thread. Passes of rows that change or go are left to the QML garbage collector, so a
+    \note The model lives in the application's main thread, the GUI thread, and its passes
+    belong to that thread too: they are made on worker threads and handed over before they
+    reach a row. Passes of rows that change or go are left to the QML garbage collector, so a
     delegate or variable that still holds one keeps it alive.
 
     \sa Tessary::PassLoader
