@@ -3,7 +3,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
-import QtQuick.Window
 import Tessary
 
 // The viewer on a folder of passes: the list, newest relevant first, and the chosen pass
@@ -35,7 +34,10 @@ Window {
     readonly property Item current: list.currentItem
     readonly property Item currentCard: cardLoader.item
 
+    // Made once the model is done reading, not for every row that arrives.
     function rebuild() {
+        if (passes.status !== PassListModel.Ready && passes.status !== PassListModel.Error)
+            return
         const rows = []
         for (let i = 0; i < passes.count; ++i) {
             const row = passes.get(i)
