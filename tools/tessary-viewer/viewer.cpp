@@ -110,27 +110,15 @@ bool TessaryViewer::create()
     QVariantList files;
     for (const QUrl &file : m_options.files)
         files.append(file);
-    QVariantMap properties {
+    m_engine->setInitialProperties({
+        {QStringLiteral("files"), files},
         {QStringLiteral("screenshot"), m_options.screenshot},
         {QStringLiteral("showBack"), m_options.back},
         {QStringLiteral("startIndex"), m_options.memberIndex},
         {QStringLiteral("margin"), m_options.margin},
         {QStringLiteral("color"), m_options.backdrop},
-    };
-    QString root = QStringLiteral("Main.qml");
-    if (!m_options.folder.isEmpty()) {
-        m_wallet = std::make_unique<WalletFolder>(m_options.folder);
-        QVariantList imports;
-        for (const QUrl &file : m_options.imports)
-            imports.append(file);
-        properties.insert(QStringLiteral("folder"), m_wallet->url());
-        properties.insert(QStringLiteral("wallet"), QVariant::fromValue<QObject *>(m_wallet.get()));
-        properties.insert(QStringLiteral("imports"), imports);
-        root = QStringLiteral("Wallet.qml");
-    } else {
-        properties.insert(QStringLiteral("files"), files);
-    }
-    m_engine->setInitialProperties(properties);
+    });
+    const QString root = m_options.folder.isEmpty() ? QStringLiteral("Main.qml") : createWallet();
     QStringList warnings;
     const QMetaObject::Connection collecting
         = QObject::connect(m_engine.get(), &QQmlApplicationEngine::warnings, m_engine.get(),
@@ -161,6 +149,26 @@ bool TessaryViewer::waitUntil(
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+// The wallet window lists a folder instead of files; it takes the same settings.
+QString TessaryViewer::createWallet()
+{
+    m_wallet = std::make_unique<WalletFolder>(m_options.folder);
+    QVariantList imports;
+    for (const QUrl &file : m_options.imports)
+        imports.append(file);
+    m_engine->setInitialProperties({
+        {QStringLiteral("folder"), m_wallet->url()},
+        {QStringLiteral("wallet"), QVariant::fromValue<QObject *>(m_wallet.get())},
+        {QStringLiteral("imports"), imports},
+        {QStringLiteral("screenshot"), m_options.screenshot},
+        {QStringLiteral("showBack"), m_options.back},
+        {QStringLiteral("startIndex"), m_options.memberIndex},
+        {QStringLiteral("margin"), m_options.margin},
+        {QStringLiteral("color"), m_options.backdrop},
+    });
+    return QStringLiteral("Wallet.qml");
 }
 
 bool TessaryViewer::waitUntilLoaded()

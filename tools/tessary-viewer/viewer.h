@@ -27,14 +27,14 @@ public:
     struct Options
     {
         QList<QUrl> files;
-        // Set for a wallet: the folder listed, and files to copy into it.
-        QString folder;
-        QList<QUrl> imports;
         int memberIndex = 0;
         bool back = false;
         bool screenshot = false;
         qreal margin = 24;
         QColor backdrop = QColor(0x1f, 0x1f, 0x24);
+        // Set for a wallet: the folder listed instead of files, and files to copy into it.
+        QString folder;
+        QList<QUrl> imports;
     };
 
     explicit TessaryViewer(const Options &options);
@@ -58,6 +58,7 @@ public:
 
 private:
     bool waitUntil(const std::function<bool()> &condition, const QDeadlineTimer &deadline);
+    QString createWallet();
     bool waitUntilLoaded();
     bool waitUntilDrawn();
 
