@@ -22,8 +22,8 @@ int fail(const QString &message, int code)
     return code;
 }
 
-// The card without the window around its rounded corners.
-QImage roundedCard(const QImage &picture, qreal radius)
+// The card without the window around its rounded corners and its notch.
+QImage roundedCard(const QImage &picture, qreal radius, qreal notchRadius)
 {
     QImage card(picture.size(), QImage::Format_ARGB32_Premultiplied);
     card.fill(Qt::transparent);
@@ -32,6 +32,12 @@ QImage roundedCard(const QImage &picture, qreal radius)
     const qreal scaledRadius = radius * picture.devicePixelRatio();
     QPainterPath path;
     path.addRoundedRect(QRectF(card.rect()), scaledRadius, scaledRadius);
+    if (notchRadius > 0) {
+        const qreal scaledNotch = notchRadius * picture.devicePixelRatio();
+        QPainterPath notch;
+        notch.addEllipse(QPointF(card.width() / 2.0, 0), scaledNotch, scaledNotch);
+        path = path.subtracted(notch);
+    }
     painter.fillPath(path, QBrush(picture));
     painter.end();
     return card;
@@ -110,8 +116,11 @@ int main(int argc, char *argv[])
     // A file that does not load gets no thumbnail, so the file manager shows its own icon.
     if (viewer.hasError())
         return fail(QGuiApplication::translate("main", "%1: not a pass").arg(arguments.at(0)), 1);
-    const QImage thumbnail = roundedCard(picture, viewer.window()->property("cardRadius").toReal())
-                                 .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QObject *card = viewer.window()->property("currentCard").value<QObject *>();
+    const qreal notchRadius = card ? card->property("notchRadius").toReal() : 0;
+    const QImage thumbnail
+        = roundedCard(picture, viewer.window()->property("cardRadius").toReal(), notchRadius)
+              .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (!thumbnail.save(arguments.at(1), "PNG"))
         return fail(
             QGuiApplication::translate("main", "%1: cannot write the picture").arg(arguments.at(1)),

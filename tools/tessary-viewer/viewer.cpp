@@ -135,7 +135,8 @@ bool TessaryViewer::create()
     return true;
 }
 
-bool TessaryViewer::waitUntil(const std::function<bool()> &condition, const QDeadlineTimer &deadline)
+bool TessaryViewer::waitUntil(
+    const std::function<bool()> &condition, const QDeadlineTimer &deadline)
 {
     // The timer only bounds how long one wait for events may block.
     QTimer wakeUp;

@@ -62,9 +62,6 @@ Item {
         return direction < 0 ? Text.AlignRight : Text.AlignLeft
     }
 
-    // Alignments here are where the text goes on the card, already mirrored where needed.
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
     implicitWidth: widthAt(valueSize)
     implicitHeight: labelLine + value.implicitHeight
     readonly property real labelLine: labelText.length > 0 || reserveLabel ? label.implicitHeight + 1 : 0
@@ -82,9 +79,11 @@ Item {
         text: root.valueText
     }
 
+    // Alignments here are where the text goes on the card, already mirrored where needed.
     Text {
         id: label
         objectName: "label"
+        LayoutMirroring.enabled: false
         y: root.valueFirst ? value.implicitHeight : 0
         width: root.width
         visible: text.length > 0
@@ -92,6 +91,9 @@ Item {
         textFormat: Text.PlainText
         color: root.labelColor
         font.pixelSize: root.labelSize
+        // A long label shrinks a little before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         font.weight: Font.DemiBold
         font.letterSpacing: 0.4
         elide: Text.ElideRight
@@ -100,6 +102,7 @@ Item {
     Text {
         id: value
         objectName: "value"
+        LayoutMirroring.enabled: false
         y: root.valueFirst ? 0 : root.labelLine
         width: root.width
         text: root.valueText

@@ -36,7 +36,7 @@ Rectangle {
         : style === Pass.Coupon || style === Pass.StoreCard ? 144 / 375 : 123 / 375
     // True when some field's label or value is cut short.
     readonly property bool elided: {
-        const rows = [header, primaryOnStrip, primaryBeside, secondaryRow]
+        const rows = [header, primaryOnStrip, primaryBeside, secondaryBeside, secondaryRow]
         for (let i = 0; i < rows.length; ++i) {
             if (rows[i].visible && rows[i].elided)
                 return true
@@ -280,9 +280,11 @@ Rectangle {
                         valueSize: 28
                         minimumValueSize: 14
                     }
+                    // Secondary fields that do not fit beside the thumbnail go below it.
                     FieldRow {
                         id: secondaryBeside
-                        objectName: besideThumbnail.visible ? "secondaryRow" : ""
+                        objectName: "secondaryRow"
+                        visible: shown.length > 0 && fits
                         width: parent.width
                         entries: besideThumbnail.visible ? fields.secondary : []
                         maximumCount: 4
@@ -313,10 +315,10 @@ Rectangle {
             }
             FieldRow {
                 id: secondaryRow
-                objectName: besideThumbnail.visible ? "" : "secondaryRow"
+                objectName: "secondaryRow"
                 x: root.padding
                 width: root.contentWidth
-                entries: besideThumbnail.visible ? [] : fields.secondary
+                entries: besideThumbnail.visible && secondaryBeside.fits ? [] : fields.secondary
                 maximumCount: root.style === Pass.BoardingPass ? 5 : 4
                 mirrored: root.mirrored
                 labelColor: root.labelForeground
