@@ -12,6 +12,7 @@
 #include <QtQuick/QQuickWindow>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -125,5 +126,8 @@ int main(int argc, char *argv[])
         return fail(
             QGuiApplication::translate("main", "%1: cannot write the picture").arg(arguments.at(1)),
             1);
-    return 0;
+    // The picture is written and closed; tearing the scene down would only cost time, which
+    // a file manager thumbnailing a folder pays once per file.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }

@@ -16,6 +16,7 @@
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlNetworkAccessManagerFactory>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
 #include <cstring>
@@ -159,26 +160,6 @@ bool TessaryViewer::waitUntilLoaded()
     return true;
 }
 
-bool TessaryViewer::waitUntilDrawn()
-{
-    const QDeadlineTimer deadline(30000);
-    bool drawn = false;
-    const QMetaObject::Connection frames = QObject::connect(m_window, &QQuickWindow::frameSwapped,
-        m_window, [this, &drawn] { drawn = m_window->property("ready").toBool(); });
-    m_window->update();
-    const bool done = waitUntil(
-        [this, &drawn] {
-            if (!drawn)
-                m_window->update();
-            return drawn;
-        },
-        deadline);
-    QObject::disconnect(frames);
-    if (!done)
-        m_error = tr("drawing the pass took too long");
-    return done;
-}
-
 QImage TessaryViewer::grab()
 {
     if (!m_window || !waitUntilLoaded())
@@ -190,9 +171,20 @@ QImage TessaryViewer::grab()
                       .arg(count);
         return {};
     }
-    // The picture is taken once a frame has shown the card with everything it draws.
-    if (!waitUntilDrawn())
+    // The scene is laid out at the window's size and the card has drawn what it shows; the
+    // picture is then rendered once, right away.
+    const QDeadlineTimer deadline(30000);
+    QQuickItem *content = m_window->contentItem();
+    const bool settled = waitUntil(
+        [this, content] {
+            return m_window->property("ready").toBool() && content->width() == m_window->width()
+                && content->height() == m_window->height();
+        },
+        deadline);
+    if (!settled) {
+        m_error = tr("drawing the pass took too long");
         return {};
+    }
     return m_window->grabWindow();
 }
 

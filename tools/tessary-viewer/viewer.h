@@ -55,7 +55,6 @@ public:
 private:
     bool waitUntil(const std::function<bool()> &condition, const QDeadlineTimer &deadline);
     bool waitUntilLoaded();
-    bool waitUntilDrawn();
 
     Options m_options;
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;

@@ -30,7 +30,8 @@ Rectangle {
     readonly property real notchRadius: style === Pass.EventTicket ? 16 : 0
     readonly property real padding: 12
     readonly property real contentWidth: width - 2 * padding
-    readonly property bool ready: !transitIcon.visible || transitIcon.ready
+    // Everything on the front is drawn with the scene.
+    readonly property bool ready: true
     // The strip's share of the card's width, from the strip area of each style.
     readonly property real stripAspect: style === Pass.EventTicket ? 98 / 375
         : style === Pass.Coupon || style === Pass.StoreCard ? 144 / 375 : 123 / 375

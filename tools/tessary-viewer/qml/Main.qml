@@ -41,8 +41,12 @@ Window {
         }
         cards = list
         loaded = !pending
-        if (loaded)
+        if (loaded) {
             view.currentIndex = Math.max(0, Math.min(startIndex, list.length - 1))
+            // A picture is taken right away: the card must already be in its place.
+            if (screenshot && list.length > 0)
+                view.positionViewAtIndex(view.currentIndex, ListView.Beginning)
+        }
     }
 
     function step(delta) {
