@@ -306,4 +306,26 @@ bool Field::isRichText() const
     return s.contains(u'&');
 }
 
+/*!
+    Returns the value of the field's JSON object under \a key, as stored: untranslated and
+    unconverted, such as \c numberStyle or \c ignoresTimeZone, which the field has no
+    accessor for. Returns an undefined QJsonValue when there is no such key.
+
+    \sa Pass::rawValue()
+*/
+QJsonValue Field::rawValue(QStringView key) const
+{
+    return d->obj.value(key);
+}
+
+/*!
+    \overload
+
+    Looks up \a key given as a Latin-1 string.
+*/
+QJsonValue Field::rawValue(QLatin1String key) const
+{
+    return d->obj.value(key);
+}
+
 } // namespace Tessary

@@ -6,6 +6,7 @@
 
 #include <QtCore/QExplicitlySharedDataPointer>
 #include <QtCore/QJsonObject>
+#include <QtCore/QJsonValue>
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -45,6 +46,9 @@ public:
     QString currencyCode() const;
     int row() const;
     bool isRichText() const;
+
+    QJsonValue rawValue(QStringView key) const;
+    QJsonValue rawValue(QLatin1String key) const;
 
 private:
     QExplicitlySharedDataPointer<FieldPrivate> d;

@@ -24,13 +24,13 @@ Rectangle {
             model: loader.pass ? loader.pass.primaryFields : []
             Text {
                 required property var modelData
-                text: modelData.label + ": " + modelData.valueDisplayString
+                text: modelData.label + ": " + FieldFormatter.displayValue(modelData)
                 color: loader.pass.foregroundColor
             }
         }
         BarcodeImage {
             visible: loader.pass && loader.pass.hasBarcode
-            barcode: loader.pass ? loader.pass.barcodes[0] : undefined
+            pass: loader.pass
         }
     }
     Text {

@@ -7,6 +7,7 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
 #include <QtQuick/QQuickWindow>
 
 #include <algorithm>
@@ -23,15 +24,16 @@ constexpr qreal wideSymbolWidth = 290;
 constexpr qreal linearSymbolHeight = 80;
 constexpr qreal placeholderHeight = 90;
 
-bool isLinear(const QImage &modules)
+// Whole device pixels that fit a length in points; the slack keeps 1.5 × 2 from becoming 2.
+int devicePixels(qreal points, qreal ratio)
 {
-    return modules.height() == 1;
+    return std::max(0, int(std::floor(points * ratio + 1e-6)));
 }
 
-// The largest whole number of device pixels per module that fits, at least one.
-int moduleScale(int available, int modules)
+// The largest whole number of device pixels per module for a length, at least one.
+int preferredScale(qreal points, qreal ratio, int modules)
 {
-    return std::max(1, available / std::max(1, modules));
+    return std::max(1, devicePixels(points, ratio) / std::max(1, modules));
 }
 
 } // namespace
@@ -43,17 +45,37 @@ int moduleScale(int available, int modules)
 
     Known in QML as \c BarcodeImage. QR, PDF417, Aztec and Code 128 symbols are drawn black
     on white with the quiet zone their symbology needs, at a whole number of device pixels
-    per module (the largest that fits the item), so that a scanner reads them at any size.
+    per module, so that a scanner reads them at any size and device pixel ratio. A linear
+    symbol (Code 128) takes as much of the item's width as whole modules allow; a square or
+    stacked one the largest modules that fit both ways. A symbol that does not fit the item
+    at one device pixel per module is not cut: \l fits turns false and a placeholder says so.
+
+    Set \l pass to show the barcode a wallet shows: the first of Pass::barcodes() that can be
+    drawn, then the older single \c barcode of the pass. Or set \l barcode to draw one
+    barcode; the last of the two set wins.
+
     The symbol carries the message's bytes in the barcode's message encoding, ISO-8859-1
     when the pass names none or one that is unknown. The alternative text is drawn below the
-    symbol. A barcode that cannot be drawn (another symbology, an empty message, a message
-    the encoding or symbology cannot hold) shows a grey placeholder with the reason instead;
-    \l isValid is then false.
+    symbol, wrapped to \l maximumTextLines lines and elided at its end. A barcode that cannot
+    be drawn (another symbology, an empty message, a message the encoding or symbology cannot
+    hold, or longer than the symbology's capacity) shows a grey placeholder with the reason
+    instead; \l isValid is then false.
 */
 
 /*!
     \property Tessary::BarcodeImage::barcode
-    \brief The barcode to draw, usually one of \c pass.barcodes; \c undefined clears it.
+    \brief The barcode drawn; \c undefined clears it.
+
+    When \l pass is set, this is the barcode chosen from it.
+*/
+
+/*!
+    \property Tessary::BarcodeImage::pass
+    \brief The pass whose barcode is drawn, chosen as a wallet chooses it.
+
+    The first barcode of Pass::barcodes() that can be drawn, else the pass's older single
+    \c barcode when that can be drawn, else the first barcode, whose placeholder tells why it
+    cannot. Null by default; setting \l barcode afterwards draws that barcode instead.
 */
 
 /*!
@@ -68,7 +90,8 @@ int moduleScale(int available, int modules)
 
 /*!
     \property Tessary::BarcodeImage::isValid
-    \brief True when the barcode is drawn as a symbol, false when the placeholder is shown.
+    \brief True when the barcode can be drawn as a symbol, false when the placeholder is
+    shown in its place.
 */
 
 /*!
@@ -77,8 +100,33 @@ int moduleScale(int available, int modules)
 */
 
 /*!
+    \property Tessary::BarcodeImage::fits
+    \brief Whether the symbol fits the item at one device pixel per module or more.
+
+    False when the item is too small for the symbol at the window's device pixel ratio, or
+    when there is no symbol; the item then shows a placeholder instead of a cut symbol, which
+    would not scan. The implicit size always fits.
+*/
+
+/*!
+    \property Tessary::BarcodeImage::moduleSize
+    \brief The device pixels per module the symbol is drawn with; 0 when it is not drawn.
+*/
+
+/*!
+    \property Tessary::BarcodeImage::maximumTextLines
+    \brief The lines the alternative text wraps to before it is elided at its end; 2 by
+    default, at least 1.
+*/
+
+/*!
     \fn void Tessary::BarcodeImage::barcodeChanged()
     Emitted when \l barcode changed, and with it \l isValid and \l errorString.
+*/
+
+/*!
+    \fn void Tessary::BarcodeImage::passChanged()
+    Emitted when \l pass changed.
 */
 
 /*!
@@ -89,6 +137,17 @@ int moduleScale(int available, int modules)
 /*!
     \fn void Tessary::BarcodeImage::textColorChanged()
     Emitted when \l textColor changed.
+*/
+
+/*!
+    \fn void Tessary::BarcodeImage::layoutChanged()
+    Emitted when \l fits or \l moduleSize changed, as the item's size, its symbol or its
+    window's device pixel ratio changed.
+*/
+
+/*!
+    \fn void Tessary::BarcodeImage::maximumTextLinesChanged()
+    Emitted when \l maximumTextLines changed.
 */
 
 /*!
@@ -124,14 +183,8 @@ Barcode BarcodeImage::barcode() const
 */
 void BarcodeImage::setBarcode(const Barcode &barcode)
 {
-    m_barcode = barcode;
     const BarcodeSymbol symbol = BarcodeSymbol::encode(barcode);
-    m_modules = symbol.modules;
-    m_error = symbol.error;
-    m_text = barcode.alternativeText();
-    Q_EMIT barcodeChanged();
-    updateImplicitSize();
-    update();
+    show(barcode, symbol.modules, symbol.error);
 }
 
 /*!
@@ -141,6 +194,38 @@ void BarcodeImage::setBarcode(const Barcode &barcode)
 void BarcodeImage::resetBarcode()
 {
     setBarcode(Barcode());
+}
+
+/*!
+    Returns the pass whose barcode is drawn, or null.
+*/
+Pass *BarcodeImage::pass() const
+{
+    return m_pass;
+}
+
+/*!
+    Draws the barcode a wallet shows for \a pass; a null \a pass clears the barcode.
+*/
+void BarcodeImage::setPass(Pass *pass)
+{
+    if (m_pass == pass && pass)
+        return;
+    m_pass = pass;
+    const ChosenBarcode chosen = ChosenBarcode::choose(pass);
+    show(chosen.barcode, chosen.symbol.modules, chosen.symbol.error);
+    Q_EMIT passChanged();
+}
+
+void BarcodeImage::show(const Barcode &barcode, const QImage &modules, const QString &error)
+{
+    m_barcode = barcode;
+    m_modules = modules;
+    m_error = error;
+    m_text = barcode.alternativeText().simplified();
+    Q_EMIT barcodeChanged();
+    updateLayout();
+    update();
 }
 
 /*!
@@ -160,7 +245,7 @@ void BarcodeImage::setFont(const QFont &font)
         return;
     m_font = font;
     Q_EMIT fontChanged();
-    updateImplicitSize();
+    updateLayout();
     update();
 }
 
@@ -185,7 +270,7 @@ void BarcodeImage::setTextColor(const QColor &color)
 }
 
 /*!
-    Returns true when the barcode is drawn as a symbol.
+    Returns true when the barcode can be drawn as a symbol.
 */
 bool BarcodeImage::isValid() const
 {
@@ -200,31 +285,148 @@ QString BarcodeImage::errorString() const
     return m_error;
 }
 
-qreal BarcodeImage::textHeight() const
+/*!
+    Returns whether the symbol fits the item at whole device pixels per module.
+*/
+bool BarcodeImage::fits() const
 {
-    if (m_text.isEmpty())
-        return 0;
-    return textSpacing + QFontMetricsF(m_font).height();
+    return m_scale > 0;
 }
 
-void BarcodeImage::updateImplicitSize()
+/*!
+    Returns the device pixels per module of the drawn symbol, or 0.
+*/
+int BarcodeImage::moduleSize() const
 {
+    return m_scale;
+}
+
+/*!
+    Returns the lines the alternative text may take.
+*/
+int BarcodeImage::maximumTextLines() const
+{
+    return m_maximumTextLines;
+}
+
+/*!
+    Lets the alternative text wrap to \a lines lines, at least one, before it is elided.
+*/
+void BarcodeImage::setMaximumTextLines(int lines)
+{
+    lines = std::max(1, lines);
+    if (m_maximumTextLines == lines)
+        return;
+    m_maximumTextLines = lines;
+    Q_EMIT maximumTextLinesChanged();
+    updateLayout();
+    update();
+}
+
+/*!
+    \reimp
+*/
+void BarcodeImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        updateLayout();
+}
+
+/*!
+    \reimp
+*/
+void BarcodeImage::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {
+        updateLayout();
+        update();
+    }
+}
+
+qreal BarcodeImage::devicePixelRatio() const
+{
+    return window() ? window()->effectiveDevicePixelRatio() : qGuiApp->devicePixelRatio();
+}
+
+// The alternative text wrapped to the width, its last line elided at the end of the text.
+QStringList BarcodeImage::textLines(qreal width) const
+{
+    QStringList lines;
+    if (m_text.isEmpty() || width <= 0)
+        return lines;
+    QTextLayout layout(m_text, m_font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() + 1 == m_maximumTextLines) {
+            lines.append(QFontMetricsF(m_font).elidedText(
+                m_text.mid(line.textStart()), Qt::ElideRight, width));
+            break;
+        }
+        lines.append(m_text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+qreal BarcodeImage::textHeight(qreal width) const
+{
+    const qsizetype lines = textLines(width).size();
+    return lines == 0 ? 0 : textSpacing + lines * QFontMetricsF(m_font).height();
+}
+
+BarcodeImage::Geometry BarcodeImage::geometry() const
+{
+    Geometry result;
+    result.symbolHeight = std::max<qreal>(0, height() - textHeight(width()));
+    if (m_modules.isNull())
+        return result;
+    const qreal ratio = devicePixelRatio();
+    const int availableWidth = devicePixels(width(), ratio);
+    const int availableHeight = devicePixels(result.symbolHeight, ratio);
+    const bool linear = m_modules.height() == 1;
+    int scale = availableWidth / m_modules.width();
+    if (!linear)
+        scale = std::min(scale, availableHeight / m_modules.height());
+    else if (availableHeight < 1)
+        scale = 0;
+    result.scale = scale;
+    if (scale > 0) {
+        result.pixels = QSize(
+            m_modules.width() * scale, linear ? availableHeight : m_modules.height() * scale);
+    }
+    return result;
+}
+
+void BarcodeImage::updateLayout()
+{
+    const qreal ratio = devicePixelRatio();
     QSizeF symbol(wideSymbolWidth, placeholderHeight);
-    if (isLinear(m_modules)) {
-        symbol.setHeight(linearSymbolHeight);
-        symbol.setWidth(
-            m_modules.width() * std::max(1.0, std::floor(wideSymbolWidth / m_modules.width())));
+    if (!m_modules.isNull() && m_modules.height() == 1) {
+        const int scale = preferredScale(wideSymbolWidth, ratio, m_modules.width());
+        symbol = QSizeF(m_modules.width() * scale / ratio, linearSymbolHeight);
     } else if (!m_modules.isNull()) {
         const bool square = m_modules.width() == m_modules.height();
-        const qreal target = square ? squareSymbolWidth : wideSymbolWidth;
-        const qreal scale = std::max(1.0, std::floor(target / m_modules.width()));
-        symbol = QSizeF(m_modules.width() * scale, m_modules.height() * scale);
+        const int scale = preferredScale(
+            square ? squareSymbolWidth : wideSymbolWidth, ratio, m_modules.width());
+        symbol = QSizeF(m_modules.width() * scale / ratio, m_modules.height() * scale / ratio);
     }
-    const qreal textWidth = QFontMetricsF(m_font).horizontalAdvance(m_text);
-    setImplicitSize(std::max(symbol.width(), textWidth), symbol.height() + textHeight());
+    const qreal textWidth = width() > 0 ? width() : symbol.width();
+    setImplicitSize(symbol.width(), symbol.height() + textHeight(textWidth));
+
+    const int scale = geometry().scale;
+    if (scale != m_scale) {
+        m_scale = scale;
+        Q_EMIT layoutChanged();
+    }
 }
 
-void BarcodeImage::paintPlaceholder(QPainter *painter, const QRectF &area)
+void BarcodeImage::paintPlaceholder(QPainter *painter, const QRectF &area, const QString &reason)
 {
     painter->setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
     painter->setBrush(QColor(0xee, 0xee, 0xee));
@@ -232,7 +434,7 @@ void BarcodeImage::paintPlaceholder(QPainter *painter, const QRectF &area)
     painter->setPen(QColor(0x50, 0x50, 0x50));
     painter->setFont(m_font);
     const QString message = m_barcode.message();
-    const QString text = message.isEmpty() ? m_error : m_error + QLatin1Char('\n') + message;
+    const QString text = message.isEmpty() ? reason : reason + QLatin1Char('\n') + message;
     painter->drawText(area.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 
@@ -241,34 +443,37 @@ void BarcodeImage::paintPlaceholder(QPainter *painter, const QRectF &area)
 */
 void BarcodeImage::paint(QPainter *painter)
 {
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const qreal symbolHeight = std::max<qreal>(0, height() - textHeight());
+    const qreal ratio = devicePixelRatio();
+    const Geometry layout = geometry();
     if (m_modules.isNull()) {
-        paintPlaceholder(painter, QRectF(0, 0, width(), symbolHeight));
+        paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight), m_error);
+    } else if (layout.scale == 0) {
+        paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight),
+            tr("This barcode is too large to show at this size"));
     } else {
-        const int availableWidth = int(std::floor(width() * ratio));
-        const int availableHeight = int(std::floor(symbolHeight * ratio));
-        const int scaleX = moduleScale(availableWidth, m_modules.width());
-        const int scale = isLinear(m_modules)
-            ? scaleX
-            : std::min(scaleX, moduleScale(availableHeight, m_modules.height()));
-        const int pixelWidth = m_modules.width() * scale;
-        const int pixelHeight
-            = isLinear(m_modules) ? std::max(1, availableHeight) : m_modules.height() * scale;
-        QImage symbol = m_modules.scaled(
-            pixelWidth, pixelHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QImage symbol
+            = m_modules.scaled(layout.pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         symbol.setDevicePixelRatio(ratio);
         // Whole device pixels from the item's origin keep every module edge on a pixel edge.
-        const qreal x = std::floor((availableWidth - pixelWidth) / 2.0) / ratio;
+        const int availableWidth = devicePixels(width(), ratio);
+        const qreal x = ((availableWidth - layout.pixels.width()) / 2) / ratio;
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter->drawImage(QPointF(x, 0), symbol);
     }
-    if (!m_text.isEmpty()) {
-        painter->setPen(m_textColor);
-        painter->setFont(m_font);
-        painter->drawText(
-            QRectF(0, symbolHeight + textSpacing, width(), QFontMetricsF(m_font).height()),
-            Qt::AlignHCenter | Qt::AlignTop, m_text);
+    const QStringList lines = textLines(width());
+    if (lines.isEmpty())
+        return;
+    painter->setPen(m_textColor);
+    painter->setFont(m_font);
+    const QFontMetricsF metrics(m_font);
+    qreal y = layout.symbolHeight + textSpacing;
+    for (const QString &line : lines) {
+        // Centred on a whole device pixel, so that a line looks the same wherever it lands.
+        const qreal advance = std::min<qreal>(width(), metrics.horizontalAdvance(line));
+        const qreal x = std::round((width() - advance) / 2 * ratio) / ratio;
+        painter->drawText(QRectF(x, y, advance + 1, metrics.height()),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, line);
+        y += metrics.height();
     }
 }
 

@@ -5,7 +5,10 @@
 #include "tessaryquick_export.h"
 
 #include <Tessary/barcode.h>
+#include <Tessary/pass.h>
 
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QImage>
@@ -18,10 +21,15 @@ class TESSARYQUICK_EXPORT BarcodeImage : public QQuickPaintedItem
     Q_OBJECT
     Q_PROPERTY(Tessary::Barcode barcode READ barcode WRITE setBarcode RESET resetBarcode NOTIFY
             barcodeChanged)
+    Q_PROPERTY(Tessary::Pass *pass READ pass WRITE setPass NOTIFY passChanged)
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
     Q_PROPERTY(bool isValid READ isValid NOTIFY barcodeChanged)
     Q_PROPERTY(QString errorString READ errorString NOTIFY barcodeChanged)
+    Q_PROPERTY(bool fits READ fits NOTIFY layoutChanged)
+    Q_PROPERTY(int moduleSize READ moduleSize NOTIFY layoutChanged)
+    Q_PROPERTY(int maximumTextLines READ maximumTextLines WRITE setMaximumTextLines NOTIFY
+            maximumTextLinesChanged)
     QML_ELEMENT
 
 public:
@@ -31,31 +39,58 @@ public:
     Barcode barcode() const;
     void setBarcode(const Barcode &barcode);
     void resetBarcode();
+    Pass *pass() const;
+    void setPass(Pass *pass);
     QFont font() const;
     void setFont(const QFont &font);
     QColor textColor() const;
     void setTextColor(const QColor &color);
     bool isValid() const;
     QString errorString() const;
+    bool fits() const;
+    int moduleSize() const;
+    int maximumTextLines() const;
+    void setMaximumTextLines(int lines);
 
     void paint(QPainter *painter) override;
 
 Q_SIGNALS:
     void barcodeChanged();
+    void passChanged();
     void fontChanged();
     void textColorChanged();
+    void layoutChanged();
+    void maximumTextLinesChanged();
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
-    void updateImplicitSize();
-    qreal textHeight() const;
-    void paintPlaceholder(QPainter *painter, const QRectF &area);
+    struct Geometry
+    {
+        int scale = 0; // device pixels per module; 0 when the symbol does not fit
+        QSize pixels; // the symbol's size in device pixels
+        qreal symbolHeight = 0; // points above the alternative text
+    };
+
+    void show(const Barcode &barcode, const QImage &modules, const QString &error);
+    qreal devicePixelRatio() const;
+    QStringList textLines(qreal width) const;
+    qreal textHeight(qreal width) const;
+    Geometry geometry() const;
+    void updateLayout();
+    void paintPlaceholder(QPainter *painter, const QRectF &area, const QString &reason);
 
     Barcode m_barcode;
+    QPointer<Pass> m_pass;
     QImage m_modules;
     QString m_error;
     QString m_text;
     QFont m_font;
     QColor m_textColor = Qt::black;
+    int m_maximumTextLines = 2;
+    int m_scale = 0;
 };
 
 } // namespace Tessary

@@ -2,7 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "barcodesymbol_p.h"
 
+#include <Tessary/pass.h>
+
 #include <QtCore/QCoreApplication>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
 #include <QtCore/QStringEncoder>
 
 #include <ZXing/BitMatrix.h>
@@ -65,6 +69,26 @@ QString tr(const char *text)
 
 } // namespace
 
+qsizetype BarcodeSymbol::capacity(Barcode::Format format)
+{
+    switch (format) {
+    // Digits pack densest: version 40 at level L holds 7089 of them.
+    case Barcode::QR:
+        return 7089;
+    // 32 layers hold 3832 digits.
+    case Barcode::Aztec:
+        return 3832;
+    // 90 rows of 30 columns hold 2710 digits.
+    case Barcode::PDF417:
+        return 2710;
+    // The encoder takes no more than 80 characters, far wider than a card's panel anyway.
+    case Barcode::Code128:
+        return 80;
+    default:
+        return 0;
+    }
+}
+
 QByteArray BarcodeSymbol::messageBytes(const Barcode &barcode, bool *ok)
 {
     // Passes name the encoding freely ("iso-8859-1", "utf-8"); one we do not know is read as
@@ -85,8 +109,19 @@ BarcodeSymbol BarcodeSymbol::encode(const Barcode &barcode)
         result.error = tr("This barcode type cannot be shown");
         return result;
     }
+    // Every encoding takes a byte or more per character: a message too long in characters
+    // need not be encoded to be refused.
+    const qsizetype capacity = BarcodeSymbol::capacity(barcode.format());
+    if (barcode.message().size() > capacity) {
+        result.error = tr("The barcode message is too long for its barcode type");
+        return result;
+    }
     bool ok = false;
     const QByteArray bytes = messageBytes(barcode, &ok);
+    if (bytes.size() > capacity) {
+        result.error = tr("The barcode message is too long for its barcode type");
+        return result;
+    }
     if (!ok || bytes.isEmpty()) {
         result.error = bytes.isEmpty() ? tr("The barcode has no message")
                                        : tr("The barcode message cannot be encoded");
@@ -110,6 +145,29 @@ BarcodeSymbol BarcodeSymbol::encode(const Barcode &barcode)
         result.error = tr("The barcode message cannot be encoded");
     }
     return result;
+}
+
+ChosenBarcode ChosenBarcode::choose(const Pass *pass)
+{
+    if (!pass)
+        return {};
+    const QList<Barcode> barcodes = pass->barcodes();
+    for (const Barcode &barcode : barcodes) {
+        BarcodeSymbol symbol = BarcodeSymbol::encode(barcode);
+        if (!symbol.isNull())
+            return {barcode, symbol};
+    }
+    // barcodes() already fell back to the older key when the array gave nothing.
+    const QJsonObject legacy = pass->rawValue(QLatin1String("barcode")).toObject();
+    if (!legacy.isEmpty() && !pass->rawValue(QLatin1String("barcodes")).toArray().isEmpty()) {
+        const Barcode barcode(legacy, pass);
+        BarcodeSymbol symbol = BarcodeSymbol::encode(barcode);
+        if (!symbol.isNull())
+            return {barcode, symbol};
+    }
+    if (barcodes.isEmpty())
+        return {Barcode(), BarcodeSymbol::encode(Barcode())};
+    return {barcodes.first(), BarcodeSymbol::encode(barcodes.first())};
 }
 
 } // namespace Tessary

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 import QtQuick
+import Tessary
 
 // One front field: the small upper-case label and its value, sharing one alignment.
 Item {
@@ -32,8 +33,10 @@ Item {
     function displayValue(f) {
         if (!f)
             return ""
-        const text = f.valueDisplayString
-        return text === undefined || text === null ? "" : String(text)
+        // Fields made from semantic tags carry their text ready to show.
+        if (f.fromSemantics)
+            return f.valueDisplayString
+        return FieldFormatter.displayValue(f)
     }
 
     // The width the field needs with its value at the given size.

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void enumNames_data();
     void enumNames();
     void valueTypeNames();
+    void fieldFormatterInQml();
     void loads_data();
     void loads();
     void reportsErrors_data();
@@ -212,6 +213,27 @@ void tst_Quick::valueTypeNames()
     QVERIFY(object);
     QVERIFY(object->property("aztec").toBool());
     QCOMPARE(object->property("someField").metaType().name(), QByteArray("Tessary::Field"));
+}
+
+void tst_Quick::fieldFormatterInQml()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const QJsonObject percent {{QStringLiteral("key"), QStringLiteral("share")},
+        {QStringLiteral("value"), 0.035},
+        {QStringLiteral("numberStyle"), QStringLiteral("PKNumberStylePercent")}};
+    QVERIFY(!writeFile(QStringLiteral("formatted.pkpass"),
+        passPackage(genericPass({{QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("primaryFields"), QJsonArray {percent}}}}})))
+                 .isEmpty());
+    const std::unique_ptr<QObject> object = create(
+        QByteArray("import QtQml\nimport Tessary\n"
+                   "QtObject {\n"
+                   "    property PassLoader loader: PassLoader { source: \"formatted.pkpass\" }\n"
+                   "    property string shown: "
+                   "FieldFormatter.displayValue(loader.pass.primaryFields[0])\n"
+                   "}"));
+    QVERIFY(object);
+    QCOMPARE(object->property("shown").toString(), QStringLiteral("3.5%"));
 }
 
 void tst_Quick::loads_data()
