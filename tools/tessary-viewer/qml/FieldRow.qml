@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 import QtQuick
+import Tessary
 
 // A row of fields sharing the width; the last one keeps to the right edge as in a wallet.
 Item {
     id: root
 
     property var fields: []
+    readonly property var shownFields: fields.slice(0, PassText.maximumFields)
     property color labelColor: "black"
     property color valueColor: "black"
     property real valueSize: 16
@@ -31,17 +33,17 @@ Item {
 
         Repeater {
             id: repeater
-            model: root.fields
+            model: root.shownFields
             delegate: FieldView {
                 required property var modelData
                 required property int index
                 field: modelData
-                width: (root.width - root.spacing * (root.fields.length - 1)) / root.fields.length
+                width: (root.width - root.spacing * (root.shownFields.length - 1)) / root.shownFields.length
                 labelColor: root.labelColor
                 valueColor: root.valueColor
                 valueSize: root.valueSize
                 shrinkToFit: root.shrinkToFit
-                horizontalAlignment: root.fields.length > 1 && index === root.fields.length - 1
+                horizontalAlignment: root.shownFields.length > 1 && index === root.shownFields.length - 1
                     && (modelData.textAlignment & Qt.AlignLeft) === 0 ? Text.AlignRight
                                                                        : alignmentOf(modelData)
             }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 import QtQuick
+import Tessary
 
 // One front field: the small upper-case label over its value.
 Column {
@@ -29,7 +30,8 @@ Column {
         id: label
         width: root.width
         visible: text.length > 0
-        text: (root.field.label || "").toUpperCase()
+        text: PassText.plainText(root.field.label || "").toUpperCase()
+        textFormat: Text.PlainText
         color: root.labelColor
         font.pixelSize: 10
         font.weight: Font.DemiBold
@@ -40,7 +42,7 @@ Column {
     Text {
         id: value
         width: root.width
-        text: root.field.valueDisplayString || ""
+        text: PassText.plainText(root.field.valueDisplayString || "")
         fontSizeMode: root.shrinkToFit ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: 12
         color: root.valueColor

@@ -23,12 +23,18 @@ Flipable {
         radius: root.radius
         onFlipRequested: root.flipped = !root.flipped
     }
-    back: PassBack {
-        radius: root.radius
+    // Built when first turned over: the back lays out a pass's longest texts.
+    property bool backBuilt: false
+    back: Loader {
         width: root.width
         height: root.height
-        pass: root.pass
-        onFlipRequested: root.flipped = !root.flipped
+        active: root.flipped || root.backBuilt
+        onLoaded: root.backBuilt = true
+        sourceComponent: PassBack {
+            radius: root.radius
+            pass: root.pass
+            onFlipRequested: root.flipped = !root.flipped
+        }
     }
 
     transform: Rotation {

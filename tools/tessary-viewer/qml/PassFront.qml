@@ -68,7 +68,8 @@ Rectangle {
                 anchors.right: header.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.pass ? root.pass.logoText : ""
+                text: root.pass ? PassText.plainText(root.pass.logoText) : ""
+                textFormat: Text.PlainText
                 color: root.foreground
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
