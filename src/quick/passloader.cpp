@@ -17,6 +17,7 @@
 #include <QtQml/QQmlEngine>
 #include <QtQml/QQmlListProperty>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -51,12 +52,14 @@ QString fileName(const QUrl &url)
 
 // A bundle loads whatever members are readable; only a bundle of none fails, or one with
 // members left after those read so far exceed the bound, which then keeps none of them.
-LoadResult readBundle(const Passes &bundle, const QStringList &entries)
+LoadResult readBundle(const Passes &bundle, const QStringList &entries, int maximumCount)
 {
     LoadResult result;
     LoadError error;
     qint64 bytesRead = 0;
     for (const QString &entry : entries) {
+        if (maximumCount >= 0 && result.passes.size() >= std::size_t(maximumCount))
+            break;
         if (bytesRead > Internal::maximumBundleBytes) {
             result.passes.clear();
             result.error = tr("The bundle's members together are larger than %1 MiB.")
@@ -78,7 +81,7 @@ LoadResult readBundle(const Passes &bundle, const QStringList &entries)
 
 // An archive is a pass or a bundle by the rule tessary-info follows, so that a damaged pass
 // reports its own fault rather than a bundle's.
-LoadResult readData(const QByteArray &data)
+LoadResult readData(const QByteArray &data, int maximumCount)
 {
     LoadResult result;
     LoadError error;
@@ -89,7 +92,7 @@ LoadResult readData(const QByteArray &data)
     }
     const QStringList entries = archive->entries();
     if (Internal::looksLikeBundle(entries))
-        return readBundle(*archive, entries);
+        return readBundle(*archive, entries, maximumCount);
     if (Pass *pass = Pass::fromData(data, nullptr, &error))
         result.passes.emplace_back(pass);
     else
@@ -97,7 +100,7 @@ LoadResult readData(const QByteArray &data)
     return result;
 }
 
-LoadResult readUrl(const QUrl &url)
+LoadResult readUrl(const QUrl &url, int maximumCount)
 {
     const QString name = fileName(url);
     if (name.isEmpty()) {
@@ -128,7 +131,7 @@ LoadResult readUrl(const QUrl &url)
         return result;
     }
     // Read whole: the passes keep their own copy, so no file stays open behind them.
-    LoadResult result = readData(file.readAll());
+    LoadResult result = readData(file.readAll(), maximumCount);
     if (!result.error.isEmpty())
         result.error = tr("%1: %2").arg(QFileInfo(name).fileName(), result.error);
     return result;
@@ -157,6 +160,7 @@ public:
     QList<Pass *> passes;
     PassLoader::Status status = PassLoader::Null;
     quint64 generation = 0;
+    int maximumCount = -1;
     bool asynchronous = false;
     bool complete = true;
 };
@@ -224,15 +228,16 @@ void PassLoaderPrivate::load()
         return;
     }
     if (!asynchronous) {
-        finish(readUrl(source));
+        finish(readUrl(source, maximumCount));
         return;
     }
     setStatus(PassLoader::Loading);
     QPointer<PassLoader> guard(q);
     QThread *guiThread = q->thread();
     const QUrl url = source;
-    QThreadPool::globalInstance()->start([guard, guiThread, url, current] {
-        auto result = std::make_shared<LoadResult>(readUrl(url));
+    const int count = maximumCount;
+    QThreadPool::globalInstance()->start([guard, guiThread, url, count, current] {
+        auto result = std::make_shared<LoadResult>(readUrl(url, count));
         for (auto &pass : result->passes)
             pass->moveToThread(guiThread);
         // Delivered through the application object, which outlives every loader; a loader
@@ -288,6 +293,14 @@ void PassLoaderPrivate::load()
 */
 
 /*!
+    \property Tessary::PassLoader::maximumCount
+    \brief The largest number of passes read from a bundle, -1 (the default) for all.
+
+    The members after those are not read at all: a thumbnail of a bundle needs its first
+    pass only. A member that cannot be read does not count. It applies to the next load.
+*/
+
+/*!
     \property Tessary::PassLoader::status
     \brief The state of the current load.
 */
@@ -316,6 +329,11 @@ void PassLoaderPrivate::load()
 /*!
     \fn void Tessary::PassLoader::asynchronousChanged()
     Emitted when \l asynchronous changed.
+*/
+
+/*!
+    \fn void Tessary::PassLoader::maximumCountChanged()
+    Emitted when \l maximumCount changed.
 */
 
 /*!
@@ -389,6 +407,27 @@ void PassLoader::setAsynchronous(bool asynchronous)
         return;
     d->asynchronous = asynchronous;
     Q_EMIT asynchronousChanged();
+}
+
+/*!
+    Returns the largest number of passes read from a bundle, or -1 for all.
+*/
+int PassLoader::maximumCount() const
+{
+    return d->maximumCount;
+}
+
+/*!
+    Sets the largest number of passes read from a bundle to \a count; a negative count reads
+    them all. It applies to the next load.
+*/
+void PassLoader::setMaximumCount(int count)
+{
+    count = std::max(-1, count);
+    if (d->maximumCount == count)
+        return;
+    d->maximumCount = count;
+    Q_EMIT maximumCountChanged();
 }
 
 /*!

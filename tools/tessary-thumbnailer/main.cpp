@@ -5,6 +5,7 @@
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
+#include <QtCore/QSaveFile>
 #include <QtCore/QTextStream>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -13,6 +14,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,11 +70,35 @@ void scaleForSize(int size)
         qputenv("QT_SCALE_FACTOR", QByteArray::number((size + cardHeight - 1) / cardHeight));
 }
 
+// File managers wait longer than this for a thumbnail, and then show their own icon when it
+// fails: a pass that takes longer is hostile or broken.
+constexpr unsigned int watchdogSeconds = 10;
+
+void giveUp(int)
+{
+    static const char message[] = "tessary-thumbnailer: gave up: the pass takes too long\n";
+    // Only async-signal-safe calls here.
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(1);
+}
+
+// A signal, not a timer of the event loop, which a pass may keep busy or blocked.
+void startWatchdog()
+{
+    struct sigaction action = {};
+    action.sa_handler = giveUp;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGALRM, &action, nullptr);
+    ::alarm(watchdogSeconds);
+}
+
 } // namespace
 
 // Draws the front of a pass, for file managers (freedesktop thumbnailer protocol).
 int main(int argc, char *argv[])
 {
+    startWatchdog();
+    TessaryViewer::installMessageHandler();
     TessaryViewer::prepareOffscreen();
     scaleForSize(requestedSize(argc, argv));
     QGuiApplication app(argc, argv);
@@ -108,6 +136,7 @@ int main(int argc, char *argv[])
     options.screenshot = true;
     options.margin = 0;
     options.backdrop = Qt::transparent;
+    options.maximumPasses = 1;
     TessaryViewer viewer(options);
     if (!viewer.create())
         return fail(viewer.errorString(), 1);
@@ -122,7 +151,9 @@ int main(int argc, char *argv[])
     const QImage thumbnail
         = roundedCard(picture, viewer.window()->property("cardRadius").toReal(), notchRadius)
               .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (!thumbnail.save(arguments.at(1), "PNG"))
+    // Written whole or not at all, even when the watchdog ends the process meanwhile.
+    QSaveFile output(arguments.at(1));
+    if (!output.open(QIODevice::WriteOnly) || !thumbnail.save(&output, "PNG") || !output.commit())
         return fail(
             QGuiApplication::translate("main", "%1: cannot write the picture").arg(arguments.at(1)),
             1);

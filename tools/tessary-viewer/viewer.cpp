@@ -19,6 +19,7 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
+#include <cstdio>
 #include <cstring>
 
 Q_IMPORT_QML_PLUGIN(TessaryViewerPlugin)
@@ -57,6 +58,17 @@ public:
     }
 };
 
+void writeMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QString name = QCoreApplication::applicationName();
+    const QString prefix = name.isEmpty() ? QString() : name + QLatin1String(": ");
+    const QString line = qFormatLogMessage(type, context, message);
+    const QByteArray text
+        = (prefix + TessaryInfo::terminalSafeLines(line, u"  ") + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+    std::fflush(stderr);
+}
+
 } // namespace
 
 TessaryViewer::TessaryViewer(const Options &options)
@@ -87,6 +99,11 @@ void TessaryViewer::prepareOffscreen()
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+void TessaryViewer::installMessageHandler()
+{
+    qInstallMessageHandler(writeMessage);
+}
+
 bool TessaryViewer::parseCommandLine(QCommandLineParser &parser)
 {
     TessaryInfo::hideRoutineWarnings();
@@ -115,6 +132,7 @@ bool TessaryViewer::create()
         {QStringLiteral("screenshot"), m_options.screenshot},
         {QStringLiteral("showBack"), m_options.back},
         {QStringLiteral("startIndex"), m_options.memberIndex},
+        {QStringLiteral("maximumPasses"), m_options.maximumPasses},
         {QStringLiteral("margin"), m_options.margin},
         {QStringLiteral("color"), m_options.backdrop},
     });

@@ -20,7 +20,7 @@ Item {
     // Keeps the label's line even when empty, so values in a row share a baseline.
     property bool reserveLabel: false
     property int horizontalAlignment: alignmentFor(alignmentName)
-    readonly property string labelText: (field && field.label ? String(field.label) : "").toUpperCase()
+    readonly property string labelText: PassText.plainText(field && field.label ? String(field.label) : "").toUpperCase()
     readonly property string valueText: displayValue(field)
     readonly property real labelWidth: labelText.length > 0 ? labelMetrics.advanceWidth : 0
     // The value's width at a pixel size of 100, from which every other size is worked out.
@@ -34,9 +34,8 @@ Item {
         if (!f)
             return ""
         // Fields made from semantic tags carry their text ready to show.
-        if (f.fromSemantics)
-            return f.valueDisplayString
-        return FieldFormatter.displayValue(f)
+        const text = f.fromSemantics ? f.valueDisplayString : FieldFormatter.displayValue(f)
+        return PassText.plainText(text)
     }
 
     // The width the field needs with its value at the given size.

@@ -118,7 +118,7 @@ Rectangle {
             anchors.right: header.left
             anchors.rightMargin: header.visible ? 8 : 0
             anchors.verticalCenter: parent.verticalCenter
-            text: root.pass ? root.pass.logoText : ""
+            text: root.pass ? PassText.plainText(root.pass.logoText) : ""
             textFormat: Text.PlainText
             color: root.foreground
             font.pixelSize: 17

@@ -16,6 +16,8 @@ Window {
     property var cards: []
     property bool loaded: false
     property real margin: 24
+    // Passes read of each file; -1 for all.
+    property int maximumPasses: -1
     readonly property real cardRadius: 14
     readonly property real cardWidth: 320
     readonly property Item currentCard: view.currentItem ? view.currentItem.card : null
@@ -70,6 +72,7 @@ Window {
             required property url modelData
             source: modelData
             asynchronous: !root.screenshot
+            maximumCount: root.maximumPasses
             onStatusChanged: root.rebuild()
         }
         onObjectAdded: root.rebuild()
@@ -103,6 +106,8 @@ Window {
                 width: root.cardWidth
                 height: item ? item.implicitHeight : 0
                 sourceComponent: slot.modelData.pass ? passCard : errorCard
+                // Only the card shown and, to swipe to, its neighbours are made.
+                active: Math.abs(slot.index - view.currentIndex) <= (root.screenshot ? 0 : 1)
             }
             Component {
                 id: passCard
