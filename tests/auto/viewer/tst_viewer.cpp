@@ -101,6 +101,7 @@ private Q_SLOTS:
     void rendersSamplePass();
     void rendersEachStyle_data();
     void rendersEachStyle();
+    void backPictureHoldsEveryField();
     void showsLoadErrors();
     void fetchesNothingFromTheNetwork();
     void startsAtBundleMember();
@@ -230,6 +231,38 @@ void tst_Viewer::rendersEachStyle()
         QVERIFY(decoded.found);
         QCOMPARE(decoded.bytes, (QStringLiteral("MESSAGE-") + style).toLatin1());
     }
+}
+
+void tst_Viewer::backPictureHoldsEveryField()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QJsonArray back;
+    for (int i = 1; i <= 15; ++i)
+        back.append(fieldJson(QStringLiteral("b%1").arg(i), QStringLiteral("Back label %1").arg(i),
+            QStringLiteral("First line\nSecond line of field %1").arg(i)));
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"), QJsonObject {{QStringLiteral("backFields"), back}}}};
+    const QString file = writeFile(QStringLiteral("longback.pkpass"), passPackage(json));
+
+    const auto front = render({file});
+    QVERIFY(front);
+    const int frontHeight = m_picture.height();
+    const auto viewer = render({file}, true);
+    QVERIFY(viewer);
+    QVERIFY(!m_picture.isNull());
+    QVERIFY2(m_picture.height() > frontHeight, "the picture of the back grows");
+    // The last field lies inside the picture.
+    const QQuickItem *card = findItem(viewer->window(), "passCard");
+    QVERIFY(card);
+    const QRect cardRect = deviceRect(card);
+    QVERIFY(cardRect.bottom() < m_picture.height());
+    QStringList texts;
+    collectTexts(card, &texts);
+    QVERIFY(texts.contains(QStringLiteral("Back label 15")));
+    QVERIFY(card->height() >= card->property("backSide")
+                                  .value<QQuickItem *>()
+                                  ->property("contentImplicitHeight")
+                                  .toReal());
 }
 
 void tst_Viewer::showsLoadErrors()
