@@ -8,7 +8,9 @@ Rectangle {
     id: root
 
     required property Pass pass
+    // A right-to-left application or language mirrors the card.
     property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+        || Qt.locale().textDirection === Qt.RightToLeft
     // The height that holds every back field without scrolling.
     readonly property real contentImplicitHeight: column.implicitHeight + flick.anchors.topMargin
         + flick.anchors.bottomMargin

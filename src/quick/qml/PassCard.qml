@@ -11,7 +11,9 @@ Flipable {
     property bool flipped: false
     property bool animated: true
     property real radius: 14
+    // A right-to-left application or language mirrors the card.
     property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+        || Qt.locale().textDirection === Qt.RightToLeft
     // The colour around the card, which shows through the event ticket's notch.
     property color backdropColor: "transparent"
     // For a picture of the back: the card grows to hold every back field instead of scrolling.

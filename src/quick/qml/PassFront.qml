@@ -8,7 +8,9 @@ Rectangle {
     id: root
 
     required property Pass pass
+    // A right-to-left application or language mirrors the card.
     property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+        || Qt.locale().textDirection === Qt.RightToLeft
     // The colour around the card, which shows through the event ticket's notch.
     property color backdropColor: "transparent"
     readonly property int style: pass ? pass.type : Pass.Generic

@@ -492,9 +492,16 @@ void tst_Card::mirrored()
     QVERIFY(sceneRect(secondary.at(0)).left() > sceneRect(secondary.at(1)).right());
     QVERIFY(near(sceneRect(secondary.at(0)).right(), 320 - 12));
 
-    // An application in a right-to-left language mirrors every card.
+    // An application in a right-to-left layout or language mirrors every card.
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     QVERIFY(show(stylePackage(boarding)));
+    QVERIFY(near(sceneRect(item("logo")).right(), 320 - 12));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(show(stylePackage(boarding)));
+    QVERIFY(near(sceneRect(item("logo")).left(), 12));
+    QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+    QVERIFY(show(stylePackage(boarding)));
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     QVERIFY(near(sceneRect(item("logo")).right(), 320 - 12));
 }
 
