@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 import QtQuick
-import QtQuick.Window
 import Tessary
 
 // The viewer: every pass of the files given, side by side, to swipe or step through.
