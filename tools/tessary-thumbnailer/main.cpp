@@ -27,8 +27,8 @@ int fail(const QString &message, int code)
     return code;
 }
 
-// The card without the window around its rounded corners and its notch.
-QImage roundedCard(const QImage &picture, qreal radius, qreal notchRadius)
+// The card without the window around its rounded corners and the notches of its top edge.
+QImage roundedCard(const QImage &picture, qreal radius, const QVariantList &notches)
 {
     QImage card(picture.size(), QImage::Format_ARGB32_Premultiplied);
     card.fill(Qt::transparent);
@@ -37,11 +37,15 @@ QImage roundedCard(const QImage &picture, qreal radius, qreal notchRadius)
     const qreal scaledRadius = radius * picture.devicePixelRatio();
     QPainterPath path;
     path.addRoundedRect(QRectF(card.rect()), scaledRadius, scaledRadius);
-    if (notchRadius > 0) {
-        const qreal scaledNotch = notchRadius * picture.devicePixelRatio();
-        QPainterPath notch;
-        notch.addEllipse(QPointF(card.width() / 2.0, 0), scaledNotch, scaledNotch);
-        path = path.subtracted(notch);
+    const qreal ratio = picture.devicePixelRatio();
+    for (const QVariant &value : notches) {
+        const QVariantMap notch = value.toMap();
+        const qreal notchRadius = notch.value(QStringLiteral("radius")).toReal() * ratio;
+        QPainterPath circle;
+        circle.addEllipse(QPointF(notch.value(QStringLiteral("x")).toReal() * ratio,
+                              notch.value(QStringLiteral("y")).toReal() * ratio),
+            notchRadius, notchRadius);
+        path = path.subtracted(circle);
     }
     painter.fillPath(path, QBrush(picture));
     painter.end();
@@ -147,9 +151,9 @@ int main(int argc, char *argv[])
     if (viewer.hasError())
         return fail(QGuiApplication::translate("main", "%1: not a pass").arg(arguments.at(0)), 1);
     const QObject *card = viewer.window()->property("currentCard").value<QObject *>();
-    const qreal notchRadius = card ? card->property("notchRadius").toReal() : 0;
+    const QVariantList notches = card ? card->property("notches").toList() : QVariantList();
     const QImage thumbnail
-        = roundedCard(picture, viewer.window()->property("cardRadius").toReal(), notchRadius)
+        = roundedCard(picture, viewer.window()->property("cardRadius").toReal(), notches)
               .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     // Written whole or not at all, even when the watchdog ends the process meanwhile.
     QSaveFile output(arguments.at(1));

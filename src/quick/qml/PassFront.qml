@@ -11,7 +11,7 @@ Rectangle {
     // A right-to-left application or language mirrors the card.
     property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
         || Qt.locale().textDirection === Qt.RightToLeft
-    // The colour around the card, which shows through the event ticket's notch.
+    // The colour around the card, which shows through the notches of its top edge.
     property color backdropColor: "transparent"
     readonly property int style: pass ? pass.type : Pass.Generic
     readonly property color background: pass && pass.backgroundColor.valid ? pass.backgroundColor
@@ -29,7 +29,21 @@ Rectangle {
         && (style === Pass.Generic || style === Pass.EventTicket)
     readonly property bool isExpired: pass !== null && !isNaN(pass.expirationDate.getTime())
         && pass.expirationDate.getTime() < Date.now()
-    readonly property real notchRadius: style === Pass.EventTicket ? 16 : 0
+    // Circles cut out of the top edge, in the card's points: the event ticket's notch, the
+    // coupon's perforation.
+    readonly property var notches: {
+        if (style === Pass.EventTicket)
+            return [{ x: width / 2, y: 0, radius: 16 }]
+        if (style !== Pass.Coupon)
+            return []
+        const list = []
+        const step = 12
+        const count = Math.floor((width - 2 * radius) / step)
+        const start = (width - (count - 1) * step) / 2
+        for (let i = 0; i < count; ++i)
+            list.push({ x: start + i * step, y: 0, radius: 3 })
+        return list
+    }
     readonly property real padding: 12
     readonly property real contentWidth: width - 2 * padding
     // Everything on the front is drawn with the scene.
@@ -421,16 +435,18 @@ Rectangle {
         }
     }
 
-    // The event ticket's notch at the top
-    Rectangle {
-        objectName: "notch"
-        visible: root.notchRadius > 0
-        x: (root.width - width) / 2
-        y: -root.notchRadius
-        width: 2 * root.notchRadius
-        height: width
-        radius: root.notchRadius
-        color: root.backdropColor
+    Repeater {
+        model: root.notches
+        delegate: Rectangle {
+            required property var modelData
+            objectName: "notch"
+            x: modelData.x - modelData.radius
+            y: modelData.y - modelData.radius
+            width: 2 * modelData.radius
+            height: width
+            radius: modelData.radius
+            color: root.backdropColor
+        }
     }
 
     // The info button turns the pass over

@@ -297,7 +297,16 @@ void tst_Card::styleGeometry()
     QVERIFY(near(sceneRect(secondaryFields.first()).left(), secondaryRect.left()));
     QVERIFY(near(sceneRect(secondaryFields.last()).right(), secondaryRect.right()));
 
-    QCOMPARE(card->property("notchRadius").toReal() > 0, style == QLatin1String("eventTicket"));
+    // The event ticket's notch in the middle of the top edge, the coupon's perforation along it
+    const QVariantList notches = card->property("notches").toList();
+    if (style == QLatin1String("eventTicket")) {
+        QCOMPARE(notches.size(), 1);
+        QCOMPARE(notches.first().toMap().value(QStringLiteral("x")).toReal(), 160.0);
+    } else if (style == QLatin1String("coupon")) {
+        QVERIFY(notches.size() > 10);
+    } else {
+        QVERIFY(notches.isEmpty());
+    }
     QVERIFY(!item("stateMark"));
 }
 

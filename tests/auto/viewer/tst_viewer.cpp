@@ -110,6 +110,7 @@ private Q_SLOTS:
     void commandLine();
     void thumbnailer_data();
     void thumbnailer();
+    void thumbnailerCutsTheNotch();
 
 private:
     QString writeFile(const QString &name, const QByteArray &data) const
@@ -447,6 +448,25 @@ void tst_Viewer::thumbnailer()
     // Corners outside the rounded card stay transparent; the middle is the pass's colour.
     QCOMPARE(thumbnail.pixelColor(0, 0).alpha(), 0);
     QCOMPARE(thumbnail.pixelColor(2, thumbnail.height() / 2).rgb(), QColor(30, 60, 110).rgb());
+}
+
+void tst_Viewer::thumbnailerCutsTheNotch()
+{
+    const QString input = writeFile(QStringLiteral("notched.pkpass"),
+        stylePackage(QStringLiteral("eventTicket"), QStringLiteral("PKBarcodeFormatQR")));
+    const QString output = m_dir.filePath(QStringLiteral("notched.png"));
+    QProcess thumbnailer;
+    thumbnailer.start(QStringLiteral(TESSARY_THUMBNAILER),
+        {QStringLiteral("-s"), QStringLiteral("440"), input, output});
+    QVERIFY(thumbnailer.waitForFinished(60000));
+    QCOMPARE(thumbnailer.exitCode(), 0);
+    const QImage thumbnail(output);
+    QCOMPARE(thumbnail.height(), 440);
+    const int middle = thumbnail.width() / 2;
+    // Transparent in the notch at the middle of the top edge, the card's colour beside it
+    QCOMPARE(thumbnail.pixelColor(middle, 2).alpha(), 0);
+    QCOMPARE(thumbnail.pixelColor(middle, 24).alpha(), 255);
+    QCOMPARE(thumbnail.pixelColor(middle - 40, 2).alpha(), 255);
 }
 
 QTEST_MAIN(tst_Viewer)
