@@ -20,6 +20,8 @@ Item {
     // Keeps the label's line even when empty, so values in a row share a baseline.
     property bool reserveLabel: false
     property int horizontalAlignment: alignmentFor(alignmentName)
+    // The label may reach beyond the value's width, towards its alignment's far side.
+    property real labelRoom: width
     readonly property string labelText: PassText.plainText(field && field.label ? String(field.label) : "").toUpperCase()
     readonly property string valueText: displayValue(field)
     readonly property real labelWidth: labelText.length > 0 ? labelMetrics.advanceWidth : 0
@@ -86,8 +88,9 @@ Item {
         id: label
         objectName: "label"
         LayoutMirroring.enabled: false
+        x: root.horizontalAlignment === Text.AlignRight ? root.width - width : 0
         y: root.valueFirst ? value.implicitHeight : 0
-        width: root.width
+        width: root.labelRoom
         visible: text.length > 0
         text: root.labelText
         textFormat: Text.PlainText

@@ -239,6 +239,8 @@ Rectangle {
                     valueColor: root.foreground
                     valueSize: journey.valueSize
                     reserveLabel: true
+                    // Above the transit symbol the labels have half the row each.
+                    labelRoom: journey.width / 2 - 4
                 }
                 TransitIcon {
                     id: transitIcon
@@ -267,6 +269,7 @@ Rectangle {
                     valueColor: root.foreground
                     valueSize: journey.valueSize
                     reserveLabel: true
+                    labelRoom: journey.width / 2 - 4
                 }
             }
 

@@ -397,7 +397,7 @@ void tst_Card::boardingPrimaryShareSize()
     const QJsonObject content {
         {QStringLiteral("transitType"), QStringLiteral("PKTransitTypeTrain")},
         {QStringLiteral("primaryFields"),
-            QJsonArray {fieldJson(QStringLiteral("from"), QStringLiteral("From"),
+            QJsonArray {fieldJson(QStringLiteral("from"), QStringLiteral("Abu Dhabi International"),
                             QStringLiteral("Wien Westbahnhof")),
                 fieldJson(QStringLiteral("to"), QString(), QStringLiteral("Amstetten"))}}};
     QVERIFY(show(passPackage(QJsonObject {
@@ -415,6 +415,11 @@ void tst_Card::boardingPrimaryShareSize()
         sceneRect(destinationValue).top() + destinationValue->property("baselineOffset").toReal());
     QVERIFY(!originValue->property("truncated").toBool());
     QVERIFY(!destinationValue->property("truncated").toBool());
+    // A long label reaches over the transit symbol, up to the middle of the card.
+    const QQuickItem *originLabel = origin->findChild<QQuickItem *>(QStringLiteral("label"));
+    QVERIFY(!originLabel->property("truncated").toBool());
+    QVERIFY(sceneRect(originLabel).right() <= 160);
+    QVERIFY(sceneRect(originLabel).right() > sceneRect(origin).right());
 }
 
 void tst_Card::alignment_data()
@@ -733,11 +738,6 @@ void tst_Card::realPassesNotElided()
                 + view->property("valueText").toString());
     }
     const QString name = QDir(QStringLiteral(TESSARY_REALWORLD_DIR)).relativeFilePath(file);
-    // Wider than half a wallet's card at any readable size.
-    if (name
-        == QLatin1String(
-            "spatie+laravel-mobile-pass/tests/TestSupport/passes/PkPassReader/valid.pkpass"))
-        QEXPECT_FAIL("", "the origin's label \"ABU DHABI INTERNATIONAL\" is cut", Continue);
     QVERIFY2(
         cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut.join(QStringLiteral(" | "))));
 }
