@@ -69,7 +69,7 @@ int requestedSize(int argc, char **argv)
 // that their text and barcode stay sharp.
 void scaleForSize(int size)
 {
-    constexpr int cardHeight = 480;
+    constexpr int cardHeight = 440; // PassCard.cardHeight, with no margin around it
     if (size > cardHeight && size <= 4096 && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", QByteArray::number((size + cardHeight - 1) / cardHeight));
 }
