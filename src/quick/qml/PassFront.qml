@@ -100,7 +100,8 @@ Rectangle {
     PassImage {
         anchors.fill: parent
         visible: root.blurredBackground
-        pass: root.pass
+        // Pictures the card does not show are not decoded.
+        pass: root.blurredBackground ? root.pass : null
         name: "background"
         blurRadius: 10
         fillMode: PassImage.PreserveAspectCrop
@@ -188,7 +189,7 @@ Rectangle {
                     objectName: "strip"
                     anchors.fill: parent
                     visible: root.hasStrip
-                    pass: root.pass
+                    pass: root.hasStrip ? root.pass : null
                     name: "strip"
                     fillMode: PassImage.PreserveAspectCrop
                 }
@@ -319,7 +320,7 @@ Rectangle {
                     objectName: "thumbnail"
                     anchors.right: parent.right
                     visible: root.hasThumbnail
-                    pass: root.pass
+                    pass: root.hasThumbnail ? root.pass : null
                     name: "thumbnail"
                     readonly property size box: visible ? root.fitted(thumbnail, 90, 90) : Qt.size(0, 0)
                     width: box.width
@@ -381,8 +382,10 @@ Rectangle {
             id: footer
             objectName: "footer"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.style === Pass.BoardingPass && !isNull
-            pass: root.pass
+            readonly property bool shown: root.style === Pass.BoardingPass && root.pass !== null
+                && root.pass.hasFooter
+            visible: shown
+            pass: shown ? root.pass : null
             name: "footer"
             readonly property size box: root.fitted(footer, 286, 15)
             width: box.width
