@@ -101,8 +101,8 @@ Rectangle {
         anchors.fill: parent
         visible: root.blurredBackground
         // Pictures the card does not show are not decoded.
-        pass: root.blurredBackground ? root.pass : null
-        name: "background"
+        pass: root.pass
+        name: root.blurredBackground ? "background" : ""
         blurRadius: 10
         fillMode: PassImage.PreserveAspectCrop
         radius: root.radius
@@ -189,8 +189,8 @@ Rectangle {
                     objectName: "strip"
                     anchors.fill: parent
                     visible: root.hasStrip
-                    pass: root.hasStrip ? root.pass : null
-                    name: "strip"
+                    pass: root.pass
+                    name: root.hasStrip ? "strip" : ""
                     fillMode: PassImage.PreserveAspectCrop
                 }
                 FieldRow {
@@ -320,8 +320,8 @@ Rectangle {
                     objectName: "thumbnail"
                     anchors.right: parent.right
                     visible: root.hasThumbnail
-                    pass: root.hasThumbnail ? root.pass : null
-                    name: "thumbnail"
+                    pass: root.pass
+                    name: root.hasThumbnail ? "thumbnail" : ""
                     readonly property size box: visible ? root.fitted(thumbnail, 90, 90) : Qt.size(0, 0)
                     width: box.width
                     height: box.height
@@ -385,8 +385,8 @@ Rectangle {
             readonly property bool shown: root.style === Pass.BoardingPass && root.pass !== null
                 && root.pass.hasFooter
             visible: shown
-            pass: shown ? root.pass : null
-            name: "footer"
+            pass: root.pass
+            name: shown ? "footer" : ""
             readonly property size box: root.fitted(footer, 286, 15)
             width: box.width
             height: visible ? box.height : 0
