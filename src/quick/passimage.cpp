@@ -20,9 +20,13 @@ QImage boxBlurTransposed(const QImage &source, int radius)
     const int width = source.width();
     const int height = source.height();
     QImage target(height, width, source.format());
+    if (target.isNull())
+        return {};
     const int window = 2 * radius + 1;
     for (int y = 0; y < height; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        if (!line)
+            return {};
         int sum[4] = {};
         auto add = [&](int x, int sign) {
             const QRgb pixel = line[std::clamp(x, 0, width - 1)];
@@ -35,6 +39,8 @@ QImage boxBlurTransposed(const QImage &source, int radius)
             add(x, 1);
         for (int x = 0; x < width; ++x) {
             auto *out = reinterpret_cast<QRgb *>(target.scanLine(x));
+            if (!out)
+                return {};
             out[y] = qRgba(sum[0] / window, sum[1] / window, sum[2] / window, sum[3] / window);
             add(x + radius + 1, 1);
             add(x - radius, -1);
@@ -43,16 +49,31 @@ QImage boxBlurTransposed(const QImage &source, int radius)
     return target;
 }
 
-QImage blurred(const QImage &image, int radius)
+// A blurred picture shows no detail a smaller one lacks; a large one is blurred at this size.
+constexpr int maximumBlurSide = 1024;
+
+// The picture blurred, or as it is when memory for the blur runs out.
+QImage blurred(const QImage &image, qreal radiusInPoints)
 {
-    if (radius <= 0 || image.isNull())
+    if (radiusInPoints <= 0 || image.isNull())
         return image;
-    // Three box passes come close to a Gaussian.
     QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int boxRadius = std::max(1, radius / 3);
-    for (int i = 0; i < 3; ++i)
+    qreal ratio = image.devicePixelRatio();
+    if (result.width() > maximumBlurSide || result.height() > maximumBlurSide) {
+        const int width = result.width();
+        result = result.scaled(
+            maximumBlurSide, maximumBlurSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (result.isNull())
+            return image;
+        ratio *= qreal(result.width()) / width;
+    }
+    // Three box passes come close to a Gaussian.
+    const int boxRadius = std::max(1, int(std::lround(radiusInPoints * ratio)) / 3);
+    for (int i = 0; i < 3 && !result.isNull(); ++i)
         result = boxBlurTransposed(boxBlurTransposed(result, boxRadius), boxRadius);
-    result.setDevicePixelRatio(image.devicePixelRatio());
+    if (result.isNull())
+        return image;
+    result.setDevicePixelRatio(ratio);
     return result;
 }
 
@@ -286,7 +307,7 @@ void PassImage::reload()
     if (m_pass && !m_name.isEmpty())
         image = m_pass->image(m_name, m_ratio);
     if (!image.isNull() && m_blurRadius > 0)
-        image = blurred(image, int(std::lround(m_blurRadius * image.devicePixelRatio())));
+        image = blurred(image, m_blurRadius);
     m_image = image;
     const qreal ratio = m_image.isNull() ? 1.0 : m_image.devicePixelRatio();
     setImplicitSize(m_image.width() / ratio, m_image.height() / ratio);
@@ -317,12 +338,20 @@ void PassImage::paint(QPainter *painter)
         painter->drawImage(visible, m_image, sourceRect(target, visible, m_image));
         return;
     }
-    // Filled through a brush rather than a clip path, which not every renderer applies.
-    QImage scaled = m_image.scaled((target.size() * m_image.devicePixelRatio()).toSize(),
-        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(m_image.devicePixelRatio());
+    // Filled through a brush rather than a clip path, which not every renderer applies. Only
+    // the part that shows is scaled: a picture cropped to the item may be far larger.
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels = (visible.size() * ratio).toSize();
+    const QRect part = sourceRect(target, visible, m_image).toAlignedRect() & m_image.rect();
+    if (pixels.isEmpty() || part.isEmpty())
+        return;
+    QImage scaled
+        = m_image.copy(part).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull())
+        return;
+    scaled.setDevicePixelRatio(ratio);
     QBrush brush(scaled);
-    brush.setTransform(QTransform::fromTranslate(target.x(), target.y()));
+    brush.setTransform(QTransform::fromTranslate(visible.x(), visible.y()));
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     painter->setBrush(brush);

@@ -17,8 +17,10 @@
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlNetworkAccessManagerFactory>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
+#include <cstdio>
 #include <cstring>
 
 Q_IMPORT_QML_PLUGIN(TessaryViewerPlugin)
@@ -57,6 +59,17 @@ public:
     }
 };
 
+void writeMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QString name = QCoreApplication::applicationName();
+    const QString prefix = name.isEmpty() ? QString() : name + QLatin1String(": ");
+    const QString line = qFormatLogMessage(type, context, message);
+    const QByteArray text
+        = (prefix + TessaryInfo::terminalSafeLines(line, u"  ") + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+    std::fflush(stderr);
+}
+
 } // namespace
 
 TessaryViewer::TessaryViewer(const Options &options)
@@ -87,6 +100,11 @@ void TessaryViewer::prepareOffscreen()
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+void TessaryViewer::installMessageHandler()
+{
+    qInstallMessageHandler(writeMessage);
+}
+
 bool TessaryViewer::parseCommandLine(QCommandLineParser &parser)
 {
     TessaryInfo::hideRoutineWarnings();
@@ -115,6 +133,7 @@ bool TessaryViewer::create()
         {QStringLiteral("screenshot"), m_options.screenshot},
         {QStringLiteral("showBack"), m_options.back},
         {QStringLiteral("startIndex"), m_options.memberIndex},
+        {QStringLiteral("maximumPasses"), m_options.maximumPasses},
         {QStringLiteral("margin"), m_options.margin},
         {QStringLiteral("color"), m_options.backdrop},
     });
@@ -181,26 +200,6 @@ bool TessaryViewer::waitUntilLoaded()
     return true;
 }
 
-bool TessaryViewer::waitUntilDrawn()
-{
-    const QDeadlineTimer deadline(30000);
-    bool drawn = false;
-    const QMetaObject::Connection frames = QObject::connect(m_window, &QQuickWindow::frameSwapped,
-        m_window, [this, &drawn] { drawn = m_window->property("ready").toBool(); });
-    m_window->update();
-    const bool done = waitUntil(
-        [this, &drawn] {
-            if (!drawn)
-                m_window->update();
-            return drawn;
-        },
-        deadline);
-    QObject::disconnect(frames);
-    if (!done)
-        m_error = tr("drawing the pass took too long");
-    return done;
-}
-
 QImage TessaryViewer::grab()
 {
     if (!m_window || !waitUntilLoaded())
@@ -213,9 +212,20 @@ QImage TessaryViewer::grab()
                       .arg(count);
         return {};
     }
-    // The picture is taken once a frame has shown the card with everything it draws.
-    if (!waitUntilDrawn())
+    // The scene is laid out at the window's size and the card has drawn what it shows; the
+    // picture is then rendered once, right away.
+    const QDeadlineTimer deadline(30000);
+    QQuickItem *content = m_window->contentItem();
+    const bool settled = waitUntil(
+        [this, content] {
+            return m_window->property("ready").toBool() && content->width() == m_window->width()
+                && content->height() == m_window->height();
+        },
+        deadline);
+    if (!settled) {
+        m_error = tr("drawing the pass took too long");
         return {};
+    }
     return m_window->grabWindow();
 }
 

@@ -28,6 +28,8 @@ public:
     {
         QList<QUrl> files;
         int memberIndex = 0;
+        // Passes read of each file, -1 for all: the thumbnailer draws the first.
+        int maximumPasses = -1;
         bool back = false;
         bool screenshot = false;
         qreal margin = 24;
@@ -43,6 +45,9 @@ public:
     // Call before the application object exists when rendering without a display.
     static bool wantsScreenshot(int argc, char **argv);
     static void prepareOffscreen();
+    // Writes Qt's own messages, which may quote a pass's text or a file name, with the
+    // tools' terminal escaping, prefixed by the application's name.
+    static void installMessageHandler();
     // Parses the application's arguments, showing the help or the version when asked for them
     // (which exits); false on wrong usage, with the reason in parser.errorText().
     static bool parseCommandLine(QCommandLineParser &parser);
@@ -60,7 +65,6 @@ private:
     bool waitUntil(const std::function<bool()> &condition, const QDeadlineTimer &deadline);
     QString createWallet();
     bool waitUntilLoaded();
-    bool waitUntilDrawn();
 
     Options m_options;
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;

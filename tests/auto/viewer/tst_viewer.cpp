@@ -101,6 +101,7 @@ private Q_SLOTS:
     void rendersSamplePass();
     void rendersEachStyle_data();
     void rendersEachStyle();
+    void backPictureHoldsEveryField();
     void showsLoadErrors();
     void fetchesNothingFromTheNetwork();
     void startsAtBundleMember();
@@ -109,6 +110,7 @@ private Q_SLOTS:
     void commandLine();
     void thumbnailer_data();
     void thumbnailer();
+    void thumbnailerCutsTheNotch();
 
 private:
     QString writeFile(const QString &name, const QByteArray &data) const
@@ -230,6 +232,38 @@ void tst_Viewer::rendersEachStyle()
         QVERIFY(decoded.found);
         QCOMPARE(decoded.bytes, (QStringLiteral("MESSAGE-") + style).toLatin1());
     }
+}
+
+void tst_Viewer::backPictureHoldsEveryField()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QJsonArray back;
+    for (int i = 1; i <= 15; ++i)
+        back.append(fieldJson(QStringLiteral("b%1").arg(i), QStringLiteral("Back label %1").arg(i),
+            QStringLiteral("First line\nSecond line of field %1").arg(i)));
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"), QJsonObject {{QStringLiteral("backFields"), back}}}};
+    const QString file = writeFile(QStringLiteral("longback.pkpass"), passPackage(json));
+
+    const auto front = render({file});
+    QVERIFY(front);
+    const int frontHeight = m_picture.height();
+    const auto viewer = render({file}, true);
+    QVERIFY(viewer);
+    QVERIFY(!m_picture.isNull());
+    QVERIFY2(m_picture.height() > frontHeight, "the picture of the back grows");
+    // The last field lies inside the picture.
+    const QQuickItem *card = findItem(viewer->window(), "passCard");
+    QVERIFY(card);
+    const QRect cardRect = deviceRect(card);
+    QVERIFY(cardRect.bottom() < m_picture.height());
+    QStringList texts;
+    collectTexts(card, &texts);
+    QVERIFY(texts.contains(QStringLiteral("Back label 15")));
+    QVERIFY(card->height() >= card->property("backSide")
+                                  .value<QQuickItem *>()
+                                  ->property("contentImplicitHeight")
+                                  .toReal());
 }
 
 void tst_Viewer::showsLoadErrors()
@@ -422,6 +456,25 @@ void tst_Viewer::thumbnailer()
     // Corners outside the rounded card stay transparent; the middle is the pass's colour.
     QCOMPARE(thumbnail.pixelColor(0, 0).alpha(), 0);
     QCOMPARE(thumbnail.pixelColor(2, thumbnail.height() / 2).rgb(), QColor(30, 60, 110).rgb());
+}
+
+void tst_Viewer::thumbnailerCutsTheNotch()
+{
+    const QString input = writeFile(QStringLiteral("notched.pkpass"),
+        stylePackage(QStringLiteral("eventTicket"), QStringLiteral("PKBarcodeFormatQR")));
+    const QString output = m_dir.filePath(QStringLiteral("notched.png"));
+    QProcess thumbnailer;
+    thumbnailer.start(QStringLiteral(TESSARY_THUMBNAILER),
+        {QStringLiteral("-s"), QStringLiteral("440"), input, output});
+    QVERIFY(thumbnailer.waitForFinished(60000));
+    QCOMPARE(thumbnailer.exitCode(), 0);
+    const QImage thumbnail(output);
+    QCOMPARE(thumbnail.height(), 440);
+    const int middle = thumbnail.width() / 2;
+    // Transparent in the notch at the middle of the top edge, the card's colour beside it
+    QCOMPARE(thumbnail.pixelColor(middle, 2).alpha(), 0);
+    QCOMPARE(thumbnail.pixelColor(middle, 24).alpha(), 255);
+    QCOMPARE(thumbnail.pixelColor(middle - 40, 2).alpha(), 255);
 }
 
 QTEST_MAIN(tst_Viewer)
