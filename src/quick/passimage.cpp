@@ -306,11 +306,11 @@ void PassImage::reload()
     QImage image;
     if (m_pass && !m_name.isEmpty())
         image = m_pass->image(m_name, m_ratio);
+    const QSizeF points = image.isNull() ? QSizeF() : image.deviceIndependentSize();
     if (!image.isNull() && m_blurRadius > 0)
         image = blurred(image, m_blurRadius);
     m_image = image;
-    const qreal ratio = m_image.isNull() ? 1.0 : m_image.devicePixelRatio();
-    setImplicitSize(m_image.width() / ratio, m_image.height() / ratio);
+    setImplicitSize(points.width(), points.height());
     Q_EMIT imageChanged();
     update();
 }
