@@ -8,7 +8,7 @@ Item {
     id: root
 
     property var fields: []
-    readonly property var shownFields: fields.slice(0, PassText.maximumFields)
+    readonly property var shownFields: PassText.firstFields(fields)
     property color labelColor: "black"
     property color valueColor: "black"
     property real valueSize: 16
