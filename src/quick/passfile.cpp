@@ -59,12 +59,17 @@ std::optional<FileRead> readFirstMembers(const QByteArray &data, int maximumCoun
     const QStringList entries = archive->entries();
     if (PassFile::kindOf(entries) != PassFile::Bundle)
         return std::nullopt;
+    // Members that do not load are reported but not counted: the first pass that loads is the
+    // first one shown.
     FileRead file;
+    int loaded = 0;
     for (const QString &entry : entries) {
-        if (file.members.size() >= size_t(maximumCount))
+        if (loaded >= maximumCount)
             break;
-        if (entry.endsWith(QLatin1String(".pkpass"), Qt::CaseInsensitive))
-            file.members.push_back(readMember(*archive, entry));
+        if (!entry.endsWith(QLatin1String(".pkpass"), Qt::CaseInsensitive))
+            continue;
+        file.members.push_back(readMember(*archive, entry));
+        loaded += file.members.back().pass ? 1 : 0;
     }
     return file;
 }
