@@ -216,12 +216,15 @@ Window {
         font.pixelSize: 15
     }
 
-    ProgressBar {
+    // Made only while loading: Qt's style keeps a texture of the bar to the end otherwise.
+    Loader {
         anchors.horizontalCenter: list.horizontalCenter
         anchors.top: list.top
         width: list.width
-        visible: passes.status === PassListModel.Loading && !root.screenshot
-        value: passes.progress
+        active: passes.status === PassListModel.Loading && !root.screenshot
+        sourceComponent: ProgressBar {
+            value: passes.progress
+        }
     }
 
     Row {
