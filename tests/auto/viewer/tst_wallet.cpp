@@ -86,6 +86,7 @@ private Q_SLOTS:
     void init();
     void imports_data();
     void imports();
+    void importsFromTheWalletItself();
     void replacesIntoTheTrash();
     void trashesOnlyWalletFiles();
     void window();
@@ -204,6 +205,19 @@ void tst_Wallet::imports()
     // The file added stays where it was.
     if (!bytes.isEmpty())
         QCOMPARE(contents(QFileInfo(source).absolutePath()).value(name), bytes);
+}
+
+// A file dropped from the wallet's own folder is not copied beside itself.
+void tst_Wallet::importsFromTheWalletItself()
+{
+    const QByteArray bytes
+        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
+    const QString inside = QDir(wallet()).filePath(QStringLiteral("ticket.pkpass"));
+    QVERIFY(write(inside, bytes));
+    const WalletFolder::Import import = WalletFolder(wallet()).importFile(inside);
+    QCOMPARE(import.result, WalletFolder::Import::AlreadyThere);
+    QCOMPARE(import.target, inside);
+    QCOMPARE(contents(wallet()), Folder({{QStringLiteral("ticket.pkpass"), bytes}}));
 }
 
 void tst_Wallet::replacesIntoTheTrash()

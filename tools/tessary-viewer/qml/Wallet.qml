@@ -216,12 +216,15 @@ Window {
         font.pixelSize: 15
     }
 
-    ProgressBar {
+    // Made only while loading: Qt's style keeps a texture of the bar to the end otherwise.
+    Loader {
         anchors.horizontalCenter: list.horizontalCenter
         anchors.top: list.top
         width: list.width
-        visible: passes.status === PassListModel.Loading && !root.screenshot
-        value: passes.progress
+        active: passes.status === PassListModel.Loading && !root.screenshot
+        sourceComponent: ProgressBar {
+            value: passes.progress
+        }
     }
 
     Row {
@@ -285,12 +288,12 @@ Window {
         anchors.centerIn: parent
         width: Math.min(420, root.width - 2 * root.margin)
         modal: true
-        title: qsTr("Move the bundle to the trash?")
         standardButtons: Dialog.Yes | Dialog.No
         contentItem: Label {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            text: qsTr("This pass is one of the bundle %1; every pass in it goes to the trash.")
+            // The question is the text, not a title: a long title loops the dialog's height.
+            text: qsTr("Move the bundle %1 to the trash? This pass is one of its passes, and every pass in it goes.")
                       .arg(trashDialog.fileName)
         }
         onAccepted: root.trash(file, fileName)
