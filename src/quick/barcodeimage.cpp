@@ -39,6 +39,7 @@ int moduleScale(int available, int modules)
 /*!
     \class Tessary::BarcodeImage
     \inmodule TessaryQuick
+    \inheaderfile barcodeimage.h
     \brief Draws a pass's barcode as a scannable symbol.
 
     Known in QML as \c BarcodeImage. QR, PDF417, Aztec and Code 128 symbols are drawn black
@@ -237,7 +238,7 @@ void BarcodeImage::paintPlaceholder(QPainter *painter, const QRectF &area)
 }
 
 /*!
-    Draws the symbol, or the placeholder, and the alternative text below it.
+    Draws the symbol, or the placeholder, and the alternative text below it with \a painter.
 */
 void BarcodeImage::paint(QPainter *painter)
 {
