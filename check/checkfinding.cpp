@@ -20,6 +20,7 @@ public:
 /*!
     \class Tessary::CheckFinding
     \inmodule TessaryCheck
+    \inheaderfile Tessary/checkfinding.h
     \brief One problem that PassChecker found in a pass package.
 
     A finding names its severity, a stable identifier (such as \c manifest.checksum-mismatch)

@@ -27,6 +27,7 @@ public:
 /*!
     \class Tessary::PassChecker
     \inmodule TessaryCheck
+    \inheaderfile Tessary/passchecker.h
     \brief Checks a pass package the way a wallet would and lists every problem.
 
     The reader of this library tolerates much that a wallet refuses. PassChecker looks at a

@@ -1,56 +1,45 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # SPDX-FileCopyrightText: 2026 The Tessary developers
 #
-# cmake -DDOXYGEN_EXECUTABLE=... -DPERL_EXECUTABLE=... -DDOXYFILE=... -DCHECKER=...
-#       -DOUTPUT_DIR=... -P BuildReference.cmake
-# Runs Doxygen, then the checker over its XML output; fails when either finds a problem.
-foreach(variable IN ITEMS DOXYGEN_EXECUTABLE PERL_EXECUTABLE DOXYFILE CHECKER OUTPUT_DIR)
+# cmake -DQDOC_EXECUTABLE=... -DQDOCCONF=... -DOUTPUT_DIR=... [-DCHECK_COMMAND=a|b|...]
+#       -P BuildReference.cmake
+# Runs qdoc, then the completeness check (CHECK_COMMAND, its arguments joined with "|"); fails
+# when qdoc warns or the check finds an undocumented symbol. Both run, so that one run reports
+# every problem.
+foreach(variable IN ITEMS QDOC_EXECUTABLE QDOCCONF OUTPUT_DIR)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "BuildReference.cmake needs -D${variable}=...")
     endif()
 endforeach()
 
-# A symbol removed since the last run must not linger in the XML.
-file(REMOVE_RECURSE "${OUTPUT_DIR}/xml" "${OUTPUT_DIR}/html")
-# Doxygen goes on after a warning, so the checker sees its complete output and both report
-# their problems in one run.
-# Classes of the private headers are declared for Doxygen's sake only: read afresh on each
-# run, so that a class added there never shows up as undocumented.
-set(private_classes "")
-if(EXISTS "${OUTPUT_DIR}/private-headers.txt")
-    file(STRINGS "${OUTPUT_DIR}/private-headers.txt" private_headers)
-    foreach(header IN LISTS private_headers)
-        file(STRINGS "${header}" declarations REGEX "^[ \t]*(class|struct)[ \t]+[A-Za-z_]")
-        foreach(declaration IN LISTS declarations)
-            # Forward declarations may name public classes.
-            if(declaration MATCHES ";[ \t]*$")
-                continue()
-            endif()
-            string(REGEX MATCH "^[ \t]*(class|struct)[ \t]+([A-Za-z_][A-Za-z0-9_]*)" match
-                   "${declaration}")
-            list(APPEND private_classes "${CMAKE_MATCH_2}")
-        endforeach()
-    endforeach()
+# qdoc refuses to write into a folder that is not empty, and a removed symbol must not linger.
+file(REMOVE_RECURSE "${OUTPUT_DIR}")
+execute_process(COMMAND "${QDOC_EXECUTABLE}" "${QDOCCONF}"
+    RESULT_VARIABLE qdoc_result OUTPUT_VARIABLE qdoc_output ERROR_VARIABLE qdoc_output)
+# qdoc's own progress lines start with "qt.qdoc:"; everything else it prints is a problem.
+string(REGEX REPLACE "(^|\n)qt\\.qdoc:[^\n]*" "" problems "${qdoc_output}")
+string(STRIP "${problems}" problems)
+if(NOT problems STREQUAL "")
+    message("${problems}")
 endif()
-list(JOIN private_classes " " private_classes)
-file(WRITE "${OUTPUT_DIR}/Doxyfile.run"
-     "@INCLUDE = \"${DOXYFILE}\"\nEXCLUDE_SYMBOLS += ${private_classes}\n")
 
-execute_process(COMMAND "${DOXYGEN_EXECUTABLE}" "${OUTPUT_DIR}/Doxyfile.run"
-    WORKING_DIRECTORY "${OUTPUT_DIR}"
-    RESULT_VARIABLE doxygen_result)
-set(checker_result 1)
-if(EXISTS "${OUTPUT_DIR}/xml/index.xml")
-    execute_process(COMMAND "${PERL_EXECUTABLE}" "${CHECKER}" "${OUTPUT_DIR}/xml"
-        RESULT_VARIABLE checker_result)
+set(check_result 0)
+# qdoc writes <project>.index beside the pages.
+if(DEFINED CHECK_COMMAND AND EXISTS "${OUTPUT_DIR}/tessary.index")
+    string(REPLACE "|" ";" check_command "${CHECK_COMMAND}")
+    execute_process(COMMAND ${check_command} RESULT_VARIABLE check_result)
+elseif(DEFINED CHECK_COMMAND)
+    message("qdoc wrote no ${OUTPUT_DIR}/tessary.index")
+    set(check_result 1)
 endif()
-if(NOT doxygen_result EQUAL 0)
-    message(SEND_ERROR "Doxygen found the problems above (exit status ${doxygen_result})")
+
+if(NOT qdoc_result EQUAL 0 OR NOT problems STREQUAL "")
+    message(SEND_ERROR "qdoc found the problems above (exit status ${qdoc_result})")
 endif()
-if(NOT checker_result EQUAL 0)
+if(NOT check_result EQUAL 0)
     message(SEND_ERROR "The reference check found the undocumented symbols above")
 endif()
-if(NOT doxygen_result EQUAL 0 OR NOT checker_result EQUAL 0)
+if(NOT qdoc_result EQUAL 0 OR NOT problems STREQUAL "" OR NOT check_result EQUAL 0)
     message(FATAL_ERROR "The API reference is incomplete or has errors")
 endif()
-message(STATUS "API reference: ${OUTPUT_DIR}/html/index.html")
+message(STATUS "API reference: ${OUTPUT_DIR}/index.html")

@@ -1,15 +1,31 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # SPDX-FileCopyrightText: 2026 The Tessary developers
 #
-# cmake -DBUILD_REFERENCE=... (the BuildReference.cmake arguments) -P SelfTest.cmake
+# cmake -DPYTHON=... -DCHECKER=... -DQDOC_EXECUTABLE=... -DCLANGXX=... -DSOURCES=<docs/selftest>
+#       -DWORK_DIR=... -DBUILD_REFERENCE=... -DPARSE_FLAGS=a|b|... -P SelfTest.cmake
 # Builds the reference of docs/selftest, whose class leaves one gap of each kind, and passes
-# only when the check fails and names each gap, and none of the documented or private symbols.
+# only when the build fails and names each gap, and none of the documented or private symbols.
+string(REPLACE "|" " " includes "${PARSE_FLAGS}")
+file(WRITE "${WORK_DIR}/moduleheader/SelfTest" "#include \"${SOURCES}/widget.h\"\n")
+file(WRITE "${WORK_DIR}/selftest.qdocconf"
+    "project = Tessary\n"
+    "outputdir = ${WORK_DIR}/reference\n"
+    "outputformats = HTML\n"
+    "headers = ${SOURCES}/widget.h\n"
+    "sources = ${SOURCES}/widget.cpp ${SOURCES}/module.qdoc\n"
+    "headers.fileextensions = \"*.h\"\n"
+    "sources.fileextensions = \"*.cpp *.qdoc\"\n"
+    "moduleheader = SelfTest\n"
+    "includepaths = -I${WORK_DIR}/moduleheader -I${SOURCES} ${includes}\n")
+string(REPLACE "|" ";" flags "${PARSE_FLAGS}")
+set(check_command "${PYTHON}" "${CHECKER}" --index "${WORK_DIR}/reference/tessary.index"
+    --clang "${CLANGXX}" --header "${SOURCES}/widget.h" -- ${flags} "-I${SOURCES}")
+list(JOIN check_command "|" check_command)
 execute_process(COMMAND "${CMAKE_COMMAND}"
-    -DDOXYGEN_EXECUTABLE=${DOXYGEN_EXECUTABLE}
-    -DPERL_EXECUTABLE=${PERL_EXECUTABLE}
-    -DDOXYFILE=${DOXYFILE}
-    -DCHECKER=${CHECKER}
-    -DOUTPUT_DIR=${OUTPUT_DIR}
+    -DQDOC_EXECUTABLE=${QDOC_EXECUTABLE}
+    -DQDOCCONF=${WORK_DIR}/selftest.qdocconf
+    -DOUTPUT_DIR=${WORK_DIR}/reference
+    "-DCHECK_COMMAND=${check_command}"
     -P "${BUILD_REFERENCE}"
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output
@@ -18,22 +34,22 @@ if(result EQUAL 0)
     message(FATAL_ERROR "The reference check passed over undocumented symbols:\n${output}")
 endif()
 set(expected
-    "Doxygen found the problems above"
+    "qdoc found the problems above"
     "The reference check found the undocumented symbols above"
-    "undocumentedProperty \\(property\\)"
-    "undocumentedProperty\\(\\) const \\(function\\)"
-    "undocumentedFunction\\(uint devicePixelRatio=1\\) const \\(function\\)"
-    "undocumentedFreeFunction\\(\\) \\(function\\)"
-    "TESSARY_WIDGET_UNDOCUMENTED_MACRO \\(macro definition\\)"
-    "enumerator Tessary::Widget::Kind::UndocumentedKind is not documented"
-    "Tessary::Widget::~Widget\\(\\)[ a-z]* is not documented")
+    "Undocumented enum item 'UndocumentedKind'"
+    "Tessary::Widget::undocumentedProperty \\(property\\)"
+    "Tessary::Widget::undocumentedProperty \\(function with 0 parameters\\)"
+    "Tessary::Widget::undocumentedFunction \\(function with 1 parameters\\)"
+    "Tessary::undocumentedFreeFunction \\(function with 0 parameters\\)"
+    "TESSARY_WIDGET_UNDOCUMENTED_MACRO \\(macro\\)"
+    "Tessary::Widget::~Widget \\(function with 0 parameters\\)")
 foreach(pattern IN LISTS expected)
     if(NOT output MATCHES "${pattern}")
         message(FATAL_ERROR "The reference check missed \"${pattern}\":\n${output}")
     endif()
 endforeach()
-set(unexpected "DocumentedKind is" "title" "Widget\\(QObject" "Compound" "unknown command"
-    ": class Tessary::Widget" "WidgetCache" "not declared")
+set(unexpected "DocumentedKind'" "title" "Widget::Widget" "Tessary::Widget \\(class"
+    "Unknown command" "WidgetCache" "Kind \\(enum" "Traceback")
 foreach(pattern IN LISTS unexpected)
     if(output MATCHES "${pattern}")
         message(FATAL_ERROR "The reference check reported \"${pattern}\" wrongly:\n${output}")

@@ -30,6 +30,7 @@ constexpr QLatin1String formatNames[] = {
 /*!
     \class Tessary::Barcode
     \inmodule Tessary
+    \inheaderfile Tessary/barcode.h
     \brief One barcode of a pass: its symbology, payload and alternative text.
 
     Barcodes come from Pass::barcodes(). The library reports the values to draw a barcode with;

@@ -8,6 +8,7 @@ namespace Tessary {
 /*!
     \class Tessary::BoardingPass
     \inmodule Tessary
+    \inheaderfile Tessary/boardingpass.h
     \brief A pass of the boarding pass style, which adds the means of transport.
 
     Pass::fromFile() and Pass::fromData() return a BoardingPass for every package whose

@@ -15,6 +15,7 @@ namespace Tessary {
 /*!
     \class Tessary::Field
     \inmodule Tessary
+    \inheaderfile Tessary/field.h
     \brief One field of a pass: a label and a value shown on the front or back.
 
     Fields come from Pass::headerFields(), Pass::primaryFields() and the other field lists, or

@@ -10,6 +10,7 @@ namespace Tessary {
 /*!
     \class Tessary::LoadError
     \inmodule Tessary
+    \inheaderfile Tessary/loaderror.h
     \brief Says why a pass package or a pass bundle could not be loaded.
 
     The loading functions that take a \c{LoadError *} as their last argument (Pass::fromFile(),
@@ -182,7 +183,7 @@ QString LoadError::message() const
     Returns the name of code(), such as \c "MissingPassJson", for logs and machine-readable
     output.
 
-    \sa codeName(Code)
+    \sa code()
 */
 QString LoadError::codeName() const
 {

@@ -24,6 +24,7 @@ double coordinate(const QJsonObject &obj, QLatin1String key)
 /*!
     \class Tessary::Location
     \inmodule Tessary
+    \inheaderfile Tessary/location.h
     \brief A place where a pass is relevant.
 
     Locations come from Pass::locations(). The library reports the numbers only; it does no

@@ -17,6 +17,7 @@ namespace Tessary {
 /*!
     \class Tessary::Pass
     \inmodule Tessary
+    \inheaderfile Tessary/pass.h
     \brief One loaded Apple Wallet pass package.
 
     A Pass is made by fromFile() or fromData() from a \c .pkpass package: a ZIP archive with
@@ -38,7 +39,7 @@ namespace Tessary {
     All properties are read-only and constant, so QML can bind to them; the image accessors,
     auxiliaryFieldsInRow(), lookupMessage() and rawValue() are invokable.
 
-    \par Thread safety
+    \section1 Thread safety
     A const Pass may be read from several threads at once: its image cache, archive and
     package device are locked. Separate passes may be used in separate threads. The values it
     hands out (Field, Barcode, Location, Seat, images) are reentrant and stay valid after the

@@ -10,6 +10,7 @@ namespace Tessary {
 /*!
     \class Tessary::Passes
     \inmodule Tessary
+    \inheaderfile Tessary/passes.h
     \brief An opened bundle of pass packages (a \c .pkpasses file).
 
     A bundle is a ZIP archive whose members are whole pass packages. Passes lists the members

@@ -23,6 +23,7 @@ QString seatText(const SeatPrivate &seat, QLatin1String key)
 /*!
     \class Tessary::Seat
     \inmodule Tessary
+    \inheaderfile Tessary/seat.h
     \brief One seat listed in a pass's semantic tags.
 
     Seats come from Pass::seats(). Every text is translated through the pass's catalog; a text

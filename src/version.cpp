@@ -3,35 +3,43 @@
 #include <Tessary/version.h>
 
 /*!
-    \file version.h
+    \headerfile <Tessary/version.h>
+    \inmodule Tessary
+    \title Version
     \brief The version of Tessary an application is built against, and the version it runs
     with.
 */
 
 /*!
-    \def TESSARY_VERSION_MAJOR
+    \macro TESSARY_VERSION_MAJOR
+    \relates <Tessary/version.h>
     \brief The major version of the Tessary headers, such as 0 for 0.1.0.
 */
 
 /*!
-    \def TESSARY_VERSION_MINOR
+    \macro TESSARY_VERSION_MINOR
+    \relates <Tessary/version.h>
     \brief The minor version of the Tessary headers, such as 1 for 0.1.0.
 */
 
 /*!
-    \def TESSARY_VERSION_PATCH
+    \macro TESSARY_VERSION_PATCH
+    \relates <Tessary/version.h>
     \brief The patch version of the Tessary headers, such as 0 for 0.1.0.
 */
 
 /*!
-    \def TESSARY_VERSION_STRING
+    \macro TESSARY_VERSION_STRING
+    \relates <Tessary/version.h>
     \brief The version of the Tessary headers as a string literal, such as "0.1.0".
-    \sa Tessary::versionString()
+    \sa Tessary::versionString
 */
 
 /*!
-    \def TESSARY_VERSION_CHECK(major, minor, patch)
-    \brief Turns a version into one integer that compares like TESSARY_VERSION.
+    \macro TESSARY_VERSION_CHECK(major, minor, patch)
+    \relates <Tessary/version.h>
+    \brief Turns the version of \a major, \a minor and \a patch number into one integer that
+    compares like TESSARY_VERSION.
 
     Use it to build against several releases:
     \code
@@ -41,7 +49,8 @@
 */
 
 /*!
-    \def TESSARY_VERSION
+    \macro TESSARY_VERSION
+    \relates <Tessary/version.h>
     \brief The version of the Tessary headers as one integer, 0xMMNNPP (major, minor, patch);
     compare it with TESSARY_VERSION_CHECK().
 */

@@ -18,7 +18,8 @@ public:
 };
 
 /*!
-    \def TESSARY_UPDATE_EXPORT
+    \macro TESSARY_UPDATE_EXPORT
+    \relates Tessary::PassUpdater
     \brief Marks a class as part of the update library's exported interface.
 
     The update library's counterpart of TESSARY_EXPORT: Q_DECL_EXPORT while Tessary::Update is

@@ -41,6 +41,7 @@ int preferredScale(qreal points, qreal ratio, int modules)
 /*!
     \class Tessary::BarcodeImage
     \inmodule TessaryQuick
+    \inheaderfile barcodeimage.h
     \brief Draws a pass's barcode as a scannable symbol.
 
     Known in QML as \c BarcodeImage. QR, PDF417, Aztec and Code 128 symbols are drawn black
@@ -440,7 +441,7 @@ void BarcodeImage::paintPlaceholder(QPainter *painter, const QRectF &area, const
 }
 
 /*!
-    Draws the symbol, or the placeholder, and the alternative text below it.
+    Draws the symbol, or the placeholder, and the alternative text below it with \a painter.
 */
 void BarcodeImage::paint(QPainter *painter)
 {

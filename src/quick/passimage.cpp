@@ -158,6 +158,7 @@ uint pictureRatio(const QQuickItem *item)
 /*!
     \class Tessary::PassImage
     \inmodule TessaryQuick
+    \inheaderfile passimage.h
     \brief Draws one of a pass's pictures.
 
     Known in QML as \c PassImage. It asks the pass for the picture \l name at the window's
@@ -376,7 +377,7 @@ void PassImage::reload()
 }
 
 /*!
-    Draws the picture into the item.
+    Draws the picture into the item with \a painter.
 */
 void PassImage::paint(QPainter *painter)
 {

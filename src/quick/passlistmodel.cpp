@@ -672,6 +672,17 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
 */
 
 /*!
+    \qmlmethod var PassListModel::get(int row)
+    Returns the roles of \a row as an object from role name to value, or an empty object for a
+    row out of range.
+*/
+
+/*!
+    \qmlmethod void PassListModel::reload()
+    Reads every file again and lists the folder again.
+*/
+
+/*!
     \qmlproperty url PassListModel::folder
     The folder whose \c .pkpass and \c .pkpasses files are listed and watched.
 */

@@ -154,7 +154,7 @@ void TransitIcon::setColor(const QColor &color)
 }
 
 /*!
-    Draws the symbol scaled to the item.
+    Draws the symbol scaled to the item with \a painter.
 */
 void TransitIcon::paint(QPainter *painter)
 {
