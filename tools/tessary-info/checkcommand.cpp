@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "checkcommand.h"
 #include "terminal.h"
+#include "translators.h"
 
 #include <Tessary/loaderror.h>
 #include <Tessary/passchecker.h>
@@ -75,7 +76,7 @@ void printText(const QString &fileName, const QList<CheckFinding> &findings, QTe
     }
     const Counts counts = count(findings);
     if (findings.isEmpty())
-        out << file << ": no problems found\n";
+        out << file << ": " << TessaryInfo::InfoText::tr("no problems found") << u'\n';
     else
         out << file << ": " << plural(counts.errors, "error") << ", "
             << plural(counts.warnings, "warning") << ", " << plural(counts.notes, "note") << '\n';
