@@ -112,11 +112,12 @@ int runCheck(
     const QStringList &files, const CheckOptions &options, QTextStream &out, QTextStream &err)
 {
     if (files.isEmpty()) {
-        err << "tessary-info: no pass package to check\n";
+        err << "tessary-info: " << TessaryInfo::InfoText::tr("no pass package to check") << '\n';
         return 2;
     }
     if (!options.checkChain && !options.caFile.isEmpty()) {
-        err << "tessary-info: a CA file is given, but chain checking is off\n";
+        err << "tessary-info: "
+            << TessaryInfo::InfoText::tr("a CA file is given, but chain checking is off") << '\n';
         return 2;
     }
     PassChecker checker;
@@ -125,8 +126,9 @@ int runCheck(
         // Missing, unreadable or not PEM: each would fail every package alike.
         checker.setCaFile(options.caFile);
         if (!checker.caFileError().isEmpty()) {
-            err << "tessary-info: " << terminalSafe(options.caFile)
-                << ": cannot be used as a CA file: " << terminalSafe(checker.caFileError()) << '\n';
+            err << "tessary-info: " << terminalSafe(options.caFile) << ": "
+                << TessaryInfo::InfoText::tr("cannot be used as a CA file: ")
+                << terminalSafe(checker.caFileError()) << '\n';
             return 2;
         }
     }
