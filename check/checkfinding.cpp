@@ -157,7 +157,8 @@ QString CheckFinding::path() const
 }
 
 /*!
-    Returns the message for people.
+    Returns the message for people, translated when the check ran through the installed
+    translators in the context "Tessary::PassChecker"; identifier() stays untranslated.
 */
 QString CheckFinding::message() const
 {

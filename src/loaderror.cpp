@@ -17,7 +17,8 @@ namespace Tessary {
     with NoError when loading succeeded, or with the code of the first check that failed and a
     detail such as the archive library's or the JSON parser's own text. message() gives a
     sentence for the user of an application, translated through QCoreApplication::translate()
-    in the context "Tessary::LoadError".
+    in the context "Tessary::LoadError": the library installs no translator, but an application
+    that installs Tessary's catalog \c tessary gets the messages in its user's language.
 
     LoadError is an immutable value type; copies share their data.
 
