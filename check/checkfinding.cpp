@@ -157,8 +157,8 @@ QString CheckFinding::path() const
 }
 
 /*!
-    Returns the message for people, translated when the check ran through the installed
-    translators in the context "Tessary::PassChecker"; identifier() stays untranslated.
+    Returns the message for people. It is translated, in the context "Tessary::PassChecker",
+    by the translators installed when the package was checked; identifier() stays untranslated.
 */
 QString CheckFinding::message() const
 {
