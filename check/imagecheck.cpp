@@ -74,6 +74,22 @@ struct DecodeBudget
     int skipped = 0;
 };
 
+// Why bytes that do not start as a PNG are no PNG, naming the formats that pictures named
+// ".png" are most often in.
+QString notPngReason(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xff\xd8\xff"))
+        return CheckText::tr("it is a JPEG picture");
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return CheckText::tr("it is a GIF picture");
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
+        return CheckText::tr("it is a WebP picture");
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n") && bytes.mid(12, 4) == "CgBI")
+        return CheckText::tr("it is a PNG optimised for iOS (CgBI), which only Apple's decoder "
+                             "reads");
+    return CheckText::tr("it does not start with a PNG header");
+}
+
 void checkPicture(
     const QString &name, const QByteArray &bytes, DecodeBudget &budget, FindingList &findings)
 {
@@ -85,8 +101,7 @@ void checkPicture(
     const QSize size = pngHeaderSize(bytes);
     if (!size.isValid()) {
         findings.error("image.undecodable", name, QString(),
-            CheckText::tr("The picture does not decode as PNG: it does not start with a PNG "
-                          "header"));
+            CheckText::tr("The picture does not decode as PNG: ") + notPngReason(bytes));
         return;
     }
     if (qint64(size.width()) * size.height() > maximumPixels) {

@@ -286,8 +286,11 @@ void checkChain(STACK_OF(X509) * carried, X509 *signer, const ASN1_TIME *signedA
         QString message = CheckText::tr("The certificate chain does not lead to ") + anchor
             + QStringLiteral(": ") + QString::fromUtf8(X509_verify_cert_error_string(error));
         // Most often the signature carries another intermediate than the one that issued.
-        if (current && error == X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY)
-            message += CheckText::tr(" (the signature does not carry the issuer ")
+        if (current
+            && (error == X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY
+                || error == X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT))
+            message += CheckText::tr(" (neither the signature nor ") + anchor
+                + CheckText::tr(" holds the issuer ")
                 + quoted(nameText(X509_get_issuer_name(current))) + u')';
         findings.error("signature.chain-invalid", signatureName, QString(), message);
         return;

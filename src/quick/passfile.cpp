@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passfile_p.h"
 
+#include <Tessary/passes.h>
 #include <Tessary/passfile.h>
 
 #include <QtCore/QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QtCore/QThread>
 #include <QtQml/QJSEngine>
 #include <QtQml/qqml.h>
+
+#include <optional>
 
 namespace Tessary::Quick {
 
@@ -31,12 +34,56 @@ FileRead failure(LoadError::Code code, const QString &message)
     return file;
 }
 
+MemberRead readMember(const Passes &bundle, const QString &name)
+{
+    MemberRead read;
+    read.memberName = name;
+    LoadError error;
+    const QByteArray bytes = bundle.passData(name, &error);
+    if (!bytes.isEmpty())
+        read.pass.reset(Pass::fromData(bytes, nullptr, &error));
+    if (!read.pass) {
+        read.errorCode = error.code();
+        read.errorString = error.message();
+    }
+    return read;
+}
+
+// The first members of a bundle, each read only when it is wanted.
+std::optional<FileRead> readFirstMembers(const QByteArray &data, int maximumCount)
+{
+    LoadError error;
+    const std::unique_ptr<Passes> archive(Passes::fromData(data, &error));
+    if (!archive)
+        return failure(error.code(), error.message());
+    const QStringList entries = archive->entries();
+    if (PassFile::kindOf(entries) != PassFile::Bundle)
+        return std::nullopt;
+    // Members that do not load are reported but not counted: the first pass that loads is the
+    // first one shown.
+    FileRead file;
+    int loaded = 0;
+    for (const QString &entry : entries) {
+        if (loaded >= maximumCount)
+            break;
+        if (!entry.endsWith(QLatin1String(".pkpass"), Qt::CaseInsensitive))
+            continue;
+        file.members.push_back(readMember(*archive, entry));
+        loaded += file.members.back().pass ? 1 : 0;
+    }
+    return file;
+}
+
 } // namespace
 
 // A bundle that overruns the library's read bounds fails as a whole, none of its passes
 // kept, so that a list never shows a bundle cut short as if it were complete.
-FileRead readPassData(const QByteArray &data)
+FileRead readPassData(const QByteArray &data, int maximumCount)
 {
+    if (maximumCount >= 0) {
+        if (std::optional<FileRead> first = readFirstMembers(data, maximumCount))
+            return std::move(*first);
+    }
     PassFile passFile = PassFile::fromData(data);
     const LoadError error = passFile.error();
     if (error.isError())
@@ -61,7 +108,7 @@ FileRead readPassData(const QByteArray &data)
 
 // Read whole, so that the passes keep their own copy and no file stays open behind them: a
 // pass read from a file that is replaced later never mixes in the new file's pictures.
-FileRead readPassFile(const QString &fileName)
+FileRead readPassFile(const QString &fileName, int maximumCount)
 {
     // A fifo or a device would block the read or never end.
     const QFileInfo info(fileName);
@@ -76,7 +123,7 @@ FileRead readPassFile(const QString &fileName)
             PassFileText::tr("The file is larger than %1 MiB.")
                 .arg(maximumFileSize / (1024 * 1024)));
     }
-    return readPassData(file.readAll());
+    return readPassData(file.readAll(), maximumCount);
 }
 
 void movePassFile(FileRead &file, QThread *thread)

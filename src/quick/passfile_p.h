@@ -38,8 +38,10 @@ struct FileRead
 
 // Reads the file whole, so that no pass refers to the file afterwards. The passes have no
 // parent and belong to the calling thread until moved.
-FileRead readPassFile(const QString &fileName);
-FileRead readPassData(const QByteArray &data);
+// With maximumCount of 0 or more, a bundle gives at most that many of its first members and
+// reads no other: a thumbnail shows one pass of a bundle of thousands.
+FileRead readPassFile(const QString &fileName, int maximumCount = -1);
+FileRead readPassData(const QByteArray &data, int maximumCount = -1);
 
 // Hands every pass of the file to the given thread; call from the thread that read it.
 void movePassFile(FileRead &file, QThread *thread);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Tessary {
 
@@ -20,9 +21,13 @@ QImage boxBlurTransposed(const QImage &source, int radius)
     const int width = source.width();
     const int height = source.height();
     QImage target(height, width, source.format());
+    if (target.isNull())
+        return {};
     const int window = 2 * radius + 1;
     for (int y = 0; y < height; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        if (!line)
+            return {};
         int sum[4] = {};
         auto add = [&](int x, int sign) {
             const QRgb pixel = line[std::clamp(x, 0, width - 1)];
@@ -35,6 +40,8 @@ QImage boxBlurTransposed(const QImage &source, int radius)
             add(x, 1);
         for (int x = 0; x < width; ++x) {
             auto *out = reinterpret_cast<QRgb *>(target.scanLine(x));
+            if (!out)
+                return {};
             out[y] = qRgba(sum[0] / window, sum[1] / window, sum[2] / window, sum[3] / window);
             add(x + radius + 1, 1);
             add(x - radius, -1);
@@ -43,16 +50,90 @@ QImage boxBlurTransposed(const QImage &source, int radius)
     return target;
 }
 
-QImage blurred(const QImage &image, int radius)
+// A blurred picture shows no detail a smaller one lacks; a large one is blurred at this size.
+constexpr int maximumBlurSide = 1024;
+
+bool isDirectlyReadable(const QImage &image)
 {
-    if (radius <= 0 || image.isNull())
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+        || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The part of a picture in a 32-bit format made smaller by a whole factor, each pixel the mean
+// of its block, without copying the part first. Written out rather than left to
+// QImage::scaled(), whose threads never start when memory is short, so that it waits for them
+// forever.
+QImage shrunk(const QImage &source, const QRect &part, int factor)
+{
+    const int width = part.width();
+    const int height = part.height();
+    QImage target((width + factor - 1) / factor, (height + factor - 1) / factor,
+        QImage::Format_ARGB32_Premultiplied);
+    if (target.isNull())
+        return {};
+    const bool opaque = source.format() == QImage::Format_RGB32;
+    const bool premultiplied = source.format() == QImage::Format_ARGB32_Premultiplied;
+    std::vector<quint32> sums(4 * std::size_t(target.width()));
+    for (int ty = 0; ty < target.height(); ++ty) {
+        std::fill(sums.begin(), sums.end(), 0);
+        const int rows = std::min(factor, height - ty * factor);
+        for (int y = ty * factor; y < ty * factor + rows; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(part.y() + y));
+            if (!line)
+                return {};
+            line += part.x();
+            for (int x = 0; x < width; ++x) {
+                QRgb pixel = line[x];
+                if (opaque)
+                    pixel |= 0xff000000;
+                else if (!premultiplied)
+                    pixel = qPremultiply(pixel);
+                quint32 *sum = &sums[4 * std::size_t(x / factor)];
+                sum[0] += qRed(pixel);
+                sum[1] += qGreen(pixel);
+                sum[2] += qBlue(pixel);
+                sum[3] += qAlpha(pixel);
+            }
+        }
+        auto *out = reinterpret_cast<QRgb *>(target.scanLine(ty));
+        if (!out)
+            return {};
+        for (int tx = 0; tx < target.width(); ++tx) {
+            const quint32 count = quint32(rows * std::min(factor, width - tx * factor));
+            const quint32 *sum = &sums[4 * std::size_t(tx)];
+            out[tx] = qRgba(
+                int(sum[0] / count), int(sum[1] / count), int(sum[2] / count), int(sum[3] / count));
+        }
+    }
+    return target;
+}
+
+// The picture blurred, or as it is when memory for the blur runs out.
+QImage blurred(const QImage &image, qreal radiusInPoints)
+{
+    if (radiusInPoints <= 0 || image.isNull())
         return image;
+    QImage result = image;
+    qreal ratio = image.devicePixelRatio();
+    const int factor
+        = (std::max(image.width(), image.height()) + maximumBlurSide - 1) / maximumBlurSide;
+    if (factor > 1) {
+        const QImage readable
+            = isDirectlyReadable(image) ? image : image.convertToFormat(QImage::Format_ARGB32);
+        result = shrunk(readable, readable.rect(), factor);
+        if (result.isNull())
+            return image;
+        ratio /= factor;
+    } else {
+        result = result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     // Three box passes come close to a Gaussian.
-    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int boxRadius = std::max(1, radius / 3);
-    for (int i = 0; i < 3; ++i)
+    const int boxRadius = std::max(1, int(std::lround(radiusInPoints * ratio)) / 3);
+    for (int i = 0; i < 3 && !result.isNull(); ++i)
         result = boxBlurTransposed(boxBlurTransposed(result, boxRadius), boxRadius);
-    result.setDevicePixelRatio(image.devicePixelRatio());
+    if (result.isNull())
+        return image;
+    result.setDevicePixelRatio(ratio);
     return result;
 }
 
@@ -285,11 +366,11 @@ void PassImage::reload()
     QImage image;
     if (m_pass && !m_name.isEmpty())
         image = m_pass->image(m_name, m_ratio);
+    const QSizeF points = image.isNull() ? QSizeF() : image.deviceIndependentSize();
     if (!image.isNull() && m_blurRadius > 0)
-        image = blurred(image, int(std::lround(m_blurRadius * image.devicePixelRatio())));
+        image = blurred(image, m_blurRadius);
     m_image = image;
-    const qreal ratio = m_image.isNull() ? 1.0 : m_image.devicePixelRatio();
-    setImplicitSize(m_image.width() / ratio, m_image.height() / ratio);
+    setImplicitSize(points.width(), points.height());
     Q_EMIT imageChanged();
     update();
 }
@@ -317,12 +398,22 @@ void PassImage::paint(QPainter *painter)
         painter->drawImage(visible, m_image, sourceRect(target, visible, m_image));
         return;
     }
-    // Filled through a brush rather than a clip path, which not every renderer applies.
-    QImage scaled = m_image.scaled((target.size() * m_image.devicePixelRatio()).toSize(),
-        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(m_image.devicePixelRatio());
+    // Filled through a brush rather than a clip path, which not every renderer applies. Only
+    // the part that shows is scaled: a picture cropped to the item may be far larger.
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels = (visible.size() * ratio).toSize();
+    const QRect part = sourceRect(target, visible, m_image).toAlignedRect() & m_image.rect();
+    if (pixels.isEmpty() || part.isEmpty())
+        return;
+    const int factor = std::min(part.width() / pixels.width(), part.height() / pixels.height());
+    const QImage piece = factor >= 2 && isDirectlyReadable(m_image) ? shrunk(m_image, part, factor)
+                                                                    : m_image.copy(part);
+    QImage scaled = piece.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull())
+        return;
+    scaled.setDevicePixelRatio(ratio);
     QBrush brush(scaled);
-    brush.setTransform(QTransform::fromTranslate(target.x(), target.y()));
+    brush.setTransform(QTransform::fromTranslate(visible.x(), visible.y()));
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     painter->setBrush(brush);

@@ -124,6 +124,9 @@ public:
     bool fitsAt(const Row *row, int index) const;
     void retire(Row *row);
     void resort();
+    void scheduleExpiry(const Row *row);
+    void scheduleExpiries();
+    void hideExpiredRows();
     bool accepts(const Row &row) const;
     bool lessThan(const Row *left, const Row *right) const;
     void jobStarted();
@@ -152,6 +155,9 @@ public:
     QHash<QString, TrackedFile> tracked;
     QFileSystemWatcher *watcher = nullptr;
     QTimer changeTimer;
+    // Fires when the next shown pass expires, so that hideExpired holds over time.
+    QTimer expiryTimer;
+    QDateTime nextExpiry;
     QSet<QString> changedFiles;
     bool folderChanged = false;
     QCollator collator;
@@ -165,6 +171,8 @@ PassListModelPrivate::PassListModelPrivate(PassListModel *qq)
     changeTimer.setSingleShot(true);
     changeTimer.setInterval(50);
     QObject::connect(&changeTimer, &QTimer::timeout, q, [this] { changed(); });
+    expiryTimer.setSingleShot(true);
+    QObject::connect(&expiryTimer, &QTimer::timeout, q, [this] { hideExpiredRows(); });
 }
 
 // Runs work on a worker thread and done with its result on the model's thread, unless the
@@ -225,6 +233,8 @@ void PassListModelPrivate::clear()
     ++sourceGeneration;
     jobsStarted = jobsDone = 0;
     changeTimer.stop();
+    expiryTimer.stop();
+    nextExpiry = QDateTime();
     changedFiles.clear();
     folderChanged = false;
     tracked.clear();
@@ -496,6 +506,7 @@ void PassListModelPrivate::insertShown(Row *row)
     shown.insert(index, row);
     q->endInsertRows();
     Q_EMIT q->countChanged();
+    scheduleExpiry(row);
 }
 
 void PassListModelPrivate::removeShown(Row *row)
@@ -529,6 +540,38 @@ void PassListModelPrivate::resort()
     q->endResetModel();
     if (oldCount != shown.size())
         Q_EMIT q->countChanged();
+    scheduleExpiries();
+}
+
+void PassListModelPrivate::scheduleExpiry(const Row *row)
+{
+    if (!hideExpired || !row->pass)
+        return;
+    const QDateTime expiry = row->pass->expirationDate();
+    if (!expiry.isValid() || (nextExpiry.isValid() && nextExpiry <= expiry))
+        return;
+    nextExpiry = expiry;
+    // A timer runs at most some 24 days; a day at a time is soon enough for later ones.
+    const qint64 wait = QDateTime::currentDateTimeUtc().msecsTo(expiry);
+    expiryTimer.start(int(std::clamp<qint64>(wait + 1, 0, 24 * 60 * 60 * 1000)));
+}
+
+void PassListModelPrivate::scheduleExpiries()
+{
+    expiryTimer.stop();
+    nextExpiry = QDateTime();
+    for (const Row *row : std::as_const(shown))
+        scheduleExpiry(row);
+}
+
+void PassListModelPrivate::hideExpiredRows()
+{
+    const QList<Row *> rowsShown = shown;
+    for (Row *row : rowsShown) {
+        if (!accepts(*row))
+            removeShown(row);
+    }
+    scheduleExpiries();
 }
 
 // Rows that did not load stay, so that the user sees what is wrong.
@@ -591,8 +634,9 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
     relevant date, else its expiration date; invalid for none), \c type (a Tessary::Pass::Type;
     undefined without a pass), \c organizationName and \c description.
 
-    \note The model and its passes belong to the thread that created the model, normally the
-    GUI thread. Passes of rows that change or go are left to the QML garbage collector, so a
+    \note The model lives in the application's main thread, the GUI thread, and its passes
+    belong to that thread too: they are made on worker threads and handed over before they
+    reach a row. Passes of rows that change or go are left to the QML garbage collector, so a
     delegate or variable that still holds one keeps it alive.
 
     \sa Tessary::PassLoader
@@ -727,8 +771,7 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
 /*!
     \property Tessary::PassListModel::hideExpired
     \brief Whether voided and expired passes are left out; rows that did not load stay. False
-    by default. Expiry is judged when a row is read and when this property or the sort order
-    changes.
+    by default. A pass that expires while it is listed leaves the list then.
 */
 
 /*!

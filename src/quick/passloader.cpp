@@ -12,6 +12,7 @@
 #include <QtQml/QQmlEngine>
 #include <QtQml/QQmlListProperty>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,7 @@ QString fileName(const QUrl &url)
     return {};
 }
 
-Quick::FileRead readUrl(const QUrl &url)
+Quick::FileRead readUrl(const QUrl &url, int maximumCount)
 {
     const QString name = fileName(url);
     if (name.isEmpty()) {
@@ -37,7 +38,7 @@ Quick::FileRead readUrl(const QUrl &url)
         result.errorString = PassLoader::tr("Only local files can be opened.");
         return result;
     }
-    return Quick::readPassFile(name);
+    return Quick::readPassFile(name, maximumCount);
 }
 
 QVariantMap failureMap(const Quick::MemberRead &member)
@@ -73,6 +74,7 @@ public:
     PassLoader::Status status = PassLoader::Null;
     LoadError::Code errorCode = LoadError::NoError;
     quint64 generation = 0;
+    int maximumCount = -1;
     bool asynchronous = false;
     bool complete = true;
 };
@@ -160,15 +162,16 @@ void PassLoaderPrivate::load()
         return;
     }
     if (!asynchronous) {
-        finish(readUrl(source));
+        finish(readUrl(source, maximumCount));
         return;
     }
     setStatus(PassLoader::Loading);
     QPointer<PassLoader> guard(q);
     QThread *guiThread = q->thread();
     const QUrl url = source;
-    QThreadPool::globalInstance()->start([guard, guiThread, url, current] {
-        auto result = std::make_shared<Quick::FileRead>(readUrl(url));
+    const int count = maximumCount;
+    QThreadPool::globalInstance()->start([guard, guiThread, url, count, current] {
+        auto result = std::make_shared<Quick::FileRead>(readUrl(url, count));
         Quick::movePassFile(*result, guiThread);
         // Delivered through the application object, which outlives every loader; a loader
         // gone or reloaded meanwhile drops the result and its passes.
@@ -224,6 +227,14 @@ void PassLoaderPrivate::load()
 */
 
 /*!
+    \property Tessary::PassLoader::maximumCount
+    \brief The largest number of passes read from a bundle, -1 (the default) for all.
+
+    The members after those are not read at all: a thumbnail of a bundle needs its first
+    pass only. A member that cannot be read does not count. It applies to the next load.
+*/
+
+/*!
     \property Tessary::PassLoader::status
     \brief The state of the current load.
 */
@@ -269,6 +280,11 @@ void PassLoaderPrivate::load()
 /*!
     \fn void Tessary::PassLoader::asynchronousChanged()
     Emitted when \l asynchronous changed.
+*/
+
+/*!
+    \fn void Tessary::PassLoader::maximumCountChanged()
+    Emitted when \l maximumCount changed.
 */
 
 /*!
@@ -347,6 +363,27 @@ void PassLoader::setAsynchronous(bool asynchronous)
         return;
     d->asynchronous = asynchronous;
     Q_EMIT asynchronousChanged();
+}
+
+/*!
+    Returns the largest number of passes read from a bundle, or -1 for all.
+*/
+int PassLoader::maximumCount() const
+{
+    return d->maximumCount;
+}
+
+/*!
+    Sets the largest number of passes read from a bundle to \a count; a negative count reads
+    them all. It applies to the next load.
+*/
+void PassLoader::setMaximumCount(int count)
+{
+    count = std::max(-1, count);
+    if (d->maximumCount == count)
+        return;
+    d->maximumCount = count;
+    Q_EMIT maximumCountChanged();
 }
 
 /*!

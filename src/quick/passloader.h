@@ -27,6 +27,7 @@ class TESSARYQUICK_EXPORT PassLoader : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
+    Q_PROPERTY(int maximumCount READ maximumCount WRITE setMaximumCount NOTIFY maximumCountChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorString READ errorString NOTIFY statusChanged)
     Q_PROPERTY(int errorCode READ errorCode NOTIFY statusChanged)
@@ -46,6 +47,8 @@ public:
     void setSource(const QUrl &source);
     bool asynchronous() const;
     void setAsynchronous(bool asynchronous);
+    int maximumCount() const;
+    void setMaximumCount(int count);
     Status status() const;
     QString errorString() const;
     int errorCode() const;
@@ -60,6 +63,7 @@ public:
 Q_SIGNALS:
     void sourceChanged();
     void asynchronousChanged();
+    void maximumCountChanged();
     void statusChanged();
     void passesChanged();
     void failedMembersChanged();

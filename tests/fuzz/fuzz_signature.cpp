@@ -77,9 +77,16 @@ QByteArray signatureFrom(const uint8_t *data, size_t size, const QByteArray &sou
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+// Keys, certificates and the signature are made once, before the first input is timed.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     prepareFuzzing("qt.gui.imageio*=false", FuzzLocale::System);
+    signedPass();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
     const SignedPass &pass = signedPass();
     const QByteArray package = zipOf(pass.files
         + PackageFiles {{QStringLiteral("signature"), signatureFrom(data, size, pass.signature)}});

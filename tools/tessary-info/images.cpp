@@ -85,14 +85,29 @@ ImageReport decodeImage(
     return report;
 }
 
+// The numbered sub-folders below the output folder (<dir>/1/2) are the tool's own: one that is
+// a symbolic link was put there by someone else, and writing through it could land anywhere.
+bool subfolderIsLink(const QString &directory, const QString &outputFolder)
+{
+    const QString root = QDir::cleanPath(outputFolder);
+    for (QFileInfo folder(QDir::cleanPath(directory)); folder.filePath() != root
+         && folder.filePath().startsWith(root) && folder.filePath().size() > root.size();
+         folder = QFileInfo(folder.path())) {
+        if (folder.isSymLink())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QList<ImageReport> collectImages(const Tessary::Pass &pass, uint devicePixelRatio,
-    const QString &directory, bool decode, qint64 *pixelBudget)
+    const QString &directory, const QString &outputFolder, bool decode, qint64 *pixelBudget)
 {
     decode = decode || !directory.isEmpty();
     QList<ImageReport> reports;
-    const bool canWrite = directory.isEmpty() || QDir().mkpath(directory);
+    const bool canWrite = directory.isEmpty()
+        || (!subfolderIsLink(directory, outputFolder) && QDir().mkpath(directory));
     for (const QLatin1String name : pictureNames) {
         if (!pass.hasImage(name))
             continue;

@@ -23,9 +23,10 @@ struct ImageReport
 };
 
 // The pictures of the pass, decoded at the ratio when decode is set or a directory is given,
-// and written as PNG into that directory. Decoding takes the pixels of each picture from
+// and written as PNG into that directory, which lies in outputFolder (never through a symbolic
+// link below it). Decoding takes the pixels of each picture from
 // pixelBudget; once it is spent, the remaining pictures are refused with an error.
 QList<ImageReport> collectImages(const Tessary::Pass &pass, uint devicePixelRatio,
-    const QString &directory, bool decode, qint64 *pixelBudget);
+    const QString &directory, const QString &outputFolder, bool decode, qint64 *pixelBudget);
 
 } // namespace TessaryInfo

@@ -117,7 +117,8 @@ public:
             m_pixelBudget = Tessary::Internal::maximumDecodedPixelsPerFile;
         }
         loaded.images = collectImages(pass, m_options.devicePixelRatio,
-            imageDirectory(m_options, fileIndex, isBundle, index), decode, &m_pixelBudget);
+            imageDirectory(m_options, fileIndex, isBundle, index), m_options.imageDirectory, decode,
+            &m_pixelBudget);
         switch (m_options.format) {
         case OutputFormat::Text:
             loaded.text = TextPrinter::passText(pass, loaded.images, m_options);

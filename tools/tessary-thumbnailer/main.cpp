@@ -6,6 +6,7 @@
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
+#include <QtCore/QSaveFile>
 #include <QtCore/QTextStream>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -13,6 +14,10 @@
 #include <QtQuick/QQuickWindow>
 
 #include <cstdio>
+#include <cstdlib>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,8 +28,8 @@ int fail(const QString &message, int code)
     return code;
 }
 
-// The card without the window around its rounded corners.
-QImage roundedCard(const QImage &picture, qreal radius)
+// The card without the window around its rounded corners and the notches of its top edge.
+QImage roundedCard(const QImage &picture, qreal radius, const QVariantList &notches)
 {
     QImage card(picture.size(), QImage::Format_ARGB32_Premultiplied);
     card.fill(Qt::transparent);
@@ -33,6 +38,16 @@ QImage roundedCard(const QImage &picture, qreal radius)
     const qreal scaledRadius = radius * picture.devicePixelRatio();
     QPainterPath path;
     path.addRoundedRect(QRectF(card.rect()), scaledRadius, scaledRadius);
+    const qreal ratio = picture.devicePixelRatio();
+    for (const QVariant &value : notches) {
+        const QVariantMap notch = value.toMap();
+        const qreal notchRadius = notch.value(QStringLiteral("radius")).toReal() * ratio;
+        QPainterPath circle;
+        circle.addEllipse(QPointF(notch.value(QStringLiteral("x")).toReal() * ratio,
+                              notch.value(QStringLiteral("y")).toReal() * ratio),
+            notchRadius, notchRadius);
+        path = path.subtracted(circle);
+    }
     painter.fillPath(path, QBrush(picture));
     painter.end();
     return card;
@@ -55,9 +70,31 @@ int requestedSize(int argc, char **argv)
 // that their text and barcode stay sharp.
 void scaleForSize(int size)
 {
-    constexpr int cardHeight = 480;
+    constexpr int cardHeight = 440; // PassCard.cardHeight, with no margin around it
     if (size > cardHeight && size <= 4096 && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", QByteArray::number((size + cardHeight - 1) / cardHeight));
+}
+
+// File managers wait longer than this for a thumbnail, and then show their own icon when it
+// fails: a pass that takes longer is hostile or broken.
+constexpr unsigned int watchdogSeconds = 10;
+
+void giveUp(int)
+{
+    static const char message[] = "tessary-thumbnailer: gave up: the pass takes too long\n";
+    // Only async-signal-safe calls here.
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(1);
+}
+
+// A signal, not a timer of the event loop, which a pass may keep busy or blocked.
+void startWatchdog()
+{
+    struct sigaction action = {};
+    action.sa_handler = giveUp;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGALRM, &action, nullptr);
+    ::alarm(watchdogSeconds);
 }
 
 } // namespace
@@ -65,6 +102,8 @@ void scaleForSize(int size)
 // Draws the front of a pass, for file managers (freedesktop thumbnailer protocol).
 int main(int argc, char *argv[])
 {
+    startWatchdog();
+    TessaryViewer::installMessageHandler();
     TessaryViewer::prepareOffscreen();
     scaleForSize(requestedSize(argc, argv));
     QGuiApplication app(argc, argv);
@@ -103,6 +142,7 @@ int main(int argc, char *argv[])
     options.screenshot = true;
     options.margin = 0;
     options.backdrop = Qt::transparent;
+    options.maximumPasses = 1;
     TessaryViewer viewer(options);
     if (!viewer.create())
         return fail(viewer.errorString(), 1);
@@ -112,11 +152,19 @@ int main(int argc, char *argv[])
     // A file that does not load gets no thumbnail, so the file manager shows its own icon.
     if (viewer.hasError())
         return fail(QGuiApplication::translate("main", "%1: not a pass").arg(arguments.at(0)), 1);
-    const QImage thumbnail = roundedCard(picture, viewer.window()->property("cardRadius").toReal())
-                                 .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (!thumbnail.save(arguments.at(1), "PNG"))
+    const QObject *card = viewer.window()->property("currentCard").value<QObject *>();
+    const QVariantList notches = card ? card->property("notches").toList() : QVariantList();
+    const QImage thumbnail
+        = roundedCard(picture, viewer.window()->property("cardRadius").toReal(), notches)
+              .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Written whole or not at all, even when the watchdog ends the process meanwhile.
+    QSaveFile output(arguments.at(1));
+    if (!output.open(QIODevice::WriteOnly) || !thumbnail.save(&output, "PNG") || !output.commit())
         return fail(
             QGuiApplication::translate("main", "%1: cannot write the picture").arg(arguments.at(1)),
             1);
-    return 0;
+    // The picture is written and closed; tearing the scene down would only cost time, which
+    // a file manager thumbnailing a folder pays once per file.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }

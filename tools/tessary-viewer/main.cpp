@@ -32,6 +32,7 @@ int fail(const QString &message, int code)
 
 int main(int argc, char *argv[])
 {
+    TessaryViewer::installMessageHandler();
     const bool screenshot = TessaryViewer::wantsScreenshot(argc, argv);
     if (screenshot)
         TessaryViewer::prepareOffscreen();

@@ -17,8 +17,10 @@
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlNetworkAccessManagerFactory>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
+#include <cstdio>
 #include <cstring>
 
 Q_IMPORT_QML_PLUGIN(TessaryViewerPlugin)
@@ -52,6 +54,17 @@ public:
     }
 };
 
+void writeMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QString name = QCoreApplication::applicationName();
+    const QString prefix = name.isEmpty() ? QString() : name + QLatin1String(": ");
+    const QString line = qFormatLogMessage(type, context, message);
+    const QByteArray text
+        = (prefix + TessaryInfo::terminalSafeLines(line, u"  ") + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+    std::fflush(stderr);
+}
+
 } // namespace
 
 TessaryViewer::TessaryViewer(const Options &options)
@@ -82,6 +95,11 @@ void TessaryViewer::prepareOffscreen()
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+void TessaryViewer::installMessageHandler()
+{
+    qInstallMessageHandler(writeMessage);
+}
+
 bool TessaryViewer::parseCommandLine(QCommandLineParser &parser)
 {
     TessaryInfo::hideRoutineWarnings();
@@ -105,27 +123,16 @@ bool TessaryViewer::create()
     QVariantList files;
     for (const QUrl &file : m_options.files)
         files.append(file);
-    QVariantMap properties {
+    m_engine->setInitialProperties({
+        {QStringLiteral("files"), files},
         {QStringLiteral("screenshot"), m_options.screenshot},
         {QStringLiteral("showBack"), m_options.back},
         {QStringLiteral("startIndex"), m_options.memberIndex},
+        {QStringLiteral("maximumPasses"), m_options.maximumPasses},
         {QStringLiteral("margin"), m_options.margin},
         {QStringLiteral("color"), m_options.backdrop},
-    };
-    QString root = QStringLiteral("Main.qml");
-    if (!m_options.folder.isEmpty()) {
-        m_wallet = std::make_unique<WalletFolder>(m_options.folder);
-        QVariantList imports;
-        for (const QUrl &file : m_options.imports)
-            imports.append(file);
-        properties.insert(QStringLiteral("folder"), m_wallet->url());
-        properties.insert(QStringLiteral("wallet"), QVariant::fromValue<QObject *>(m_wallet.get()));
-        properties.insert(QStringLiteral("imports"), imports);
-        root = QStringLiteral("Wallet.qml");
-    } else {
-        properties.insert(QStringLiteral("files"), files);
-    }
-    m_engine->setInitialProperties(properties);
+    });
+    const QString root = m_options.folder.isEmpty() ? QStringLiteral("Main.qml") : createWallet();
     QStringList warnings;
     const QMetaObject::Connection collecting
         = QObject::connect(m_engine.get(), &QQmlApplicationEngine::warnings, m_engine.get(),
@@ -158,6 +165,26 @@ bool TessaryViewer::waitUntil(
     return true;
 }
 
+// The wallet window lists a folder instead of files; it takes the same settings.
+QString TessaryViewer::createWallet()
+{
+    m_wallet = std::make_unique<WalletFolder>(m_options.folder);
+    QVariantList imports;
+    for (const QUrl &file : m_options.imports)
+        imports.append(file);
+    m_engine->setInitialProperties({
+        {QStringLiteral("folder"), m_wallet->url()},
+        {QStringLiteral("wallet"), QVariant::fromValue<QObject *>(m_wallet.get())},
+        {QStringLiteral("imports"), imports},
+        {QStringLiteral("screenshot"), m_options.screenshot},
+        {QStringLiteral("showBack"), m_options.back},
+        {QStringLiteral("startIndex"), m_options.memberIndex},
+        {QStringLiteral("margin"), m_options.margin},
+        {QStringLiteral("color"), m_options.backdrop},
+    });
+    return QStringLiteral("Wallet.qml");
+}
+
 bool TessaryViewer::waitUntilLoaded()
 {
     const QDeadlineTimer deadline(30000);
@@ -166,26 +193,6 @@ bool TessaryViewer::waitUntilLoaded()
         return false;
     }
     return true;
-}
-
-bool TessaryViewer::waitUntilDrawn()
-{
-    const QDeadlineTimer deadline(30000);
-    bool drawn = false;
-    const QMetaObject::Connection frames = QObject::connect(m_window, &QQuickWindow::frameSwapped,
-        m_window, [this, &drawn] { drawn = m_window->property("ready").toBool(); });
-    m_window->update();
-    const bool done = waitUntil(
-        [this, &drawn] {
-            if (!drawn)
-                m_window->update();
-            return drawn;
-        },
-        deadline);
-    QObject::disconnect(frames);
-    if (!done)
-        m_error = tr("drawing the pass took too long");
-    return done;
 }
 
 QImage TessaryViewer::grab()
@@ -200,9 +207,20 @@ QImage TessaryViewer::grab()
                       .arg(count);
         return {};
     }
-    // The picture is taken once a frame has shown the card with everything it draws.
-    if (!waitUntilDrawn())
+    // The scene is laid out at the window's size and the card has drawn what it shows; the
+    // picture is then rendered once, right away.
+    const QDeadlineTimer deadline(30000);
+    QQuickItem *content = m_window->contentItem();
+    const bool settled = waitUntil(
+        [this, content] {
+            return m_window->property("ready").toBool() && content->width() == m_window->width()
+                && content->height() == m_window->height();
+        },
+        deadline);
+    if (!settled) {
+        m_error = tr("drawing the pass took too long");
         return {};
+    }
     return m_window->grabWindow();
 }
 

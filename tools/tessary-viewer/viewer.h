@@ -30,14 +30,16 @@ public:
     struct Options
     {
         QList<QUrl> files;
-        // Set for a wallet: the folder listed, and files to copy into it.
-        QString folder;
-        QList<QUrl> imports;
         int memberIndex = 0;
+        // Passes read of each file, -1 for all: the thumbnailer draws the first.
+        int maximumPasses = -1;
         bool back = false;
         bool screenshot = false;
         qreal margin = 24;
         QColor backdrop = QColor(0x1f, 0x1f, 0x24);
+        // Set for a wallet: the folder listed instead of files, and files to copy into it.
+        QString folder;
+        QList<QUrl> imports;
     };
 
     explicit TessaryViewer(const Options &options);
@@ -46,6 +48,9 @@ public:
     // Call before the application object exists when rendering without a display.
     static bool wantsScreenshot(int argc, char **argv);
     static void prepareOffscreen();
+    // Writes Qt's own messages, which may quote a pass's text or a file name, with the
+    // tools' terminal escaping, prefixed by the application's name.
+    static void installMessageHandler();
     // Parses the application's arguments, showing the help or the version when asked for them
     // (which exits); false on wrong usage, with the reason in parser.errorText().
     static bool parseCommandLine(QCommandLineParser &parser);
@@ -61,8 +66,8 @@ public:
 
 private:
     bool waitUntil(const std::function<bool()> &condition, const QDeadlineTimer &deadline);
+    QString createWallet();
     bool waitUntilLoaded();
-    bool waitUntilDrawn();
 
     Options m_options;
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;

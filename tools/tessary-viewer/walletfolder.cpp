@@ -189,12 +189,16 @@ WalletFolder::Import WalletFolder::importFile(const QString &source) const
         return import;
     }
     import.description = content.description;
+    // Dropped from the wallet's own folder: there already.
+    if (QFileInfo(source).absolutePath() == m_path) {
+        import.result = Import::AlreadyThere;
+        import.target = import.source;
+        return import;
+    }
 
     // Another copy of this pass: same bytes are already there, other bytes need a question.
     const QStringList existing = passFiles(m_path);
     for (const QString &file : existing) {
-        if (QFileInfo(file) == QFileInfo(source))
-            continue;
         const Content other = readContent(file);
         if (other.bytes == content.bytes || content.isSamePassAs(other)) {
             import.result = other.bytes == content.bytes ? Import::AlreadyThere : Import::SamePass;

@@ -52,7 +52,7 @@ QtObject {
     function entries(group) {
         if (!pass)
             return []
-        const fields = groupFields(group)
+        const fields = PassText.firstFields(groupFields(group))
         const objects = Array.isArray(raw[group]) ? raw[group] : []
         const result = []
         for (let i = 0; i < fields.length; ++i) {

@@ -14,12 +14,14 @@ Item {
     property color labelColor: "black"
     property color valueColor: "black"
     property real valueSize: 16
-    property real minimumValueSize: 11
+    property real minimumValueSize: 10
     property real spacing: 10
     property bool valueFirst: false
     readonly property var shown: entries ? entries.slice(0, maximumCount) : []
     readonly property real naturalWidth: totalAt(valueSize, items())
     readonly property real fittedSize: fit(items())
+    // Whether every field fits whole at the smallest size.
+    readonly property bool fits: totalAt(minimumValueSize, items()) <= width
     readonly property bool elided: {
         const list = items()
         for (let i = 0; i < list.length; ++i) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 import QtQuick
+import Tessary
 
 // One front field: the small upper-case label and its value, sharing one alignment.
 Item {
@@ -19,7 +20,9 @@ Item {
     // Keeps the label's line even when empty, so values in a row share a baseline.
     property bool reserveLabel: false
     property int horizontalAlignment: alignmentFor(alignmentName)
-    readonly property string labelText: (field && field.label ? String(field.label) : "").toUpperCase()
+    // The label may reach beyond the value's width, towards its alignment's far side.
+    property real labelRoom: width
+    readonly property string labelText: PassText.plainText(field && field.label ? String(field.label) : "").toUpperCase()
     readonly property string valueText: displayValue(field)
     readonly property real labelWidth: labelText.length > 0 ? labelMetrics.advanceWidth : 0
     // The value's width at a pixel size of 100, from which every other size is worked out.
@@ -32,8 +35,9 @@ Item {
     function displayValue(f) {
         if (!f)
             return ""
-        const text = f.valueDisplayString
-        return text === undefined || text === null ? "" : String(text)
+        // Fields made from semantic tags carry their text ready to show.
+        const text = f.fromSemantics ? f.valueDisplayString : FieldFormatter.displayValue(f)
+        return PassText.plainText(text)
     }
 
     // The width the field needs with its value at the given size.
@@ -62,9 +66,6 @@ Item {
         return direction < 0 ? Text.AlignRight : Text.AlignLeft
     }
 
-    // Alignments here are where the text goes on the card, already mirrored where needed.
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
     implicitWidth: widthAt(valueSize)
     implicitHeight: labelLine + value.implicitHeight
     readonly property real labelLine: labelText.length > 0 || reserveLabel ? label.implicitHeight + 1 : 0
@@ -82,16 +83,22 @@ Item {
         text: root.valueText
     }
 
+    // Alignments here are where the text goes on the card, already mirrored where needed.
     Text {
         id: label
         objectName: "label"
+        LayoutMirroring.enabled: false
+        x: root.horizontalAlignment === Text.AlignRight ? root.width - width : 0
         y: root.valueFirst ? value.implicitHeight : 0
-        width: root.width
+        width: root.labelRoom
         visible: text.length > 0
         text: root.labelText
         textFormat: Text.PlainText
         color: root.labelColor
         font.pixelSize: root.labelSize
+        // A long label shrinks a little before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         font.weight: Font.DemiBold
         font.letterSpacing: 0.4
         elide: Text.ElideRight
@@ -100,6 +107,7 @@ Item {
     Text {
         id: value
         objectName: "value"
+        LayoutMirroring.enabled: false
         y: root.valueFirst ? 0 : root.labelLine
         width: root.width
         text: root.valueText

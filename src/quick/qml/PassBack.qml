@@ -8,7 +8,9 @@ Rectangle {
     id: root
 
     required property Pass pass
+    // A right-to-left application or language mirrors the card.
     property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+        || Qt.locale().textDirection === Qt.RightToLeft
     // The height that holds every back field without scrolling.
     readonly property real contentImplicitHeight: column.implicitHeight + flick.anchors.topMargin
         + flick.anchors.bottomMargin
@@ -17,15 +19,7 @@ Rectangle {
     // Links leave the viewer only for the web, mail and phone; a pass must not make the
     // desktop open a local file or start a program through some other scheme.
     function openLink(link) {
-        if (/^(https?:|mailto:|tel:)/i.test(link))
-            Qt.openUrlExternally(link)
-    }
-
-    // Plain values get their web and mail addresses made clickable, as a wallet does.
-    function linkified(text) {
-        const escaped = text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-        return escaped.replace(/(https?:\/\/[^\s<]+|mailto:[^\s<]+)/g, '<a href="$1">$1</a>')
-                      .replace(/\n/g, "<br>")
+        PassText.openLink(link)
     }
 
     LayoutMirroring.enabled: mirrored
@@ -51,7 +45,7 @@ Rectangle {
 
             Text {
                 width: parent.width
-                text: root.pass ? root.pass.organizationName : ""
+                text: root.pass ? PassText.plainText(root.pass.organizationName) : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
@@ -61,23 +55,24 @@ Rectangle {
             Text {
                 width: parent.width
                 visible: text.length > 0
-                text: root.pass ? root.pass.description : ""
+                text: root.pass ? PassText.plainText(root.pass.description) : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 color: "#636366"
                 wrapMode: Text.Wrap
             }
             Repeater {
-                model: root.pass ? root.pass.backFields : []
+                model: root.pass ? PassText.firstFields(root.pass.backFields) : []
                 delegate: Column {
                     required property var modelData
+                    required property int index
                     width: column.width
                     spacing: 3
                     Rectangle { width: parent.width; height: 1; color: "#e0e0e6" }
                     Text {
                         width: parent.width
                         visible: text.length > 0
-                        text: modelData.label
+                        text: PassText.plainText(modelData.label)
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
@@ -92,8 +87,8 @@ Rectangle {
                         textFormat: TextEdit.RichText
                         font.pixelSize: 14
                         color: "#1c1c1e"
-                        text: modelData.isRichText ? modelData.valueDisplayString
-                                                   : root.linkified(modelData.valueDisplayString)
+                        // Pass markup reaches rich text only as PassText made it safe.
+                        text: PassText.backText(root.pass, index)
                         onLinkActivated: link => root.openLink(link)
                         HoverHandler {
                             enabled: parent.hoveredLink.length > 0

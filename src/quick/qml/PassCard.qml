@@ -11,14 +11,17 @@ Flipable {
     property bool flipped: false
     property bool animated: true
     property real radius: 14
+    // A right-to-left application or language mirrors the card.
     property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
-    // The colour around the card, which shows through the event ticket's notch.
+        || Qt.locale().textDirection === Qt.RightToLeft
+    // The colour around the card, which shows through the notches of its top edge.
     property color backdropColor: "transparent"
     // For a picture of the back: the card grows to hold every back field instead of scrolling.
     property bool backGrows: false
     readonly property real cardWidth: 320
     readonly property real cardHeight: 440
-    readonly property real notchRadius: frontSide.notchRadius
+    // Circles cut out of the top edge: a list of { x, y, radius } in the card's points.
+    readonly property var notches: frontSide.notches
     // True once everything on the shown side has been drawn.
     readonly property bool ready: flipped ? backLoader.status === Loader.Ready : frontSide.ready
     readonly property Item backSide: backLoader.item

@@ -8,8 +8,10 @@ Rectangle {
     id: root
 
     required property Pass pass
+    // A right-to-left application or language mirrors the card.
     property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
-    // The colour around the card, which shows through the event ticket's notch.
+        || Qt.locale().textDirection === Qt.RightToLeft
+    // The colour around the card, which shows through the notches of its top edge.
     property color backdropColor: "transparent"
     readonly property int style: pass ? pass.type : Pass.Generic
     readonly property color background: pass && pass.backgroundColor.valid ? pass.backgroundColor
@@ -27,16 +29,31 @@ Rectangle {
         && (style === Pass.Generic || style === Pass.EventTicket)
     readonly property bool isExpired: pass !== null && !isNaN(pass.expirationDate.getTime())
         && pass.expirationDate.getTime() < Date.now()
-    readonly property real notchRadius: style === Pass.EventTicket ? 16 : 0
+    // Circles cut out of the top edge, in the card's points: the event ticket's notch, the
+    // coupon's perforation.
+    readonly property var notches: {
+        if (style === Pass.EventTicket)
+            return [{ x: width / 2, y: 0, radius: 16 }]
+        if (style !== Pass.Coupon)
+            return []
+        const list = []
+        const step = 12
+        const count = Math.floor((width - 2 * radius) / step)
+        const start = (width - (count - 1) * step) / 2
+        for (let i = 0; i < count; ++i)
+            list.push({ x: start + i * step, y: 0, radius: 3 })
+        return list
+    }
     readonly property real padding: 12
     readonly property real contentWidth: width - 2 * padding
-    readonly property bool ready: !transitIcon.visible || transitIcon.ready
+    // Everything on the front is drawn with the scene.
+    readonly property bool ready: true
     // The strip's share of the card's width, from the strip area of each style.
     readonly property real stripAspect: style === Pass.EventTicket ? 98 / 375
         : style === Pass.Coupon || style === Pass.StoreCard ? 144 / 375 : 123 / 375
     // True when some field's label or value is cut short.
     readonly property bool elided: {
-        const rows = [header, primaryOnStrip, primaryBeside, secondaryRow]
+        const rows = [header, primaryOnStrip, primaryBeside, secondaryBeside, secondaryRow]
         for (let i = 0; i < rows.length; ++i) {
             if (rows[i].visible && rows[i].elided)
                 return true
@@ -83,8 +100,9 @@ Rectangle {
     PassImage {
         anchors.fill: parent
         visible: root.blurredBackground
+        // Pictures the card does not show are not decoded.
         pass: root.pass
-        name: "background"
+        name: root.blurredBackground ? "background" : ""
         blurRadius: 10
         fillMode: PassImage.PreserveAspectCrop
         radius: root.radius
@@ -117,7 +135,7 @@ Rectangle {
             anchors.right: header.left
             anchors.rightMargin: header.visible ? 8 : 0
             anchors.verticalCenter: parent.verticalCenter
-            text: root.pass ? root.pass.logoText : ""
+            text: root.pass ? PassText.plainText(root.pass.logoText) : ""
             textFormat: Text.PlainText
             color: root.foreground
             font.pixelSize: 17
@@ -172,7 +190,7 @@ Rectangle {
                     anchors.fill: parent
                     visible: root.hasStrip
                     pass: root.pass
-                    name: "strip"
+                    name: root.hasStrip ? "strip" : ""
                     fillMode: PassImage.PreserveAspectCrop
                 }
                 FieldRow {
@@ -222,6 +240,8 @@ Rectangle {
                     valueColor: root.foreground
                     valueSize: journey.valueSize
                     reserveLabel: true
+                    // Above the transit symbol the labels have half the row each.
+                    labelRoom: journey.width / 2 - 4
                 }
                 TransitIcon {
                     id: transitIcon
@@ -250,6 +270,7 @@ Rectangle {
                     valueColor: root.foreground
                     valueSize: journey.valueSize
                     reserveLabel: true
+                    labelRoom: journey.width / 2 - 4
                 }
             }
 
@@ -280,9 +301,11 @@ Rectangle {
                         valueSize: 28
                         minimumValueSize: 14
                     }
+                    // Secondary fields that do not fit beside the thumbnail go below it.
                     FieldRow {
                         id: secondaryBeside
-                        objectName: besideThumbnail.visible ? "secondaryRow" : ""
+                        objectName: "secondaryRow"
+                        visible: shown.length > 0 && fits
                         width: parent.width
                         entries: besideThumbnail.visible ? fields.secondary : []
                         maximumCount: 4
@@ -298,7 +321,7 @@ Rectangle {
                     anchors.right: parent.right
                     visible: root.hasThumbnail
                     pass: root.pass
-                    name: "thumbnail"
+                    name: root.hasThumbnail ? "thumbnail" : ""
                     readonly property size box: visible ? root.fitted(thumbnail, 90, 90) : Qt.size(0, 0)
                     width: box.width
                     height: box.height
@@ -313,10 +336,10 @@ Rectangle {
             }
             FieldRow {
                 id: secondaryRow
-                objectName: besideThumbnail.visible ? "" : "secondaryRow"
+                objectName: "secondaryRow"
                 x: root.padding
                 width: root.contentWidth
-                entries: besideThumbnail.visible ? [] : fields.secondary
+                entries: besideThumbnail.visible && secondaryBeside.fits ? [] : fields.secondary
                 maximumCount: root.style === Pass.BoardingPass ? 5 : 4
                 mirrored: root.mirrored
                 labelColor: root.labelForeground
@@ -359,9 +382,11 @@ Rectangle {
             id: footer
             objectName: "footer"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.style === Pass.BoardingPass && !isNull
+            readonly property bool shown: root.style === Pass.BoardingPass && root.pass !== null
+                && root.pass.hasFooter
+            visible: shown
             pass: root.pass
-            name: "footer"
+            name: shown ? "footer" : ""
             readonly property size box: root.fitted(footer, 286, 15)
             width: box.width
             height: visible ? box.height : 0
@@ -416,16 +441,18 @@ Rectangle {
         }
     }
 
-    // The event ticket's notch at the top
-    Rectangle {
-        objectName: "notch"
-        visible: root.notchRadius > 0
-        x: (root.width - width) / 2
-        y: -root.notchRadius
-        width: 2 * root.notchRadius
-        height: width
-        radius: root.notchRadius
-        color: root.backdropColor
+    Repeater {
+        model: root.notches
+        delegate: Rectangle {
+            required property var modelData
+            objectName: "notch"
+            x: modelData.x - modelData.radius
+            y: modelData.y - modelData.radius
+            width: 2 * modelData.radius
+            height: width
+            radius: modelData.radius
+            color: root.backdropColor
+        }
     }
 
     // The info button turns the pass over

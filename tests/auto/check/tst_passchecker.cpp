@@ -1001,25 +1001,35 @@ void tst_PassChecker::certificateChain_data()
     QTest::addColumn<QByteArray>("caFile");
     QTest::addColumn<int>("signFlags");
     QTest::addColumn<QStringList>("expected");
+    // Part of the first finding's message.
+    QTest::addColumn<QString>("message");
 
     const int sound = TestIdentity::defaultFlags;
     const int withoutIntermediate = TestIdentity::Detached | TestIdentity::SignedAttributes;
     const QStringList invalid {QStringLiteral("signature.chain-invalid")};
     const QByteArray root = authority().root->certificatePem();
     const QByteArray intermediate = authority().intermediate->certificatePem();
-    QTest::newRow("signer's root is the CA") << root << sound << QStringList();
+    const QString lacksRoot = QStringLiteral("holds the issuer \"CN=Test Root CA,");
+    QTest::newRow("signer's root is the CA") << root << sound << QStringList() << QString();
     const TestIdentity stranger(passTypeId, teamId);
-    QTest::newRow("another CA") << stranger.certificatePem() << sound << invalid;
+    QTest::newRow("another CA") << stranger.certificatePem() << sound << invalid << lacksRoot;
     QTest::newRow("not a certificate")
-        << QByteArray("hello") << sound << QStringList {QStringLiteral("signature.ca-unreadable")};
-    QTest::newRow("root and intermediate") << root + intermediate << sound << QStringList();
+        << QByteArray("hello") << sound << QStringList {QStringLiteral("signature.ca-unreadable")}
+        << QStringLiteral("no PEM certificate");
+    QTest::newRow("root and intermediate")
+        << root + intermediate << sound << QStringList() << QString();
     // A wallet trusts only the root, so the intermediate must come with the signature.
     QTest::newRow("intermediate only in the CA file")
-        << root + intermediate << withoutIntermediate << invalid;
-    QTest::newRow("root left out of the CA file") << intermediate << sound << invalid;
+        << root + intermediate << withoutIntermediate << invalid
+        << QStringLiteral("\"Test Developer Relations\" is not in the signature");
+    QTest::newRow("intermediate in neither")
+        << root << withoutIntermediate << invalid
+        << QStringLiteral("holds the issuer \"CN=Test Developer Relations,");
+    QTest::newRow("root left out of the CA file") << intermediate << sound << invalid << lacksRoot;
     QTest::newRow("without signing time, judged now")
         << root << int(TestIdentity::Detached | TestIdentity::WithIntermediates)
-        << QStringList {QStringLiteral("signature.no-signing-time")};
+        << QStringList {QStringLiteral("signature.no-signing-time")}
+        << QStringLiteral("judged at the present time");
 }
 
 void tst_PassChecker::certificateChain()
@@ -1037,6 +1047,9 @@ void tst_PassChecker::certificateChain()
     TestPackage package;
     package.signFlags = signFlags;
     const QList<CheckFinding> findings = checker.check(package.build());
+    QFETCH(QString, message);
+    if (!message.isEmpty())
+        QVERIFY2(findings.at(0).message().contains(message), qPrintable(findings.at(0).message()));
     QStringList ids;
     for (const CheckFinding &finding : findings)
         ids.append(finding.identifier());
@@ -1109,9 +1122,14 @@ void tst_PassChecker::pictureHeader_data()
     QTest::newRow("2048 x 2048, data of 1 x 1")
         << pngClaiming(QSize(2048, 2048)) << QStringLiteral("does not decode as PNG: ");
     QTest::newRow("JPEG") << imageBytes(QImage(8, 8, QImage::Format_RGB32), "JPEG")
-                          << QStringLiteral("does not start with a PNG header");
+                          << QStringLiteral("does not decode as PNG: it is a JPEG picture");
+    QTest::newRow("GIF") << QByteArray("GIF89a\x08\x00\x08\x00")
+                         << QStringLiteral("it is a GIF picture");
+    QByteArray crushed = pngBytes(QSize(4, 4));
+    crushed.replace(12, 4, "CgBI");
+    QTest::newRow("optimised for iOS") << crushed << QStringLiteral("(CgBI)");
     QByteArray otherChunk = pngBytes(QSize(4, 4));
-    otherChunk.replace(12, 4, "CgBI");
+    otherChunk.replace(12, 4, "tEXt");
     QTest::newRow("first chunk not IHDR")
         << otherChunk << QStringLiteral("does not start with a PNG header");
     QTest::newRow("signature only")

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void sorting_data();
     void sorting();
     void filtering();
+    void expiresWhileListed();
     void watchAdd();
     void watchReplace_data();
     void watchReplace();
@@ -334,6 +335,30 @@ void tst_PassListModel::filtering()
     QTRY_COMPARE(model.count(), 2);
 }
 
+// A pass that expires while it is shown leaves the filtered list, without any file changing.
+void tst_PassListModel::expiresWhileListed()
+{
+    // Whole seconds, as the pass gives them.
+    const QString expiry = QDateTime::currentDateTimeUtc().addSecs(2).toString(Qt::ISODate);
+    const QDateTime soon = QDateTime::fromString(expiry, Qt::ISODate);
+    QVERIFY(write(QStringLiteral("soon.pkpass"),
+        passBytes(QStringLiteral("Soon"), {{QStringLiteral("expirationDate"), expiry}})));
+    QVERIFY(write(QStringLiteral("later.pkpass"),
+        datedPass(QStringLiteral("Later"), "expirationDate", "2999-01-01T00:00:00Z")));
+    PassListModel model;
+    model.setHideExpired(true);
+    model.setFolder(QUrl::fromLocalFile(m_dir->path()));
+    QTRY_COMPARE(model.status(), PassListModel::Ready);
+    if (QDateTime::currentDateTimeUtc() >= soon)
+        QSKIP("the machine took longer to list two files than the pass had left");
+    QCOMPARE(model.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(model.count(), 1, 10000);
+    QCOMPARE(role(model, 0, PassListModel::DescriptionRole).toString(), QStringLiteral("Later"));
+    // Shown again on request; the pass itself is not gone.
+    model.setHideExpired(false);
+    QCOMPARE(model.count(), 2);
+}
+
 void tst_PassListModel::watchAdd()
 {
     QVERIFY(write(QStringLiteral("b.pkpass"), passBytes(QStringLiteral("B"))));
@@ -488,6 +513,21 @@ void tst_PassListModel::fromQml()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(kept);
     QCOMPARE(kept->description(), QStringLiteral("B"));
+
+    // Files named relative to the QML file, in their order.
+    QQmlComponent files(&engine);
+    files.setData("import Tessary\n"
+                  "PassListModel { files: [\"missing.pkpass\", \"a.pkpass\"] }",
+        QUrl::fromLocalFile(path(QStringLiteral("files.qml"))));
+    const std::unique_ptr<QObject> listed(files.create());
+    QVERIFY2(listed, qPrintable(files.errorString()));
+    auto *filesModel = qobject_cast<PassListModel *>(listed.get());
+    QVERIFY(filesModel);
+    QTRY_COMPARE(filesModel->status(), PassListModel::Ready);
+    QCOMPARE(column(*filesModel, PassListModel::FileNameRole),
+        QStringList({QStringLiteral("missing.pkpass"), QStringLiteral("a.pkpass")}));
+    QCOMPARE(column(*filesModel, PassListModel::DescriptionRole),
+        QStringList({QString(), QStringLiteral("A")}));
 }
 
 QTEST_MAIN(tst_PassListModel)

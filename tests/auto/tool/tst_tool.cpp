@@ -127,6 +127,7 @@ private Q_SLOTS:
     void jsonEscapesTerminalControls();
     void images();
     void imagesReplaceSymlinks();
+    void imagesRefuseLinkedSubfolders();
     void imagesWithinAPixelBudget();
     void calendar();
     void bundleReadLimit();
@@ -620,6 +621,24 @@ void tst_Tool::imagesReplaceSymlinks()
     // No temporary file is left behind.
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tessary")),
         QStringList());
+}
+
+// The numbered folder of a bundle member that is a symbolic link is not written through.
+void tst_Tool::imagesRefuseLinkedSubfolders()
+{
+    const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere"));
+    const QString out = m_dir.filePath(QStringLiteral("bundle-images"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QDir().mkpath(out));
+    QVERIFY(QFile::link(elsewhere, QDir(out).filePath(QStringLiteral("1"))));
+
+    const QString bundle = write(QStringLiteral("linked.pkpasses"),
+        zipOf(
+            {{QStringLiteral("a.pkpass"), richPass()}, {QStringLiteral("b.pkpass"), richPass()}}));
+    const Run result = run({QStringLiteral("--images"), out, bundle});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(QDir(elsewhere).entryList(QDir::Files), QStringList());
+    QVERIFY(QFileInfo::exists(QDir(out).filePath(QStringLiteral("2/icon.png"))));
 }
 
 // Pictures at the size bound: those past what one file may decode are refused, not decoded.

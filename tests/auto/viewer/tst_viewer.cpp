@@ -83,6 +83,35 @@ QQuickItem *findItem(const QQuickWindow *window, const char *name)
     return findItem(window->contentItem(), QLatin1String(name));
 }
 
+int countItems(const QQuickItem *item, const std::function<bool(const QQuickItem *)> &matches)
+{
+    int count = matches(item) ? 1 : 0;
+    const QList<QQuickItem *> children = item->childItems();
+    for (const QQuickItem *child : children)
+        count += countItems(child, matches);
+    return count;
+}
+
+int countItemsOfType(const QQuickWindow *window, const char *qmlType)
+{
+    return countItems(window->contentItem(), [qmlType](const QQuickItem *item) {
+        return QByteArray(item->metaObject()->className()).startsWith(qmlType);
+    });
+}
+
+bool hasRed(const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (qRed(line[x]) > 200 && qGreen(line[x]) < 60 && qBlue(line[x]) < 60)
+                return true;
+        }
+    }
+    return false;
+}
+
 QStringList visibleTexts(const QQuickWindow *window)
 {
     QStringList texts;
@@ -101,14 +130,21 @@ private Q_SLOTS:
     void rendersSamplePass();
     void rendersEachStyle_data();
     void rendersEachStyle();
+    void backPictureHoldsEveryField();
     void showsLoadErrors();
     void fetchesNothingFromTheNetwork();
     void startsAtBundleMember();
+    void createsOnlyShownCards();
+    void hostileText_data();
+    void hostileText();
+    void escapesQtMessages_data();
+    void escapesQtMessages();
     void keyboardAndMouse();
     void commandLine_data();
     void commandLine();
     void thumbnailer_data();
     void thumbnailer();
+    void thumbnailerCutsTheNotch();
 
 private:
     QString writeFile(const QString &name, const QByteArray &data) const
@@ -232,6 +268,38 @@ void tst_Viewer::rendersEachStyle()
     }
 }
 
+void tst_Viewer::backPictureHoldsEveryField()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QJsonArray back;
+    for (int i = 1; i <= 15; ++i)
+        back.append(fieldJson(QStringLiteral("b%1").arg(i), QStringLiteral("Back label %1").arg(i),
+            QStringLiteral("First line\nSecond line of field %1").arg(i)));
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"), QJsonObject {{QStringLiteral("backFields"), back}}}};
+    const QString file = writeFile(QStringLiteral("longback.pkpass"), passPackage(json));
+
+    const auto front = render({file});
+    QVERIFY(front);
+    const int frontHeight = m_picture.height();
+    const auto viewer = render({file}, true);
+    QVERIFY(viewer);
+    QVERIFY(!m_picture.isNull());
+    QVERIFY2(m_picture.height() > frontHeight, "the picture of the back grows");
+    // The last field lies inside the picture.
+    const QQuickItem *card = findItem(viewer->window(), "passCard");
+    QVERIFY(card);
+    const QRect cardRect = deviceRect(card);
+    QVERIFY(cardRect.bottom() < m_picture.height());
+    QStringList texts;
+    collectTexts(card, &texts);
+    QVERIFY(texts.contains(QStringLiteral("Back label 15")));
+    QVERIFY(card->height() >= card->property("backSide")
+                                  .value<QQuickItem *>()
+                                  ->property("contentImplicitHeight")
+                                  .toReal());
+}
+
 void tst_Viewer::showsLoadErrors()
 {
     const QString broken = writeFile(QStringLiteral("broken.pkpass"), QByteArray("not a pass"));
@@ -289,6 +357,153 @@ void tst_Viewer::startsAtBundleMember()
     QVERIFY(outOfRange);
     QVERIFY(m_picture.isNull());
     QVERIFY(outOfRange->errorString().contains(QLatin1String("3")));
+}
+
+void tst_Viewer::createsOnlyShownCards()
+{
+    ZipWriter zip;
+    for (const char *name : {"1.pkpass", "2.pkpass", "3.pkpass", "4.pkpass"})
+        zip.addFile(QLatin1String(name),
+            stylePackage(QStringLiteral("coupon"), QStringLiteral("PKBarcodeFormatQR")));
+    const QString bundle = writeFile(QStringLiteral("four.pkpasses"), zip.data());
+
+    const auto front = render({bundle}, false, 2);
+    QVERIFY(front);
+    QVERIFY(!m_picture.isNull());
+    QCOMPARE(front->window()->property("cards").toList().size(), 4);
+    QCOMPARE(countItemsOfType(front->window(), "PassCard"), 1);
+    // The back is built when the pass is turned over, not before.
+    QCOMPARE(countItemsOfType(front->window(), "PassBack"), 0);
+
+    const auto back = render({bundle}, true, 2);
+    QVERIFY(back);
+    QCOMPARE(countItemsOfType(back->window(), "PassCard"), 1);
+    QCOMPARE(countItemsOfType(back->window(), "PassBack"), 1);
+
+    // A thumbnail reads the first member only.
+    TessaryViewer::Options options;
+    options.files = {QUrl::fromLocalFile(bundle)};
+    options.screenshot = true;
+    options.maximumPasses = 1;
+    TessaryViewer first(options);
+    QVERIFY(first.create());
+    QVERIFY(!first.grab().isNull());
+    QCOMPARE(first.window()->property("cards").toList().size(), 1);
+}
+
+void tst_Viewer::hostileText_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("logoText");
+    QTest::addColumn<QString>("backKey");
+    QTest::addColumn<QString>("backText");
+
+    const QString viewer = QStringLiteral("viewer --back");
+    const QString thumbnailer = QStringLiteral("thumbnailer");
+    const QString value = QStringLiteral("value");
+    const QString attributed = QStringLiteral("attributedValue");
+    const QString zero = QStringLiteral("<b>x</b><img src=\"file:///dev/zero\">");
+    const QString fifo = QStringLiteral("<b>x</b><img src=\"file://FIFO\">");
+    const QString picture = QStringLiteral("<img src=\"file://PICTURE\" width=300 height=300>");
+    const QString passwd = QStringLiteral("<img src=\"/etc/passwd\"><a href=\"/etc/passwd\">x</a>");
+    const QString tables = QStringLiteral("<table><tr><td>").repeated(5000);
+    const QString lists = QStringLiteral("<ul><li>").repeated(20000) + QStringLiteral("x");
+    const QString divisions = QStringLiteral("<div>").repeated(20000) + QStringLiteral("x");
+
+    // Pictures the markup names
+    QTest::newRow("/dev/zero in a value") << viewer << QString() << value << zero;
+    QTest::newRow("/dev/zero in an attributed value") << viewer << QString() << attributed << zero;
+    QTest::newRow("FIFO in a value") << viewer << QString() << value << fifo;
+    QTest::newRow("FIFO in an attributed value") << viewer << QString() << attributed << fifo;
+    QTest::newRow("FIFO in the logo text") << thumbnailer << fifo << value << QString();
+    QTest::newRow("FIFO in the logo text, viewer")
+        << QStringLiteral("viewer") << fifo << value << QString();
+    QTest::newRow("local picture in a value") << viewer << QString() << value << picture;
+    QTest::newRow("local picture in an attributed value")
+        << viewer << QString() << attributed << picture;
+    QTest::newRow("local picture in the logo text") << thumbnailer << picture << value << QString();
+    QTest::newRow("/etc/passwd") << viewer << QString() << attributed << passwd;
+    // Nesting
+    QTest::newRow("5000 nested tables in a value") << viewer << QString() << value << tables;
+    QTest::newRow("5000 nested tables in an attributed value")
+        << viewer << QString() << attributed << tables;
+    QTest::newRow("5000 nested tables in the logo text")
+        << thumbnailer << tables << value << QString();
+    QTest::newRow("20000 nested lists") << viewer << QString() << attributed << lists;
+    QTest::newRow("20000 nested divisions") << viewer << QString() << value << divisions;
+}
+
+// Pass text names no file that is read and no markup that is laid out.
+void tst_Viewer::hostileText()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, logoText);
+    QFETCH(QString, backKey);
+    QFETCH(QString, backText);
+
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
+    QVERIFY(QFileInfo::exists(fifo) || m_dir.makeFifo(QStringLiteral("fifo")));
+    const QString picture = writeFile(QStringLiteral("red.png"), pngBytes({300, 300}, Qt::red));
+    auto placed = [&](QString text) {
+        return text.replace(QLatin1String("FIFO"), fifo).replace(QLatin1String("PICTURE"), picture);
+    };
+    QJsonObject back {{QStringLiteral("key"), QStringLiteral("terms")},
+        {QStringLiteral("label"), QStringLiteral("Terms")}, {backKey, placed(backText)}};
+    // The barcode makes the card tall enough to show the back's first field.
+    const QJsonObject barcode {{QStringLiteral("format"), QStringLiteral("PKBarcodeFormatQR")},
+        {QStringLiteral("message"), QString(40, u'x')}};
+    const QJsonObject json = genericPass({{QStringLiteral("logoText"), placed(logoText)},
+        {QStringLiteral("barcodes"), QJsonArray {barcode}},
+        {QStringLiteral("backgroundColor"), QStringLiteral("rgb(255, 255, 255)")},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("backFields"), QJsonArray {back}}}}});
+    const QString file = writeFile(QStringLiteral("hostile.pkpass"), passPackage(json));
+    const QString output = m_dir.filePath(QStringLiteral("hostile.png"));
+    QFile::remove(output);
+
+    QStringList arguments = program.split(u' ');
+    const QString executable = arguments.takeFirst() == QLatin1String("thumbnailer")
+        ? QStringLiteral(TESSARY_THUMBNAILER)
+        : QStringLiteral(TESSARY_VIEWER);
+    if (executable == QLatin1String(TESSARY_THUMBNAILER))
+        arguments << QStringLiteral("-s") << QStringLiteral("512") << file << output;
+    else
+        arguments << QStringLiteral("--screenshot") << output << file;
+    QProcess process;
+    process.start(executable, arguments);
+    const bool finished = process.waitForFinished(60000);
+    if (!finished)
+        process.kill();
+    QVERIFY2(finished, "hangs");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QImage shot(output);
+    QVERIFY(!shot.isNull());
+    QVERIFY2(!hasRed(shot), "draws a local picture");
+}
+
+void tst_Viewer::escapesQtMessages_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("viewer") << QStringLiteral(TESSARY_VIEWER);
+    QTest::newRow("thumbnailer") << QStringLiteral(TESSARY_THUMBNAILER);
+}
+
+// Qt names the platform it cannot find in a message of its own.
+void tst_Viewer::escapesQtMessages()
+{
+    QFETCH(QString, program);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("\x1b[31mred\x07"));
+    process.setProcessEnvironment(environment);
+    process.start(program,
+        {QStringLiteral("--screenshot"), m_dir.filePath(QStringLiteral("x.png")),
+            QStringLiteral(TESSARY_SAMPLE_PASS), m_dir.filePath(QStringLiteral("y.png"))});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray errors = process.readAllStandardError();
+    QVERIFY2(errors.contains("\\e[31mred\\x07"), errors.constData());
+    QVERIFY2(!errors.contains('\x1b') && !errors.contains('\x07'), errors.constData());
 }
 
 void tst_Viewer::keyboardAndMouse()
@@ -422,6 +637,25 @@ void tst_Viewer::thumbnailer()
     // Corners outside the rounded card stay transparent; the middle is the pass's colour.
     QCOMPARE(thumbnail.pixelColor(0, 0).alpha(), 0);
     QCOMPARE(thumbnail.pixelColor(2, thumbnail.height() / 2).rgb(), QColor(30, 60, 110).rgb());
+}
+
+void tst_Viewer::thumbnailerCutsTheNotch()
+{
+    const QString input = writeFile(QStringLiteral("notched.pkpass"),
+        stylePackage(QStringLiteral("eventTicket"), QStringLiteral("PKBarcodeFormatQR")));
+    const QString output = m_dir.filePath(QStringLiteral("notched.png"));
+    QProcess thumbnailer;
+    thumbnailer.start(QStringLiteral(TESSARY_THUMBNAILER),
+        {QStringLiteral("-s"), QStringLiteral("440"), input, output});
+    QVERIFY(thumbnailer.waitForFinished(60000));
+    QCOMPARE(thumbnailer.exitCode(), 0);
+    const QImage thumbnail(output);
+    QCOMPARE(thumbnail.height(), 440);
+    const int middle = thumbnail.width() / 2;
+    // Transparent in the notch at the middle of the top edge, the card's colour beside it
+    QCOMPARE(thumbnail.pixelColor(middle, 2).alpha(), 0);
+    QCOMPARE(thumbnail.pixelColor(middle, 24).alpha(), 255);
+    QCOMPARE(thumbnail.pixelColor(middle - 40, 2).alpha(), 255);
 }
 
 QTEST_MAIN(tst_Viewer)

@@ -86,11 +86,14 @@ private Q_SLOTS:
     void init();
     void imports_data();
     void imports();
+    void importsFromTheWalletItself();
     void replacesIntoTheTrash();
     void trashesOnlyWalletFiles();
     void window();
     void addsToCalendar();
+    void asksBeforeTrashingABundle();
     void importFromCommandLine();
+    void folderFromCommandLine();
 
 private:
     QString wallet() const { return QDir(m_dir->path()).filePath(QStringLiteral("wallet")); }
@@ -202,6 +205,19 @@ void tst_Wallet::imports()
     // The file added stays where it was.
     if (!bytes.isEmpty())
         QCOMPARE(contents(QFileInfo(source).absolutePath()).value(name), bytes);
+}
+
+// A file dropped from the wallet's own folder is not copied beside itself.
+void tst_Wallet::importsFromTheWalletItself()
+{
+    const QByteArray bytes
+        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
+    const QString inside = QDir(wallet()).filePath(QStringLiteral("ticket.pkpass"));
+    QVERIFY(write(inside, bytes));
+    const WalletFolder::Import import = WalletFolder(wallet()).importFile(inside);
+    QCOMPARE(import.result, WalletFolder::Import::AlreadyThere);
+    QCOMPARE(import.target, inside);
+    QCOMPARE(contents(wallet()), Folder({{QStringLiteral("ticket.pkpass"), bytes}}));
 }
 
 void tst_Wallet::replacesIntoTheTrash()
@@ -385,6 +401,40 @@ void tst_Wallet::addsToCalendar()
     QCOMPARE(folder.calendarFileName(shown), QStringLiteral("Undated.ics"));
 }
 
+void tst_Wallet::asksBeforeTrashingABundle()
+{
+    const QByteArray bundle
+        = zipOf({{QStringLiteral("1.pkpass"),
+                     pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("One"),
+                         QStringLiteral("2026-02-01T10:00:00Z"))},
+            {QStringLiteral("2.pkpass"),
+                pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Two"))}});
+    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("both.pkpasses")), bundle));
+    TessaryViewer::Options options;
+    options.folder = wallet();
+    options.screenshot = true;
+    TessaryViewer viewer(options);
+    QVERIFY2(viewer.create(), qPrintable(viewer.errorString()));
+    QVERIFY2(!viewer.grab().isNull(), qPrintable(viewer.errorString()));
+    QQuickWindow *window = viewer.window();
+    QCOMPARE(descriptions(window), QStringList({QStringLiteral("One"), QStringLiteral("Two")}));
+    QObject *dialog = window->findChild<QObject *>(QStringLiteral("trashDialog"));
+    QVERIFY(dialog);
+
+    QVERIFY(QMetaObject::invokeMethod(window, "removeCurrent"));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(contents(wallet()).size(), 1);
+
+    QVERIFY(QMetaObject::invokeMethod(window, "removeCurrent"));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QTRY_COMPARE(descriptions(window).size(), 0);
+    QVERIFY(contents(wallet()).isEmpty());
+    QCOMPARE(inTrash(dataHome(), bundle), 1);
+}
+
 // --import fills the wallet in the user's data folder, creating it.
 void tst_Wallet::importFromCommandLine()
 {
@@ -405,6 +455,32 @@ void tst_Wallet::importFromCommandLine()
     QCOMPARE(contents(QDir(dataHome()).filePath(QStringLiteral("tessary-viewer/passes"))),
         Folder({{QStringLiteral("ticket.pkpass"), bytes}}));
     QVERIFY(!QImage(picture).isNull());
+}
+
+// A folder given on the command line is shown as a wallet; a file that fails in it fails the
+// picture as it does among files.
+void tst_Wallet::folderFromCommandLine()
+{
+    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
+    const QString picture = QDir(m_dir->path()).filePath(QStringLiteral("wallet.png"));
+    auto run = [&] {
+        QProcess viewer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        viewer.setProcessEnvironment(environment);
+        viewer.start(
+            QStringLiteral(TESSARY_VIEWER), {QStringLiteral("--screenshot"), picture, wallet()});
+        return viewer.waitForFinished(60000) ? viewer.exitCode() : -1;
+    };
+    QCOMPARE(run(), 0);
+    // The list and the card side by side.
+    QVERIFY(QImage(picture).width() >= 320 + 300);
+    QVERIFY(!QFileInfo::exists(QDir(dataHome()).filePath(QStringLiteral("tessary-viewer"))));
+
+    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("b.pkpass")), QByteArray("no pass")));
+    QCOMPARE(run(), 1);
 }
 
 QTEST_MAIN(tst_Wallet)

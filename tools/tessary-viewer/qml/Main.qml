@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 import QtQuick
-import QtQuick.Window
 import Tessary
 
 // The viewer: every pass of the files given, side by side, to swipe or step through.
@@ -16,6 +15,8 @@ Window {
     property var cards: []
     property bool loaded: false
     property real margin: 24
+    // Passes read of each file; -1 for all.
+    property int maximumPasses: -1
     readonly property real cardRadius: 14
     readonly property real cardWidth: 320
     readonly property Item currentCard: view.currentItem ? view.currentItem.card : null
@@ -44,8 +45,12 @@ Window {
         }
         cards = list
         loaded = !pending
-        if (loaded)
+        if (loaded) {
             view.currentIndex = Math.max(0, Math.min(startIndex, list.length - 1))
+            // A picture is taken right away: the card must already be in its place.
+            if (screenshot && list.length > 0)
+                view.positionViewAtIndex(view.currentIndex, ListView.Beginning)
+        }
     }
 
     function step(delta) {
@@ -69,6 +74,7 @@ Window {
             required property url modelData
             source: modelData
             asynchronous: !root.screenshot
+            maximumCount: root.maximumPasses
             onStatusChanged: root.rebuild()
         }
         onObjectAdded: root.rebuild()
@@ -102,6 +108,8 @@ Window {
                 width: root.cardWidth
                 height: item ? item.implicitHeight : 0
                 sourceComponent: slot.modelData.pass ? passCard : errorCard
+                // Only the card shown and, to swipe to, its neighbours are made.
+                active: Math.abs(slot.index - view.currentIndex) <= (root.screenshot ? 0 : 1)
             }
             Component {
                 id: passCard
@@ -168,7 +176,8 @@ Window {
         height: 28
         spacing: 8
         Repeater {
-            model: view.count
+            // None in a picture, where they are hidden anyway.
+            model: root.screenshot ? 0 : view.count
             delegate: Rectangle {
                 required property int index
                 anchors.verticalCenter: parent.verticalCenter

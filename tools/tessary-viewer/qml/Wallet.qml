@@ -3,7 +3,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
-import QtQuick.Window
 import Tessary
 
 // The viewer on a folder of passes: the list, newest relevant first, and the chosen pass
@@ -35,7 +34,10 @@ Window {
     readonly property Item current: list.currentItem
     readonly property Item currentCard: cardLoader.item
 
+    // Made once the model is done reading, not for every row that arrives.
     function rebuild() {
+        if (passes.status !== PassListModel.Ready && passes.status !== PassListModel.Error)
+            return
         const rows = []
         for (let i = 0; i < passes.count; ++i) {
             const row = passes.get(i)
@@ -77,11 +79,22 @@ Window {
         list.currentIndex = row
     }
 
+    // A pass of a bundle goes with the whole bundle file, so that asks first.
     function removeCurrent() {
         if (!current)
             return
-        const error = wallet.trashFile(current.filePath)
-        message = error ? error : qsTr("%1 is in the trash.").arg(current.fileName)
+        if (current.memberName) {
+            trashDialog.file = current.filePath
+            trashDialog.fileName = current.fileName
+            trashDialog.open()
+            return
+        }
+        trash(current.filePath, current.fileName)
+    }
+
+    function trash(file, name) {
+        const error = wallet.trashFile(file)
+        message = error ? error : qsTr("%1 is in the trash.").arg(name)
     }
 
     // Saves the shown pass's event and hands the file to the desktop's calendar.
@@ -203,12 +216,15 @@ Window {
         font.pixelSize: 15
     }
 
-    ProgressBar {
+    // Made only while loading: Qt's style keeps a texture of the bar to the end otherwise.
+    Loader {
         anchors.horizontalCenter: list.horizontalCenter
         anchors.top: list.top
         width: list.width
-        visible: passes.status === PassListModel.Loading && !root.screenshot
-        value: passes.progress
+        active: passes.status === PassListModel.Loading && !root.screenshot
+        sourceComponent: ProgressBar {
+            value: passes.progress
+        }
     }
 
     Row {
@@ -264,6 +280,26 @@ Window {
     }
 
     Dialog {
+        id: trashDialog
+        objectName: "trashDialog"
+        property string file
+        property string fileName
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(420, root.width - 2 * root.margin)
+        modal: true
+        standardButtons: Dialog.Yes | Dialog.No
+        contentItem: Label {
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            // The question is the text, not a title: a long title loops the dialog's height.
+            text: qsTr("Move the bundle %1 to the trash? This pass is one of its passes, and every pass in it goes.")
+                      .arg(trashDialog.fileName)
+        }
+        onAccepted: root.trash(file, fileName)
+    }
+
+    Dialog {
         id: replaceDialog
         objectName: "replaceDialog"
         readonly property var question: root.questions.length > 0 ? root.questions[0] : null
@@ -274,8 +310,7 @@ Window {
         title: qsTr("Replace the pass?")
         standardButtons: Dialog.Yes | Dialog.No
         closePolicy: Popup.NoAutoClose
-        Label {
-            width: parent.width
+        contentItem: Label {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             text: replaceDialog.question

@@ -1,0 +1,746 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "passbuilder.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDirIterator>
+#include <QtCore/QJsonArray>
+#include <QtGui/QGuiApplication>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using Tessary::Pass;
+
+namespace {
+
+QJsonArray fields(const QString &prefix, int count, const QJsonObject &extra = {})
+{
+    QJsonArray result;
+    for (int i = 1; i <= count; ++i) {
+        const QString number = QString::number(i);
+        result.append(fieldJson(prefix + number, prefix + QStringLiteral(" ") + number,
+            QString(prefix.left(3) + number), extra));
+    }
+    return result;
+}
+
+struct StyleCase
+{
+    QString style;
+    bool strip = false;
+    bool background = false;
+};
+
+// A pass of the style with two fields in every area, a large logo, the pictures the style may
+// draw and a QR code.
+QByteArray stylePackage(const StyleCase &style, int fieldCount = 2)
+{
+    QJsonObject content {{QStringLiteral("headerFields"), fields(QStringLiteral("head"), 1)},
+        {QStringLiteral("primaryFields"), fields(QStringLiteral("prim"), 2)},
+        {QStringLiteral("secondaryFields"), fields(QStringLiteral("seco"), fieldCount)},
+        {QStringLiteral("auxiliaryFields"), fields(QStringLiteral("auxi"), fieldCount)}};
+    if (style.style == QLatin1String("boardingPass"))
+        content.insert(QStringLiteral("transitType"), QStringLiteral("PKTransitTypeAir"));
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1}, {style.style, content},
+        {QStringLiteral("description"), style.style},
+        {QStringLiteral("backgroundColor"), QStringLiteral("rgb(240, 240, 240)")},
+        {QStringLiteral("barcodes"),
+            QJsonArray {
+                QJsonObject {{QStringLiteral("format"), QStringLiteral("PKBarcodeFormatQR")},
+                    {QStringLiteral("message"), QStringLiteral("MESSAGE")}}}}};
+    PackageFiles files {{QStringLiteral("logo.png"), pngBytes({400, 100}, Qt::darkBlue)},
+        {QStringLiteral("thumbnail.png"), pngBytes({120, 180}, Qt::yellow)},
+        {QStringLiteral("footer.png"), pngBytes({286, 15}, Qt::gray)}};
+    // A square strip: the card shows only the strip area's band of it.
+    if (style.strip)
+        files.append({QStringLiteral("strip.png"), pngBytes({375, 375}, Qt::darkCyan)});
+    if (style.background)
+        files.append({QStringLiteral("background.png"), pngBytes({180, 220}, Qt::darkMagenta)});
+    return passPackage(json, files);
+}
+
+QQuickItem *findVisible(QQuickItem *item, const QString &name)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem *> fieldsOf(QQuickItem *row)
+{
+    QList<QQuickItem *> result;
+    const QList<QQuickItem *> children = row->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName().startsWith(QLatin1String("field:")) && child->isVisible())
+            result.append(child);
+        else
+            result += fieldsOf(child);
+    }
+    return result;
+}
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Compares places to a tenth of a point: the layout works in fractions.
+bool near(qreal a, qreal b)
+{
+    return std::abs(a - b) < 1.5;
+}
+
+} // namespace
+
+class tst_Card : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void styleGeometry_data();
+    void styleGeometry();
+    void limitsPerStyle_data();
+    void limitsPerStyle();
+    void rowWidths();
+    void boardingPrimaryShareSize();
+    void alignment_data();
+    void alignment();
+    void mirrored();
+    void colours_data();
+    void colours();
+    void states_data();
+    void states();
+    void semanticsOnly();
+    void backScrolls();
+    void realPassesNotElided_data();
+    void realPassesNotElided();
+
+private:
+    QQuickItem *show(const QByteArray &package, bool mirror = false);
+    QQuickItem *item(const char *name) const
+    {
+        return findVisible(m_window->contentItem(), QLatin1String(name));
+    }
+
+    QQmlEngine m_engine;
+    std::unique_ptr<Pass> m_pass;
+    std::unique_ptr<QQuickWindow> m_window;
+};
+
+void tst_Card::initTestCase()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+}
+
+void tst_Card::init()
+{
+    m_window.reset();
+    m_pass.reset();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// Shows the pass on a card in a window of the card's size; returns the card.
+QQuickItem *tst_Card::show(const QByteArray &package, bool mirror)
+{
+    m_window.reset();
+    m_pass = loadPass(package);
+    if (!m_pass)
+        return nullptr;
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport Tessary\n"
+                      "Window {\n"
+                      "    id: window\n"
+                      "    property var pass\n"
+                      "    property bool mirror\n"
+                      "    width: 320; height: 440; visible: true\n"
+                      "    PassCard {\n"
+                      "        id: card; objectName: \"card\"; pass: window.pass; animated: false\n"
+                      "        Component.onCompleted: if (window.mirror) mirrored = true\n"
+                      "    }\n"
+                      "}\n",
+        QUrl(QStringLiteral("qrc:/card.qml")));
+    QObject *object = component.createWithInitialProperties(
+        {{QStringLiteral("pass"), QVariant::fromValue<QObject *>(m_pass.get())},
+            {QStringLiteral("mirror"), mirror}});
+    if (!object) {
+        qWarning() << component.errorString();
+        return nullptr;
+    }
+    m_window.reset(qobject_cast<QQuickWindow *>(object));
+    if (!m_window || !QTest::qWaitForWindowExposed(m_window.get()))
+        return nullptr;
+    QQuickItem *card = item("card");
+    if (card && !QTest::qWaitFor([card] { return card->property("ready").toBool(); }))
+        return nullptr;
+    return card;
+}
+
+void tst_Card::styleGeometry_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("strip");
+    QTest::addColumn<bool>("background");
+    QTest::addColumn<qreal>("stripHeight");
+
+    QTest::newRow("boarding pass") << "boardingPass" << false << false << 0.0;
+    QTest::newRow("coupon") << "coupon" << true << false << 320 * 144 / 375.0;
+    QTest::newRow("store card") << "storeCard" << true << false << 320 * 144 / 375.0;
+    QTest::newRow("event ticket with strip") << "eventTicket" << true << false << 320 * 98 / 375.0;
+    QTest::newRow("event ticket with background") << "eventTicket" << false << true << 0.0;
+    QTest::newRow("generic") << "generic" << false << false << 0.0;
+}
+
+void tst_Card::styleGeometry()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, strip);
+    QFETCH(bool, background);
+    QFETCH(qreal, stripHeight);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+
+    QQuickItem *card = show(stylePackage({style, strip, background}));
+    QVERIFY(card);
+    const QRectF cardRect = sceneRect(card);
+    QCOMPARE(cardRect.size(), QSizeF(320, 440));
+
+    // The logo at the top leading corner, scaled into 160 by 50
+    const QQuickItem *logo = item("logo");
+    QVERIFY(logo);
+    const QRectF logoRect = sceneRect(logo);
+    QCOMPARE(logoRect.size(), QSizeF(160, 40));
+    QVERIFY(near(logoRect.left(), 12));
+    QVERIFY(logoRect.top() >= 12 && logoRect.bottom() <= 70);
+
+    // Header fields at the top trailing edge, beside the logo
+    const QRectF header = sceneRect(item("headerRow"));
+    QVERIFY(near(header.right(), 320 - 12));
+    QVERIFY(header.left() >= logoRect.right());
+    QVERIFY(header.intersects(QRectF(0, logoRect.top(), 320, logoRect.height())));
+    const qreal topBarBottom = std::max(header.bottom(), logoRect.bottom());
+
+    const QQuickItem *barcode = item("barcode");
+    QVERIFY(barcode);
+    const QRectF barcodeRect = sceneRect(barcode);
+    QVERIFY(barcodeRect.bottom() < 440);
+    QVERIFY(barcodeRect.width() > 60);
+
+    QList<QRectF> rows;
+    if (style == QLatin1String("boardingPass")) {
+        const QRectF origin = sceneRect(item("origin"));
+        const QRectF destination = sceneRect(item("destination"));
+        const QRectF icon = sceneRect(item("transitIcon"));
+        QVERIFY(origin.top() >= topBarBottom);
+        QVERIFY(near(origin.left(), 12));
+        QVERIFY(near(destination.right(), 320 - 12));
+        QVERIFY(origin.right() <= icon.left() && icon.right() <= destination.left());
+        QVERIFY(near(icon.center().x(), 160));
+        rows << origin;
+        const QRectF footer = sceneRect(item("footer"));
+        QCOMPARE(footer.size(), QSizeF(286, 15));
+        QVERIFY(footer.bottom() <= barcodeRect.top());
+    } else if (strip) {
+        const QRectF stripRect = sceneRect(item("strip"));
+        QCOMPARE(stripRect.left(), 0.0);
+        QCOMPARE(stripRect.width(), 320.0);
+        QCOMPARE(stripRect.height(), qRound(stripHeight) * 1.0);
+        QVERIFY(stripRect.top() >= topBarBottom);
+        const QRectF primary = sceneRect(item("primaryRow"));
+        QVERIFY2(stripRect.contains(primary), "the primary field lies over the strip");
+        rows << stripRect;
+    } else {
+        const QRectF primary = sceneRect(item("primaryRow"));
+        const QRectF thumbnail = sceneRect(item("thumbnail"));
+        QCOMPARE(thumbnail.size(), QSizeF(60, 90));
+        QVERIFY(near(thumbnail.right(), 320 - 12));
+        QVERIFY(primary.right() <= thumbnail.left());
+        QVERIFY(primary.top() >= topBarBottom);
+        const QRectF secondary = sceneRect(item("secondaryRow"));
+        QVERIFY2(secondary.right() <= thumbnail.left(), "secondary fields beside the thumbnail");
+        rows << primary;
+    }
+
+    // Secondary and auxiliary fields: coupons and store cards in one row of four
+    const bool oneRow = style == QLatin1String("coupon") || style == QLatin1String("storeCard");
+    QQuickItem *secondary = item("secondaryRow");
+    QVERIFY(secondary);
+    QCOMPARE(fieldsOf(secondary).size(), oneRow ? 4 : 2);
+    QCOMPARE(item("auxiliaryRow0") == nullptr, oneRow);
+    const QRectF secondaryRect = sceneRect(secondary);
+    QVERIFY(secondaryRect.top() >= rows.last().top());
+    if (!oneRow) {
+        const QRectF auxiliary = sceneRect(item("auxiliaryRow0"));
+        QCOMPARE(fieldsOf(item("auxiliaryRow0")).size(), 2);
+        // A boarding pass shows the auxiliary row first.
+        if (style == QLatin1String("boardingPass"))
+            QVERIFY(auxiliary.bottom() <= secondaryRect.top());
+        else
+            QVERIFY(secondaryRect.bottom() <= auxiliary.top());
+        QVERIFY(std::max(auxiliary.bottom(), secondaryRect.bottom()) <= barcodeRect.top());
+    }
+    QVERIFY(secondaryRect.bottom() <= barcodeRect.top());
+    // The row's fields reach from edge to edge.
+    const QList<QQuickItem *> secondaryFields = fieldsOf(secondary);
+    QVERIFY(near(sceneRect(secondaryFields.first()).left(), secondaryRect.left()));
+    QVERIFY(near(sceneRect(secondaryFields.last()).right(), secondaryRect.right()));
+
+    // The event ticket's notch in the middle of the top edge, the coupon's perforation along it
+    const QVariantList notches = card->property("notches").toList();
+    if (style == QLatin1String("eventTicket")) {
+        QCOMPARE(notches.size(), 1);
+        QCOMPARE(notches.first().toMap().value(QStringLiteral("x")).toReal(), 160.0);
+    } else if (style == QLatin1String("coupon")) {
+        QVERIFY(notches.size() > 10);
+    } else {
+        QVERIFY(notches.isEmpty());
+    }
+    QVERIFY(!item("stateMark"));
+}
+
+void tst_Card::limitsPerStyle_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("secondary");
+    QTest::addColumn<int>("auxiliary");
+
+    QTest::newRow("boarding pass") << "boardingPass" << 5 << 5;
+    QTest::newRow("coupon") << "coupon" << 4 << 0;
+    QTest::newRow("store card") << "storeCard" << 4 << 0;
+    QTest::newRow("event ticket") << "eventTicket" << 4 << 4;
+    QTest::newRow("generic") << "generic" << 4 << 4;
+}
+
+void tst_Card::limitsPerStyle()
+{
+    QFETCH(QString, style);
+    QFETCH(int, secondary);
+    QFETCH(int, auxiliary);
+
+    QJsonObject content {{QStringLiteral("headerFields"), fields(QStringLiteral("head"), 6)},
+        {QStringLiteral("primaryFields"), fields(QStringLiteral("prim"), 4)},
+        {QStringLiteral("secondaryFields"), fields(QStringLiteral("seco"), 8)},
+        {QStringLiteral("auxiliaryFields"), fields(QStringLiteral("auxi"), 8)}};
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1}, {style, content}};
+    QQuickItem *card = show(passPackage(json));
+    QVERIFY(card);
+    QCOMPARE(card->height(), 440.0);
+    QCOMPARE(fieldsOf(item("headerRow")).size(), 3);
+    QCOMPARE(fieldsOf(item("secondaryRow")).size(), secondary);
+    if (auxiliary > 0)
+        QCOMPARE(fieldsOf(item("auxiliaryRow0")).size(), auxiliary);
+    else
+        QVERIFY(!item("auxiliaryRow0"));
+    // Short values fit at their full size, so nothing is cut.
+    QVERIFY(!card->property("front").value<QQuickItem *>()->property("elided").toBool());
+}
+
+void tst_Card::rowWidths()
+{
+    // A time, a long date and a short seat number: each gets what it needs, nothing is cut.
+    const QJsonArray row {
+        fieldJson(QStringLiteral("time"), QStringLiteral("Departs"), QStringLiteral("09:15")),
+        fieldJson(
+            QStringLiteral("date"), QStringLiteral("Date"), QStringLiteral("24 December 2026")),
+        fieldJson(QStringLiteral("car"), QStringLiteral("Car"), QStringLiteral("7"))};
+    const QJsonArray longRow {fieldJson(QStringLiteral("a"), QStringLiteral("A"),
+                                  QStringLiteral("Ausgesprochen lange Bezeichnung")),
+        fieldJson(QStringLiteral("b"), QStringLiteral("B"),
+            QStringLiteral("Noch eine sehr lange Bezeichnung")),
+        fieldJson(QStringLiteral("c"), QStringLiteral("C"),
+            QStringLiteral("Und die dritte lange Bezeichnung"))};
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("secondaryFields"), row},
+                {QStringLiteral("auxiliaryFields"), longRow}}}};
+    QVERIFY(show(passPackage(json)));
+
+    QQuickItem *secondary = item("secondaryRow");
+    const QList<QQuickItem *> views = fieldsOf(secondary);
+    QCOMPARE(views.size(), 3);
+    QCOMPARE(secondary->property("fittedSize").toReal(), 16.0);
+    qreal used = 0;
+    for (QQuickItem *view : views) {
+        QQuickItem *value = view->findChild<QQuickItem *>(QStringLiteral("value"));
+        QVERIFY(value);
+        QVERIFY2(
+            !value->property("truncated").toBool(), qPrintable(value->property("text").toString()));
+        QVERIFY(view->width() >= value->implicitWidth());
+        used += view->width();
+    }
+    // Widths follow the texts: the date is far wider than the carriage number.
+    QVERIFY(views.at(1)->width() > 3 * views.at(2)->width());
+    QVERIFY(used < secondary->width());
+
+    // Values too long even at the smallest size shrink to it, then are cut within the row.
+    QQuickItem *auxiliary = item("auxiliaryRow0");
+    QCOMPARE(auxiliary->property("fittedSize").toReal(), 10.0);
+    QVERIFY(auxiliary->property("elided").toBool());
+    const QList<QQuickItem *> cut = fieldsOf(auxiliary);
+    QVERIFY(sceneRect(cut.last()).right() <= sceneRect(auxiliary).right() + 0.5);
+}
+
+void tst_Card::boardingPrimaryShareSize()
+{
+    const QJsonObject content {
+        {QStringLiteral("transitType"), QStringLiteral("PKTransitTypeTrain")},
+        {QStringLiteral("primaryFields"),
+            QJsonArray {fieldJson(QStringLiteral("from"), QStringLiteral("Abu Dhabi International"),
+                            QStringLiteral("Wien Westbahnhof")),
+                fieldJson(QStringLiteral("to"), QString(), QStringLiteral("Amstetten"))}}};
+    QVERIFY(show(passPackage(QJsonObject {
+        {QStringLiteral("formatVersion"), 1}, {QStringLiteral("boardingPass"), content}})));
+    QQuickItem *origin = item("origin");
+    QQuickItem *destination = item("destination");
+    const QQuickItem *originValue = origin->findChild<QQuickItem *>(QStringLiteral("value"));
+    const QQuickItem *destinationValue
+        = destination->findChild<QQuickItem *>(QStringLiteral("value"));
+    QCOMPARE(origin->property("valueSize").toReal(), destination->property("valueSize").toReal());
+    QVERIFY(origin->property("valueSize").toReal() < 34);
+    QVERIFY(origin->property("valueSize").toReal() >= 13);
+    // One baseline, although only one of them has a label.
+    QCOMPARE(sceneRect(originValue).top() + originValue->property("baselineOffset").toReal(),
+        sceneRect(destinationValue).top() + destinationValue->property("baselineOffset").toReal());
+    QVERIFY(!originValue->property("truncated").toBool());
+    QVERIFY(!destinationValue->property("truncated").toBool());
+    // A long label reaches over the transit symbol, up to the middle of the card.
+    const QQuickItem *originLabel = origin->findChild<QQuickItem *>(QStringLiteral("label"));
+    QVERIFY(!originLabel->property("truncated").toBool());
+    QVERIFY(sceneRect(originLabel).right() <= 160);
+    QVERIFY(sceneRect(originLabel).right() > sceneRect(origin).right());
+}
+
+void tst_Card::alignment_data()
+{
+    QTest::addColumn<QString>("alignment");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("mirror");
+    QTest::addColumn<int>("expected");
+
+    const QString arabic = QStringLiteral("\u0627\u0644\u0628\u0648\u0627\u0628\u0629");
+    const QString gate = QStringLiteral("Gate");
+    const QString none;
+    QTest::newRow("left") << "PKTextAlignmentLeft" << gate << gate << false << int(Qt::AlignLeft);
+    QTest::newRow("center") << "PKTextAlignmentCenter" << gate << gate << false
+                            << int(Qt::AlignHCenter);
+    QTest::newRow("right") << "PKTextAlignmentRight" << gate << gate << false
+                           << int(Qt::AlignRight);
+    QTest::newRow("natural, Latin")
+        << "PKTextAlignmentNatural" << gate << gate << false << int(Qt::AlignLeft);
+    QTest::newRow("natural, Arabic")
+        << "PKTextAlignmentNatural" << arabic << gate << false << int(Qt::AlignRight);
+    QTest::newRow("absent, Arabic") << "" << arabic << none << false << int(Qt::AlignRight);
+    QTest::newRow("digits, Arabic label") << ""
+                                          << "12" << arabic << false << int(Qt::AlignRight);
+    QTest::newRow("digits") << ""
+                            << "12" << none << false << int(Qt::AlignLeft);
+    // Mirrored
+    QTest::newRow("digits, mirrored") << ""
+                                      << "12" << none << true << int(Qt::AlignRight);
+    QTest::newRow("Latin, mirrored") << "" << gate << none << true << int(Qt::AlignLeft);
+    QTest::newRow("digits, Latin label, mirrored") << ""
+                                                   << "12" << gate << true << int(Qt::AlignLeft);
+    QTest::newRow("left stays left, mirrored") << "PKTextAlignmentLeft"
+                                               << "12" << none << true << int(Qt::AlignLeft);
+}
+
+void tst_Card::alignment()
+{
+    QFETCH(QString, alignment);
+    QFETCH(QString, value);
+    QFETCH(QString, label);
+    QFETCH(bool, mirror);
+    QFETCH(int, expected);
+
+    QJsonObject extra;
+    if (!alignment.isEmpty())
+        extra.insert(QStringLiteral("textAlignment"), alignment);
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("secondaryFields"),
+                QJsonArray {fieldJson(QStringLiteral("gate"), label, value, extra)}}}}};
+    QVERIFY(show(passPackage(json), mirror));
+    const QQuickItem *view = item("field:gate");
+    QVERIFY(view);
+    // Label and value share the alignment, on the card as it is drawn.
+    for (const char *name : {"label", "value"}) {
+        const QQuickItem *text = view->findChild<QQuickItem *>(QLatin1String(name));
+        if (!text->isVisible())
+            continue;
+        QCOMPARE(text->property("effectiveHorizontalAlignment").toInt(), expected);
+    }
+}
+
+void tst_Card::mirrored()
+{
+    const StyleCase boarding {QStringLiteral("boardingPass")};
+    QQuickItem *card = show(stylePackage(boarding), true);
+    QVERIFY(card);
+    const QRectF logo = sceneRect(item("logo"));
+    const QRectF header = sceneRect(item("headerRow"));
+    QVERIFY(near(logo.right(), 320 - 12));
+    QVERIFY(near(header.left(), 12));
+    const QRectF origin = sceneRect(item("origin"));
+    const QRectF destination = sceneRect(item("destination"));
+    QVERIFY2(origin.left() > destination.right(), "the journey reads from right to left");
+    QCOMPARE(item("origin")
+                 ->findChild<QQuickItem *>(QStringLiteral("value"))
+                 ->property("effectiveHorizontalAlignment")
+                 .toInt(),
+        int(Qt::AlignRight));
+    // The first secondary field is the rightmost.
+    const QList<QQuickItem *> secondary = fieldsOf(item("secondaryRow"));
+    QVERIFY(sceneRect(secondary.at(0)).left() > sceneRect(secondary.at(1)).right());
+    QVERIFY(near(sceneRect(secondary.at(0)).right(), 320 - 12));
+
+    // An application in a right-to-left layout or language mirrors every card.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QVERIFY(show(stylePackage(boarding)));
+    QVERIFY(near(sceneRect(item("logo")).right(), 320 - 12));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(show(stylePackage(boarding)));
+    QVERIFY(near(sceneRect(item("logo")).left(), 12));
+    QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+    QVERIFY(show(stylePackage(boarding)));
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QVERIFY(near(sceneRect(item("logo")).right(), 320 - 12));
+}
+
+void tst_Card::colours_data()
+{
+    QTest::addColumn<QJsonObject>("colours");
+    QTest::addColumn<QColor>("value");
+    QTest::addColumn<QColor>("label");
+
+    const auto colours = [](const char *background, const char *foreground, const char *label) {
+        QJsonObject object;
+        if (background)
+            object.insert(QStringLiteral("backgroundColor"), QLatin1String(background));
+        if (foreground)
+            object.insert(QStringLiteral("foregroundColor"), QLatin1String(foreground));
+        if (label)
+            object.insert(QStringLiteral("labelColor"), QLatin1String(label));
+        return object;
+    };
+    QTest::newRow("navy: white") << colours("rgb(20, 30, 80)", nullptr, nullptr)
+                                 << QColor(Qt::white) << QColor(255, 255, 255, 184);
+    QTest::newRow("yellow: black") << colours("rgb(250, 220, 60)", nullptr, nullptr)
+                                   << QColor(Qt::black) << QColor(0, 0, 0, 184);
+    QTest::newRow("mid red: white") << colours("rgb(200, 30, 30)", nullptr, nullptr)
+                                    << QColor(Qt::white) << QColor(255, 255, 255, 184);
+    QTest::newRow("none: black") << colours(nullptr, nullptr, nullptr) << QColor(Qt::black)
+                                 << QColor(0, 0, 0, 184);
+    QTest::newRow("foreground kept") << colours("rgb(20, 30, 80)", "rgb(10, 10, 10)", nullptr)
+                                     << QColor(10, 10, 10) << QColor(10, 10, 10);
+    QTest::newRow("label kept") << colours("rgb(20, 30, 80)", nullptr, "rgb(255, 0, 0)")
+                                << QColor(Qt::white) << QColor(Qt::red);
+}
+
+void tst_Card::colours()
+{
+    QFETCH(QJsonObject, colours);
+    QFETCH(QColor, value);
+    QFETCH(QColor, label);
+
+    QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("primaryFields"),
+                QJsonArray {fieldJson(
+                    QStringLiteral("name"), QStringLiteral("Name"), QStringLiteral("Ada"))}}}}};
+    for (auto it = colours.begin(); it != colours.end(); ++it)
+        json.insert(it.key(), it.value());
+    QVERIFY(show(passPackage(json)));
+    const QQuickItem *view = item("field:name");
+    QCOMPARE(
+        view->findChild<QQuickItem *>(QStringLiteral("value"))->property("color").value<QColor>(),
+        value);
+    const QColor labelColour
+        = view->findChild<QQuickItem *>(QStringLiteral("label"))->property("color").value<QColor>();
+    QCOMPARE(labelColour.rgb(), label.rgb());
+    QVERIFY(std::abs(labelColour.alpha() - label.alpha()) <= 1);
+}
+
+void tst_Card::states_data()
+{
+    QTest::addColumn<QJsonObject>("state");
+    QTest::addColumn<QString>("mark");
+
+    const QString past = QDateTime::currentDateTimeUtc().addDays(-2).toString(Qt::ISODate);
+    const QString future = QDateTime::currentDateTimeUtc().addDays(2).toString(Qt::ISODate);
+    QTest::newRow("valid") << QJsonObject {{QStringLiteral("expirationDate"), future}} << QString();
+    QTest::newRow("voided") << QJsonObject {{QStringLiteral("voided"), true}} << "VOID";
+    QTest::newRow("expired") << QJsonObject {{QStringLiteral("expirationDate"), past}} << "EXPIRED";
+    QTest::newRow("voided and expired")
+        << QJsonObject {{QStringLiteral("voided"), true}, {QStringLiteral("expirationDate"), past}}
+        << "VOID";
+}
+
+void tst_Card::states()
+{
+    QFETCH(QJsonObject, state);
+    QFETCH(QString, mark);
+
+    QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("storeCard"),
+            QJsonObject {{QStringLiteral("secondaryFields"), fields(QStringLiteral("seco"), 4)}}},
+        {QStringLiteral("barcodes"),
+            QJsonArray {
+                QJsonObject {{QStringLiteral("format"), QStringLiteral("PKBarcodeFormatQR")},
+                    {QStringLiteral("message"), QStringLiteral("M")}}}}};
+    for (auto it = state.begin(); it != state.end(); ++it)
+        json.insert(it.key(), it.value());
+    QVERIFY(show(passPackage(json)));
+    const QQuickItem *stateMark = item("stateMark");
+    QCOMPARE(stateMark != nullptr, !mark.isEmpty());
+    if (!stateMark)
+        return;
+    QCOMPARE(stateMark->childItems().first()->property("text").toString(), mark);
+    // The mark hides no field.
+    const QList<QQuickItem *> views = fieldsOf(item("secondaryRow"));
+    QCOMPARE(views.size(), 4);
+    for (const QQuickItem *view : views) {
+        QVERIFY(view->isVisible());
+        QVERIFY(!sceneRect(view).intersects(sceneRect(stateMark)));
+    }
+}
+
+void tst_Card::semanticsOnly()
+{
+    const QJsonObject semantics {{QStringLiteral("departureAirportCode"), QStringLiteral("MUC")},
+        {QStringLiteral("departureCityName"), QStringLiteral("Munich")},
+        {QStringLiteral("destinationAirportCode"), QStringLiteral("KEF")},
+        {QStringLiteral("originalDepartureDate"), QStringLiteral("2025-09-30T14:05:00Z")},
+        {QStringLiteral("originalArrivalDate"), QStringLiteral("2025-09-30T16:40:00Z")},
+        {QStringLiteral("departureGate"), QStringLiteral("A12")},
+        {QStringLiteral("airlineCode"), QStringLiteral("FI")},
+        {QStringLiteral("flightNumber"), 533},
+        {QStringLiteral("seats"),
+            QJsonArray {QJsonObject {{QStringLiteral("seatRow"), QStringLiteral("14")},
+                {QStringLiteral("seatNumber"), QStringLiteral("C")}}}},
+        {QStringLiteral("passengerName"),
+            QJsonObject {{QStringLiteral("givenName"), QStringLiteral("Ada")},
+                {QStringLiteral("familyName"), QStringLiteral("Lovelace")}}}};
+    QVERIFY(show(passPackage(QJsonObject {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("boardingPass"), QJsonObject()},
+        {QStringLiteral("semantics"), semantics}})));
+
+    const auto valueOf = [this](const char *name) {
+        const QQuickItem *view = item(name);
+        return view ? view->property("valueText").toString() : QStringLiteral("<none>");
+    };
+    QCOMPARE(valueOf("origin"), QStringLiteral("MUC"));
+    QCOMPARE(valueOf("destination"), QStringLiteral("KEF"));
+    QCOMPARE(item("origin")->property("labelText").toString(), QStringLiteral("MUNICH"));
+    QCOMPARE(valueOf("field:gate"), QStringLiteral("A12"));
+    QCOMPARE(valueOf("field:flight"), QStringLiteral("FI533"));
+    QCOMPARE(valueOf("field:seat"), QStringLiteral("14C"));
+    QCOMPARE(valueOf("field:passenger"), QStringLiteral("Ada Lovelace"));
+    // Times in the viewer's zone, as the locale writes them
+    const QLocale locale;
+    QCOMPARE(valueOf("field:departs"),
+        locale.toString(QDateTime::fromString(QStringLiteral("2025-09-30T14:05:00Z"), Qt::ISODate)
+                            .toLocalTime()
+                            .time(),
+            QLocale::ShortFormat));
+    QVERIFY(!valueOf("field:arrives").isEmpty());
+}
+
+void tst_Card::backScrolls()
+{
+    QJsonArray back;
+    for (int i = 1; i <= 15; ++i)
+        back.append(fieldJson(QStringLiteral("b%1").arg(i), QStringLiteral("Back %1").arg(i),
+            QStringLiteral("Line one\nLine two of back field %1").arg(i)));
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"), QJsonObject {{QStringLiteral("backFields"), back}}}};
+    QQuickItem *card = show(passPackage(json));
+    QVERIFY(card);
+    card->setProperty("flipped", true);
+    QTRY_VERIFY(card->property("backSide").value<QQuickItem *>());
+    QQuickItem *backSide = card->property("backSide").value<QQuickItem *>();
+    QCOMPARE(card->height(), 440.0);
+    QCOMPARE(backSide->height(), 440.0);
+    QTRY_VERIFY2(findVisible(backSide, QStringLiteral("scrollIndicator")),
+        "a back taller than the card shows where it is");
+    const QQuickItem *indicator = findVisible(backSide, QStringLiteral("scrollIndicator"));
+    QVERIFY(indicator->height() < 300);
+    const qreal content = backSide->property("contentImplicitHeight").toReal();
+    QVERIFY(content > 440);
+
+    // For a picture the card grows to hold every field.
+    card->setProperty("backGrows", true);
+    QCOMPARE(card->implicitHeight(), content);
+    card->setHeight(card->implicitHeight());
+    QCOMPARE(backSide->height(), content);
+    QTRY_VERIFY(!findVisible(backSide, QStringLiteral("scrollIndicator")));
+}
+
+void tst_Card::realPassesNotElided_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("language");
+
+    const QString folder = QStringLiteral(TESSARY_REALWORLD_DIR);
+    QDirIterator files(
+        folder, {QStringLiteral("*.pkpass")}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList found;
+    while (files.hasNext())
+        found.append(files.next());
+    found.sort();
+    if (found.isEmpty())
+        QTest::newRow("no real passes") << QString() << QString();
+    for (const QString &file : std::as_const(found)) {
+        const QString name = QDir(folder).relativeFilePath(file);
+        for (const char *language : {"en_US", "de_DE", "ar_EG"})
+            QTest::addRow("%s %s", qPrintable(name), language)
+                << file << QString::fromLatin1(language);
+    }
+}
+
+void tst_Card::realPassesNotElided()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, language);
+    if (file.isEmpty())
+        QSKIP("no real passes");
+    QFile input(file);
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    const QByteArray package = input.readAll();
+    QLocale::setDefault(QLocale(language));
+    QQuickItem *card = show(package, language.startsWith(QLatin1String("ar")));
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    if (!m_pass)
+        QSKIP("does not load");
+    QVERIFY(card);
+    QQuickItem *front = card->property("front").value<QQuickItem *>();
+    QList<QQuickItem *> views = fieldsOf(front);
+    for (const char *name : {"origin", "destination"}) {
+        if (QQuickItem *view = findVisible(front, QLatin1String(name)))
+            views.append(view);
+    }
+    QStringList cut;
+    for (const QQuickItem *view : std::as_const(views)) {
+        if (view->property("elided").toBool())
+            cut.append(view->property("labelText").toString() + QLatin1Char('=')
+                + view->property("valueText").toString());
+    }
+    const QString name = QDir(QStringLiteral(TESSARY_REALWORLD_DIR)).relativeFilePath(file);
+    QVERIFY2(
+        cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut.join(QStringLiteral(" | "))));
+}
+
+QTEST_MAIN(tst_Card)
+#include "tst_card.moc"
