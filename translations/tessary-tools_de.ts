@@ -459,6 +459,10 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <source>The wallet holds another copy of “%1” (%2). Replace it with the one from %3? The older copy goes to the trash.</source>
         <translation>Die Wallet enthält bereits eine Kopie von „%1“ (%2). Soll sie durch die aus %3 ersetzt werden? Die ältere Kopie kommt in den Papierkorb.</translation>
     </message>
+    <message>
+        <source>Move the bundle %1 to the trash? This pass is one of its passes, and every pass in it goes.</source>
+        <translation>Das Bündel %1 in den Papierkorb verschieben? Dieser Pass ist einer seiner Pässe, und alle Pässe darin kommen mit.</translation>
+    </message>
 </context>
 <context>
     <name>WalletFolder</name>

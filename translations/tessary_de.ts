@@ -230,10 +230,6 @@
         <translation>%1 weitere Befunde derselben Arten wurden ausgelassen</translation>
     </message>
     <message>
-        <source>The picture does not decode as PNG: it does not start with a PNG header</source>
-        <translation>Das Bild lässt sich nicht als PNG decodieren: Es beginnt nicht mit einem PNG-Kopf</translation>
-    </message>
-    <message>
         <source>The picture is %1x%2 pixels, too large to decode (at most %3 pixels)</source>
         <translation>Das Bild hat %1×%2 Pixel und ist zu groß zum Decodieren (höchstens %3 Pixel)</translation>
     </message>
@@ -611,15 +607,11 @@
     </message>
     <message>
         <source>the CA file</source>
-        <translation>der CA-Datei</translation>
+        <translation>die CA-Datei</translation>
     </message>
     <message>
         <source>The certificate chain does not lead to </source>
-        <translation>Die Zertifikatskette führt nicht zu </translation>
-    </message>
-    <message>
-        <source> (the signature does not carry the issuer </source>
-        <translation> (die Signatur enthält den Aussteller nicht: </translation>
+        <translation>Die Zertifikatskette erreicht nicht </translation>
     </message>
     <message>
         <source>The intermediate certificate %1 is not in the signature; a wallet trusts only the root certificate</source>
@@ -680,6 +672,34 @@
     <message>
         <source>The text is translated in another language but not here</source>
         <translation>Der Text ist in einer anderen Sprache übersetzt, aber nicht in dieser</translation>
+    </message>
+    <message>
+        <source>it is a JPEG picture</source>
+        <translation>Es ist ein JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>it is a GIF picture</source>
+        <translation>Es ist ein GIF-Bild</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture</source>
+        <translation>Es ist ein WebP-Bild</translation>
+    </message>
+    <message>
+        <source>it is a PNG optimised for iOS (CgBI), which only Apple&apos;s decoder reads</source>
+        <translation>Es ist ein für iOS optimiertes PNG (CgBI), das nur Apples Decoder liest</translation>
+    </message>
+    <message>
+        <source>it does not start with a PNG header</source>
+        <translation>Es beginnt nicht mit einem PNG-Kopf</translation>
+    </message>
+    <message>
+        <source> (neither the signature nor </source>
+        <translation> (weder die Signatur noch </translation>
+    </message>
+    <message>
+        <source> holds the issuer </source>
+        <translation> enthält den Aussteller </translation>
     </message>
 </context>
 <context>
