@@ -338,6 +338,30 @@ Rückgabewert: 0, wenn jede Datei gelesen wurde (mit --check: kein Paket hat ein
         <source>Wrote %1 (%2x%3, ratio %4)</source>
         <translation>%1 geschrieben (%2×%3, Faktor %4)</translation>
     </message>
+    <message>
+        <source>%1 error</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 warning</source>
+        <translation>%1 Warnung</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 Warnungen</translation>
+    </message>
+    <message>
+        <source>%1 note</source>
+        <translation>%1 Hinweis</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 Hinweise</translation>
+    </message>
 </context>
 <context>
     <name>TessaryUpdate</name>

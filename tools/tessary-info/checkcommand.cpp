@@ -46,10 +46,10 @@ Counts count(const QList<CheckFinding> &findings)
     return counts;
 }
 
-QString plural(int n, const char *word)
+// One and many, the forms of the languages the tools are translated into.
+QString counted(int n, const QString &one, const QString &many)
 {
-    return QString::number(n) + u' ' + QLatin1String(word)
-        + (n == 1 ? QString() : QStringLiteral("s"));
+    return (n == 1 ? one : many).arg(n);
 }
 
 // A file the checker could not read at all is the tool's failure to report, not a finding.
@@ -78,8 +78,16 @@ void printText(const QString &fileName, const QList<CheckFinding> &findings, QTe
     if (findings.isEmpty())
         out << file << ": " << TessaryInfo::InfoText::tr("no problems found") << u'\n';
     else
-        out << file << ": " << plural(counts.errors, "error") << ", "
-            << plural(counts.warnings, "warning") << ", " << plural(counts.notes, "note") << '\n';
+        out << file << ": "
+            << counted(counts.errors, TessaryInfo::InfoText::tr("%1 error"),
+                   TessaryInfo::InfoText::tr("%1 errors"))
+            << ", "
+            << counted(counts.warnings, TessaryInfo::InfoText::tr("%1 warning"),
+                   TessaryInfo::InfoText::tr("%1 warnings"))
+            << ", "
+            << counted(counts.notes, TessaryInfo::InfoText::tr("%1 note"),
+                   TessaryInfo::InfoText::tr("%1 notes"))
+            << '\n';
 }
 
 QJsonObject findingsJson(const QString &fileName, const QList<CheckFinding> &findings)

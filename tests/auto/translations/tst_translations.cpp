@@ -158,7 +158,10 @@ void TestTranslations::toolFollowsTheLocale_data()
         << info << QStringList {QStringLiteral("--check"), m_broken}
         << QStringLiteral("Das Paket ist kein lesbares ZIP-Archiv")
         << QStringLiteral("The package is not a readable ZIP archive");
-    // The tool's own message.
+    // The tool's own words, with a singular and plurals.
+    QTest::newRow("check summary") << info << QStringList {QStringLiteral("--check"), m_broken}
+                                   << QStringLiteral(": 1 Fehler, 0 Warnungen, 0 Hinweise")
+                                   << QStringLiteral(": 1 error, 0 warnings, 0 notes");
     QTest::newRow("wrong usage") << info
                                  << QStringList {QStringLiteral("--ratio"), QStringLiteral("0"),
                                         m_broken}
