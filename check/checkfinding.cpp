@@ -158,7 +158,8 @@ QString CheckFinding::path() const
 }
 
 /*!
-    Returns the message for people.
+    Returns the message for people. It is translated, in the context "Tessary::PassChecker",
+    by the translators installed when the package was checked; identifier() stays untranslated.
 */
 QString CheckFinding::message() const
 {

@@ -45,7 +45,7 @@ void checkConstants(const QJsonObject &field, const QString &path, FindingList &
             continue;
         findings.warning("field.unknown-constant", passJsonName,
             memberPath(path, QString::fromLatin1(known.key)),
-            QStringLiteral("%1 must be one of %2")
+            CheckText::tr("%1 must be one of %2")
                 .arg(QString::fromLatin1(known.key), known.values.join(u", ")));
     }
 }
@@ -55,12 +55,12 @@ void checkFieldValue(const QJsonObject &field, const QString &path, FindingList 
     const QJsonValue value = field.value(QLatin1String("value"));
     if (value.isUndefined()) {
         findings.error("field.missing-value", passJsonName,
-            memberPath(path, QStringLiteral("value")), QStringLiteral("The field has no value"));
+            memberPath(path, QStringLiteral("value")), CheckText::tr("The field has no value"));
         return;
     }
     if (!value.isString() && !value.isDouble()) {
         findings.error("pass.wrong-type", passJsonName, memberPath(path, QStringLiteral("value")),
-            QStringLiteral("A field value must be a string or a number, not ")
+            CheckText::tr("A field value must be a string or a number, not ")
                 + jsonTypeName(value));
         return;
     }
@@ -70,11 +70,11 @@ void checkFieldValue(const QJsonObject &field, const QString &path, FindingList 
         return;
     const std::optional<QString> problem = value.isString()
         ? dateTimeProblem(value.toString())
-        : std::optional<QString>(QStringLiteral("is a number"));
+        : std::optional<QString>(CheckText::tr("is a number"));
     if (problem) {
         findings.warning("field.date-value", passJsonName,
             memberPath(path, QStringLiteral("value")),
-            QStringLiteral("The field has a date style but its value ") + *problem);
+            CheckText::tr("The field has a date style but its value ") + *problem);
     }
 }
 
@@ -85,15 +85,15 @@ void checkFieldTexts(const QJsonObject &field, const QString &path, FindingList 
     if (!code.isUndefined() && !(code.isString() && currency.match(code.toString()).hasMatch())) {
         findings.warning("field.currency-code", passJsonName,
             memberPath(path, QStringLiteral("currencyCode")),
-            QStringLiteral("The currency code must be three capital letters (ISO "
-                           "4217), such as EUR"));
+            CheckText::tr("The currency code must be three capital letters (ISO "
+                          "4217), such as EUR"));
     }
     const QJsonValue change = field.value(QLatin1String("changeMessage"));
     if (!change.isUndefined() && !change.toString().contains(QLatin1String("%@"))) {
         findings.warning("field.change-message", passJsonName,
             memberPath(path, QStringLiteral("changeMessage")),
-            QStringLiteral("The change message must contain %@, where the new value "
-                           "goes"));
+            CheckText::tr("The change message must contain %@, where the new value "
+                          "goes"));
     }
 }
 
@@ -102,18 +102,18 @@ void checkField(
 {
     if (!value.isObject()) {
         findings.error("field.not-object", passJsonName, path,
-            QStringLiteral("A field must be an object, not ") + jsonTypeName(value));
+            CheckText::tr("A field must be an object, not ") + jsonTypeName(value));
         return;
     }
     const QJsonObject field = value.toObject();
     const QJsonValue key = field.value(QLatin1String("key"));
     if (!key.isString() || key.toString().isEmpty()) {
         findings.error("field.missing-key", passJsonName, memberPath(path, QStringLiteral("key")),
-            QStringLiteral("The field has no key string"));
+            CheckText::tr("The field has no key string"));
     } else if (keys.contains(key.toString())) {
         findings.error("field.duplicate-key", passJsonName, memberPath(path, QStringLiteral("key")),
-            QStringLiteral("The key ") + quoted(key.toString())
-                + QStringLiteral(" is used by another field of the pass"));
+            CheckText::tr("The key ") + quoted(key.toString())
+                + CheckText::tr(" is used by another field of the pass"));
     } else {
         keys.insert(key.toString());
     }
@@ -138,13 +138,13 @@ void checkFields(const QJsonObject &pass, const QString &styleKey, FindingList &
             continue;
         if (!value.isArray()) {
             findings.error("pass.wrong-type", passJsonName, groupPath,
-                QStringLiteral("A field group must be an array, not ") + jsonTypeName(value));
+                CheckText::tr("A field group must be an array, not ") + jsonTypeName(value));
             continue;
         }
         const QJsonArray fields = value.toArray();
         if (group == QLatin1String("headerFields") && fields.size() > 3) {
             findings.warning("field.too-many-header-fields", passJsonName, groupPath,
-                QStringLiteral("%1 header fields; a wallet shows at most 3").arg(fields.size()));
+                CheckText::tr("%1 header fields; a wallet shows at most 3").arg(fields.size()));
         }
         for (qsizetype i = 0; i < fields.size(); ++i)
             checkField(fields.at(i), elementPath(groupPath, i), keys, findings);

@@ -22,8 +22,8 @@ QList<CheckFinding> FindingList::take()
     if (m_dropped > 0) {
         m_findings.append(CheckFinding(CheckFinding::Note, QStringLiteral("check.truncated"),
             QString(), QString(),
-            QStringLiteral("%1 more findings of the same kinds were "
-                           "left out")
+            CheckText::tr("%1 more findings of the same kinds were "
+                          "left out")
                 .arg(m_dropped)));
         m_dropped = 0;
     }

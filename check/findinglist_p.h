@@ -4,6 +4,7 @@
 
 #include "checkfinding.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -41,6 +42,12 @@ private:
     QList<CheckFinding> m_findings;
     QHash<QString, int> m_counts;
     int m_dropped = 0;
+};
+
+// The messages of every check share the checker's context; identifiers stay untranslated.
+struct CheckText
+{
+    Q_DECLARE_TR_FUNCTIONS(Tessary::PassChecker)
 };
 
 // Quotes a text of the package inside a message.

@@ -79,15 +79,15 @@ struct DecodeBudget
 QString notPngReason(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xff\xd8\xff"))
-        return QStringLiteral("it is a JPEG picture");
+        return CheckText::tr("it is a JPEG picture");
     if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
-        return QStringLiteral("it is a GIF picture");
+        return CheckText::tr("it is a GIF picture");
     if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
-        return QStringLiteral("it is a WebP picture");
+        return CheckText::tr("it is a WebP picture");
     if (bytes.startsWith("\x89PNG\r\n\x1a\n") && bytes.mid(12, 4) == "CgBI")
-        return QStringLiteral("it is a PNG optimised for iOS (CgBI), which only Apple's decoder "
-                              "reads");
-    return QStringLiteral("it does not start with a PNG header");
+        return CheckText::tr("it is a PNG optimised for iOS (CgBI), which only Apple's decoder "
+                             "reads");
+    return CheckText::tr("it does not start with a PNG header");
 }
 
 void checkPicture(
@@ -101,13 +101,13 @@ void checkPicture(
     const QSize size = pngHeaderSize(bytes);
     if (!size.isValid()) {
         findings.error("image.undecodable", name, QString(),
-            QStringLiteral("The picture does not decode as PNG: ") + notPngReason(bytes));
+            CheckText::tr("The picture does not decode as PNG: ") + notPngReason(bytes));
         return;
     }
     if (qint64(size.width()) * size.height() > maximumPixels) {
         findings.error("image.undecodable", name, QString(),
-            QStringLiteral("The picture is %1x%2 pixels, too large to decode (at most %3 "
-                           "pixels)")
+            CheckText::tr("The picture is %1x%2 pixels, too large to decode (at most %3 "
+                          "pixels)")
                 .arg(size.width())
                 .arg(size.height())
                 .arg(maximumPixels));
@@ -124,7 +124,7 @@ void checkPicture(
         QImageReader reader(&buffer, "png");
         if (reader.read().isNull()) {
             findings.error("image.undecodable", name, QString(),
-                QStringLiteral("The picture does not decode as PNG: ") + reader.errorString());
+                CheckText::tr("The picture does not decode as PNG: ") + reader.errorString());
             return;
         }
     }
@@ -134,7 +134,7 @@ void checkPicture(
     if (largest.isValid()
         && (size.width() > largest.width() * ratio || size.height() > largest.height() * ratio)) {
         findings.warning("image.too-large", name, QString(),
-            QStringLiteral("%1x%2 pixels; at ratio %3 a wallet shows at most %4x%5")
+            CheckText::tr("%1x%2 pixels; at ratio %3 a wallet shows at most %4x%5")
                 .arg(size.width())
                 .arg(size.height())
                 .arg(ratio)
@@ -157,7 +157,7 @@ void checkImages(const PackageContents &contents, FindingList &findings)
 {
     if (!hasIcon(contents) && !contents.isSkipped(QStringLiteral("icon.png"))) {
         findings.error("image.icon-missing", QStringLiteral("icon.png"), QString(),
-            QStringLiteral("A wallet refuses a pass without icon.png"));
+            CheckText::tr("A wallet refuses a pass without icon.png"));
     }
     DecodeBudget budget;
     for (const QString &name : contents.fileNames()) {
@@ -166,8 +166,8 @@ void checkImages(const PackageContents &contents, FindingList &findings)
     }
     if (budget.skipped > 0) {
         findings.note("image.not-decoded", QString(), QString(),
-            QStringLiteral("%1 pictures were checked by their PNG header only: the package's "
-                           "pictures hold more than %2 pixels in all")
+            CheckText::tr("%1 pictures were checked by their PNG header only: the package's "
+                          "pictures hold more than %2 pixels in all")
                 .arg(budget.skipped)
                 .arg(maximumDecodedPixels));
     }

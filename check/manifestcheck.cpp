@@ -76,21 +76,20 @@ void checkManifest(const PackageContents &contents, FindingList &findings)
     if (!contents.contains(manifestName)) {
         if (!contents.isSkipped(manifestName))
             findings.error("manifest.missing", manifestName, QString(),
-                QStringLiteral("The package has no manifest.json"));
+                CheckText::tr("The package has no manifest.json"));
         return;
     }
     const QByteArray bytes = contents.file(manifestName);
     if (bytes.size() > maximumManifestSize) {
         findings.error("manifest.too-large", manifestName, QString(),
-            QStringLiteral("manifest.json has %1 bytes, too many for a manifest")
-                .arg(bytes.size()));
+            CheckText::tr("manifest.json has %1 bytes, too many for a manifest").arg(bytes.size()));
         return;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (!document.isObject()) {
         findings.error("manifest.invalid", manifestName, QString(),
-            QStringLiteral("manifest.json is not a JSON object")
+            CheckText::tr("manifest.json is not a JSON object")
                 + (error.error != QJsonParseError::NoError
                         ? QStringLiteral(": ") + error.errorString()
                         : QString()));
@@ -99,18 +98,18 @@ void checkManifest(const PackageContents &contents, FindingList &findings)
     const QJsonObject manifest = document.object();
     for (const QString &name : duplicateKeys(bytes)) {
         findings.warning("manifest.duplicate-key", manifestName, name,
-            QStringLiteral("The manifest lists this file more than once; a wallet may use either "
-                           "checksum"));
+            CheckText::tr("The manifest lists this file more than once; a wallet may use either "
+                          "checksum"));
     }
     for (auto it = manifest.begin(); it != manifest.end(); ++it) {
         const QString name = it.key();
         if (!it.value().isString()) {
             findings.error("manifest.invalid", manifestName, name,
-                QStringLiteral("The checksum must be a string of 40 hexadecimal "
-                               "digits"));
+                CheckText::tr("The checksum must be a string of 40 hexadecimal "
+                              "digits"));
         } else if (isUnlisted(name) || (!contents.contains(name) && !contents.isSkipped(name))) {
             findings.error("manifest.unknown-file", manifestName, name,
-                QStringLiteral("The manifest lists a file the package does not hold"));
+                CheckText::tr("The manifest lists a file the package does not hold"));
         }
     }
     for (const QString &name : contents.fileNames()) {
@@ -119,7 +118,7 @@ void checkManifest(const PackageContents &contents, FindingList &findings)
         const QJsonValue listed = manifest.value(name);
         if (listed.isUndefined()) {
             findings.error("manifest.unlisted-file", name, QString(),
-                QStringLiteral("The file is not listed in manifest.json"));
+                CheckText::tr("The file is not listed in manifest.json"));
             continue;
         }
         if (!listed.isString())
@@ -128,7 +127,7 @@ void checkManifest(const PackageContents &contents, FindingList &findings)
             = QCryptographicHash::hash(contents.file(name), QCryptographicHash::Sha1).toHex();
         if (listed.toString().compare(QLatin1String(actual), Qt::CaseInsensitive) != 0) {
             findings.error("manifest.checksum-mismatch", name, QString(),
-                QStringLiteral("The SHA-1 of the file is %1, manifest.json says %2")
+                CheckText::tr("The SHA-1 of the file is %1, manifest.json says %2")
                     .arg(QLatin1String(actual), quoted(listed.toString())));
         }
     }

@@ -19,23 +19,23 @@ namespace {
 std::optional<QString> unsafeNameReason(const QString &name)
 {
     if (name.isEmpty())
-        return QStringLiteral("the name is empty");
+        return CheckText::tr("the name is empty");
     if (name.startsWith(QLatin1Char('/')))
-        return QStringLiteral("the name is an absolute path");
+        return CheckText::tr("the name is an absolute path");
     if (name.contains(QLatin1Char('\\')))
-        return QStringLiteral("the name contains a backslash");
+        return CheckText::tr("the name contains a backslash");
     if (name.size() >= 2 && name.at(1) == QLatin1Char(':'))
-        return QStringLiteral("the name starts with a drive letter");
+        return CheckText::tr("the name starts with a drive letter");
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter)
-            return QStringLiteral("the name contains a control character or invalid text");
+            return CheckText::tr("the name contains a control character or invalid text");
     }
     QStringView path(name);
     if (path.endsWith(QLatin1Char('/')))
         path.chop(1);
     for (const QStringView part : path.split(QLatin1Char('/'))) {
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
-            return QStringLiteral("the name has an empty, \".\" or \"..\" part");
+            return CheckText::tr("the name has an empty, \".\" or \"..\" part");
     }
     return std::nullopt;
 }
@@ -72,7 +72,7 @@ PackageContents PackageContents::read(
     PackageContents contents;
     if (package.isEmpty()) {
         findings.error("archive.invalid", QString(), QString(),
-            QStringLiteral("The package is empty, not a ZIP archive"));
+            CheckText::tr("The package is empty, not a ZIP archive"));
         return contents;
     }
     QBuffer device;
@@ -82,19 +82,19 @@ PackageContents PackageContents::read(
     ZipArchive archive(&device);
     if (!archive.open()) {
         findings.error("archive.invalid", QString(), QString(),
-            QStringLiteral("The package is not a readable ZIP archive: ") + archive.errorString());
+            CheckText::tr("The package is not a readable ZIP archive: ") + archive.errorString());
         return contents;
     }
     contents.m_isArchive = true;
     if (!archive.headersAgree())
         findings.warning("archive.inconsistent", QString(), QString(),
-            QStringLiteral("The ZIP archive's headers contradict each other"));
+            CheckText::tr("The ZIP archive's headers contradict each other"));
 
     const std::vector<ZipMember> members = archive.members();
     const auto count = qint64(members.size());
     if (count > Internal::maximumEntryCount) {
         findings.error("archive.too-large", QString(), QString(),
-            QStringLiteral("The archive has %1 entries; only the first %2 were read")
+            CheckText::tr("The archive has %1 entries; only the first %2 were read")
                 .arg(count)
                 .arg(Internal::maximumEntryCount));
     }
@@ -109,18 +109,18 @@ PackageContents PackageContents::read(
         const bool hasControlByte = std::any_of(
             raw.cbegin(), raw.cend(), [](char c) { return quint8(c) < 0x20 || quint8(c) == 0x7f; });
         const std::optional<QString> reason = hasControlByte
-            ? QStringLiteral("the name contains a control character")
+            ? CheckText::tr("the name contains a control character")
             : unsafeNameReason(name);
         if (reason) {
             findings.error("archive.unsafe-name", hasControlByte ? QString::fromUtf8(raw) : name,
-                QString(), QStringLiteral("Unsafe entry name: ") + *reason);
+                QString(), CheckText::tr("Unsafe entry name: ") + *reason);
             continue;
         }
         const bool isDirectory = name.endsWith(QLatin1Char('/'));
         const QString key = isDirectory ? name.chopped(1) : name;
         if (seen.contains(key)) {
             findings.error("archive.duplicate-name", name, QString(),
-                QStringLiteral("The archive holds this name more than once"));
+                CheckText::tr("The archive holds this name more than once"));
             continue;
         }
         seen.insert(key);
@@ -132,12 +132,12 @@ PackageContents PackageContents::read(
             folders.insert(key);
             if (isFileName(key))
                 findings.error("archive.misplaced-directory", name, QString(),
-                    QStringLiteral("A folder stands where a file belongs"));
+                    CheckText::tr("A folder stands where a file belongs"));
             continue;
         }
         if (!member.size) {
             findings.error("archive.unreadable-entry", name, QString(),
-                QStringLiteral("The entry states no size"));
+                CheckText::tr("The entry states no size"));
             contents.m_skipped.insert(name);
             continue;
         }
@@ -147,11 +147,11 @@ PackageContents PackageContents::read(
         if (size > limit || totalSize + size > maximumInflated) {
             findings.error("archive.too-large", name, QString(),
                 size > limit && limit < Internal::maximumEntrySize
-                    ? QStringLiteral("The entry is too large to check (%1 bytes; at most %2 for "
-                                     "this file)")
+                    ? CheckText::tr("The entry is too large to check (%1 bytes; at most %2 for "
+                                    "this file)")
                           .arg(declared)
                           .arg(limit)
-                    : QStringLiteral("The entry is too large to check (%1 bytes)").arg(declared));
+                    : CheckText::tr("The entry is too large to check (%1 bytes)").arg(declared));
             contents.m_skipped.insert(name);
             continue;
         }
@@ -159,7 +159,7 @@ PackageContents PackageContents::read(
         const std::optional<QByteArray> bytes = archive.readMember(member, &error);
         if (!bytes) {
             findings.error("archive.unreadable-entry", name, QString(),
-                QStringLiteral("The entry cannot be read: ") + error);
+                CheckText::tr("The entry cannot be read: ") + error);
             contents.m_skipped.insert(name);
             continue;
         }
@@ -170,7 +170,7 @@ PackageContents PackageContents::read(
     for (const QString &name : std::as_const(contents.m_fileNames)) {
         if (folders.contains(name)) {
             findings.error("archive.duplicate-name", name, QString(),
-                QStringLiteral("The name is used both for a file and for a folder"));
+                CheckText::tr("The name is used both for a file and for a folder"));
         }
     }
     return contents;

@@ -189,8 +189,8 @@ QList<CheckFinding> PassCheckerPrivate::checkBundle(
     for (const QString &name : bundle.fileNames()) {
         if (!isMemberName(name)) {
             bundleFindings.warning("bundle.unknown-file", name, QString(),
-                QStringLiteral("A bundle holds only pass packages (.pkpass); a wallet ignores "
-                               "this file"));
+                CheckText::tr("A bundle holds only pass packages (.pkpass); a wallet ignores "
+                              "this file"));
             continue;
         }
         FindingList findings;
@@ -199,8 +199,8 @@ QList<CheckFinding> PassCheckerPrivate::checkBundle(
         budget -= contents.inflatedSize();
         if (isBundle(contents))
             findings.error("bundle.nested", QString(), QString(),
-                QStringLiteral("The member is a bundle itself; a wallet opens no bundle inside "
-                               "a bundle"));
+                CheckText::tr("The member is a bundle itself; a wallet opens no bundle inside "
+                              "a bundle"));
         else if (contents.isArchive())
             checkPackage(contents, findings);
         for (const CheckFinding &finding : sortedBySeverity(findings.take()))
@@ -252,13 +252,13 @@ QList<CheckFinding> PassChecker::checkFile(const QString &fileName) const
     };
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile())
-        return unreadable(QStringLiteral("This is not a regular file"));
+        return unreadable(CheckText::tr("This is not a regular file"));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return unreadable(file.errorString());
     if (file.size() > Internal::maximumPackageBytes)
-        return unreadable(QStringLiteral("The file is larger than %1 MiB, too large to be a "
-                                         "pass package")
+        return unreadable(CheckText::tr("The file is larger than %1 MiB, too large to be a "
+                                        "pass package")
                               .arg(Internal::maximumPackageBytes >> 20));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

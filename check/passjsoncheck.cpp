@@ -30,15 +30,15 @@ QString jsonTypeName(const QJsonValue &value)
     case QJsonValue::Null:
         return QStringLiteral("null");
     case QJsonValue::Bool:
-        return QStringLiteral("a boolean");
+        return CheckText::tr("a boolean");
     case QJsonValue::Double:
-        return QStringLiteral("a number");
+        return CheckText::tr("a number");
     case QJsonValue::String:
-        return QStringLiteral("a string");
+        return CheckText::tr("a string");
     case QJsonValue::Array:
-        return QStringLiteral("an array");
+        return CheckText::tr("an array");
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        return CheckText::tr("an object");
     case QJsonValue::Undefined:
         break;
     }
@@ -51,11 +51,11 @@ std::optional<QString> dateTimeProblem(const QString &text)
         QStringLiteral(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}:\d{2})?$)"));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
-        return QStringLiteral("is not a W3C date-time such as 2026-05-01T18:30:00+02:00");
+        return CheckText::tr("is not a W3C date-time such as 2026-05-01T18:30:00+02:00");
     if (match.capturedLength(3) == 0)
-        return QStringLiteral("has no time zone");
+        return CheckText::tr("has no time zone");
     if (!QDateTime::fromString(text, Qt::ISODate).isValid())
-        return QStringLiteral("is not a real date and time");
+        return CheckText::tr("is not a real date and time");
     return std::nullopt;
 }
 
@@ -79,7 +79,7 @@ QString lineAndColumn(const QByteArray &bytes, qsizetype offset)
         = QByteArrayView(bytes).first(qBound<qsizetype>(0, offset, bytes.size()));
     const qsizetype line = before.count('\n') + 1;
     const qsizetype column = offset - (before.lastIndexOf('\n') + 1) + 1;
-    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+    return CheckText::tr("line %1, column %2").arg(line).arg(column);
 }
 
 enum class Need { Required, Optional };
@@ -93,12 +93,12 @@ bool checkType(const QJsonObject &object, const QString &parent, const char *key
     if (value.isUndefined()) {
         if (need == Need::Required)
             findings.error("pass.missing-key", passJsonName, path,
-                QStringLiteral("The required key is missing"));
+                CheckText::tr("The required key is missing"));
         return false;
     }
     if (value.type() != type) {
         findings.error("pass.wrong-type", passJsonName, path,
-            QStringLiteral("The value is %1, not %2")
+            CheckText::tr("The value is %1, not %2")
                 .arg(jsonTypeName(value), jsonTypeName(QJsonValue(type))));
         return false;
     }
@@ -113,7 +113,7 @@ void checkTopLevelTypes(const QJsonObject &pass, FindingList &findings)
     if (checkType(pass, QString(), "formatVersion", QJsonValue::Double, Need::Required, findings)
         && pass.value(QLatin1String("formatVersion")).toDouble() != 1.0) {
         findings.error("pass.format-version", passJsonName, QStringLiteral("formatVersion"),
-            QStringLiteral("formatVersion must be 1"));
+            CheckText::tr("formatVersion must be 1"));
     }
     for (const char *key : {"logoText", "relevantDate", "expirationDate", "webServiceURL",
              "authenticationToken", "groupingIdentifier", "backgroundColor", "foregroundColor",
@@ -132,8 +132,8 @@ void checkStyle(const QJsonObject &pass, const QString &styleKey, FindingList &f
 {
     if (styleKey.isEmpty()) {
         findings.error("pass.no-style", passJsonName, QString(),
-            QStringLiteral("None of boardingPass, coupon, eventTicket, generic and "
-                           "storeCard is present"));
+            CheckText::tr("None of boardingPass, coupon, eventTicket, generic and "
+                          "storeCard is present"));
         return;
     }
     QStringList present;
@@ -143,7 +143,7 @@ void checkStyle(const QJsonObject &pass, const QString &styleKey, FindingList &f
     }
     if (present.size() > 1) {
         findings.error("pass.multiple-styles", passJsonName, present.at(1),
-            QStringLiteral("More than one style key: ") + present.join(u", "));
+            CheckText::tr("More than one style key: ") + present.join(u", "));
     }
     checkType(pass, QString(), styleKey.toLatin1().constData(), QJsonValue::Object, Need::Required,
         findings);
@@ -158,8 +158,8 @@ void checkStyle(const QJsonObject &pass, const QString &styleKey, FindingList &f
         findings.error("pass.transit-type", passJsonName,
             QStringLiteral("boardingPass.transitType"),
             transit.isUndefined()
-                ? QStringLiteral("A boarding pass needs a transitType")
-                : QStringLiteral("The transitType must be one of ") + transitTypes.join(u", "));
+                ? CheckText::tr("A boarding pass needs a transitType")
+                : CheckText::tr("The transitType must be one of ") + transitTypes.join(u", "));
     }
 }
 
@@ -171,7 +171,7 @@ void checkDates(const QJsonObject &pass, FindingList &findings)
             continue;
         if (const auto problem = dateTimeProblem(value.toString()))
             findings.error("date.format", passJsonName, QString::fromLatin1(key),
-                QStringLiteral("The date ") + quoted(value.toString()) + u' ' + *problem);
+                CheckText::tr("The date ") + quoted(value.toString()) + u' ' + *problem);
     }
 }
 
@@ -192,12 +192,12 @@ void checkColors(const QJsonObject &pass, FindingList &findings)
         // Accepted by the reader though not in the documented form.
         if (parseColor(text).isValid()) {
             findings.warning("color.form", passJsonName, QString::fromLatin1(key),
-                QStringLiteral("The colour ") + quoted(text)
-                    + QStringLiteral(" is not in the rgb(r, g, b) form a wallet "
-                                     "documents"));
+                CheckText::tr("The colour ") + quoted(text)
+                    + CheckText::tr(" is not in the rgb(r, g, b) form a wallet "
+                                    "documents"));
         } else {
             findings.error("color.invalid", passJsonName, QString::fromLatin1(key),
-                QStringLiteral("The colour ") + quoted(text) + QStringLiteral(" is not a colour"));
+                CheckText::tr("The colour ") + quoted(text) + CheckText::tr(" is not a colour"));
         }
     }
 }
@@ -213,7 +213,7 @@ QList<Problem> barcodeProblems(const QJsonValue &value, const QString &path)
 {
     if (!value.isObject())
         return {{"pass.wrong-type", path,
-            QStringLiteral("A barcode must be an object, not ") + jsonTypeName(value)}};
+            CheckText::tr("A barcode must be an object, not ") + jsonTypeName(value)}};
     static const QStringList formats
         = {QStringLiteral("PKBarcodeFormatQR"), QStringLiteral("PKBarcodeFormatPDF417"),
             QStringLiteral("PKBarcodeFormatAztec"), QStringLiteral("PKBarcodeFormatCode128")};
@@ -222,16 +222,16 @@ QList<Problem> barcodeProblems(const QJsonValue &value, const QString &path)
     QList<Problem> problems;
     if (!format.isString() || !formats.contains(format.toString())) {
         problems.append({"barcode.format", memberPath(path, QStringLiteral("format")),
-            QStringLiteral("The barcode format must be one of ") + formats.join(u", ")});
+            CheckText::tr("The barcode format must be one of ") + formats.join(u", ")});
     }
     if (!barcode.value(QLatin1String("message")).isString()) {
         problems.append({"barcode.missing-message", memberPath(path, QStringLiteral("message")),
-            QStringLiteral("The barcode needs a message string")});
+            CheckText::tr("The barcode needs a message string")});
     }
     if (!barcode.value(QLatin1String("messageEncoding")).isString()) {
         problems.append(
             {"barcode.missing-encoding", memberPath(path, QStringLiteral("messageEncoding")),
-                QStringLiteral("The barcode needs a messageEncoding such as iso-8859-1")});
+                CheckText::tr("The barcode needs a messageEncoding such as iso-8859-1")});
     }
     return problems;
 }
@@ -260,7 +260,7 @@ void checkBarcodes(const QJsonObject &pass, FindingList &findings)
         }
         for (const Problem &problem : problems) {
             findings.warning("barcode.skipped", passJsonName, problem.path,
-                problem.message + QStringLiteral("; a wallet skips this barcode and shows ")
+                problem.message + CheckText::tr("; a wallet skips this barcode and shows ")
                     + pathOf(shown));
         }
     }
@@ -278,24 +278,24 @@ void checkWebService(const QJsonObject &pass, FindingList &findings)
         findings.error("webservice.incomplete", passJsonName,
             url.isUndefined() ? QStringLiteral("webServiceURL")
                               : QStringLiteral("authenticationToken"),
-            QStringLiteral("webServiceURL and authenticationToken go together"));
+            CheckText::tr("webServiceURL and authenticationToken go together"));
     }
     if (url.isString()) {
         const QUrl parsed(url.toString(), QUrl::StrictMode);
         if (!parsed.isValid() || parsed.host().isEmpty()) {
             findings.error("webservice.invalid-url", passJsonName, QStringLiteral("webServiceURL"),
-                QStringLiteral("The web service URL ") + quoted(url.toString())
-                    + QStringLiteral(" is not a valid URL"));
+                CheckText::tr("The web service URL ") + quoted(url.toString())
+                    + CheckText::tr(" is not a valid URL"));
         } else if (parsed.scheme() != QLatin1String("https")) {
             findings.error("webservice.not-https", passJsonName, QStringLiteral("webServiceURL"),
-                QStringLiteral("A wallet only talks to an https web service"));
+                CheckText::tr("A wallet only talks to an https web service"));
         }
     }
     if (token.isString() && token.toString().size() < 16) {
         findings.error("webservice.short-token", passJsonName,
             QStringLiteral("authenticationToken"),
-            QStringLiteral("The authentication token must be at least 16 characters "
-                           "long"));
+            CheckText::tr("The authentication token must be at least 16 characters "
+                          "long"));
     }
 }
 
@@ -309,8 +309,8 @@ void checkCoordinate(const QJsonObject &location, const QString &path, const cha
         findings.error("relevance.coordinates", passJsonName,
             memberPath(path, QString::fromLatin1(key)),
             value.isDouble()
-                ? QStringLiteral("The coordinate is out of range")
-                : QStringLiteral("The coordinate must be a number, not ") + jsonTypeName(value));
+                ? CheckText::tr("The coordinate is out of range")
+                : CheckText::tr("The coordinate must be a number, not ") + jsonTypeName(value));
     }
 }
 
@@ -320,13 +320,13 @@ void checkRelevance(const QJsonObject &pass, FindingList &findings)
     const QJsonArray locations = pass.value(QLatin1String("locations")).toArray();
     if (locations.size() > maximumCount) {
         findings.warning("relevance.too-many-locations", passJsonName, QStringLiteral("locations"),
-            QStringLiteral("%1 locations; a wallet uses only the first 10").arg(locations.size()));
+            CheckText::tr("%1 locations; a wallet uses only the first 10").arg(locations.size()));
     }
     for (qsizetype i = 0; i < qMin(locations.size(), maximumCount * 10); ++i) {
         const QString path = elementPath(QStringLiteral("locations"), i);
         if (!locations.at(i).isObject()) {
             findings.error("pass.wrong-type", passJsonName, path,
-                QStringLiteral("A location must be an object"));
+                CheckText::tr("A location must be an object"));
             continue;
         }
         const QJsonObject location = locations.at(i).toObject();
@@ -337,7 +337,7 @@ void checkRelevance(const QJsonObject &pass, FindingList &findings)
     const QJsonArray beacons = pass.value(QLatin1String("beacons")).toArray();
     if (beacons.size() > maximumCount) {
         findings.warning("relevance.too-many-beacons", passJsonName, QStringLiteral("beacons"),
-            QStringLiteral("%1 beacons; a wallet uses only the first 10").arg(beacons.size()));
+            CheckText::tr("%1 beacons; a wallet uses only the first 10").arg(beacons.size()));
     }
     for (qsizetype i = 0; i < qMin(beacons.size(), maximumCount * 10); ++i) {
         const QJsonObject beacon = beacons.at(i).toObject();
@@ -345,7 +345,7 @@ void checkRelevance(const QJsonObject &pass, FindingList &findings)
             findings.error("relevance.beacon-uuid", passJsonName,
                 memberPath(
                     elementPath(QStringLiteral("beacons"), i), QStringLiteral("proximityUUID")),
-                QStringLiteral("A beacon needs a proximityUUID string"));
+                CheckText::tr("A beacon needs a proximityUUID string"));
         }
     }
 }
@@ -358,7 +358,7 @@ std::optional<QJsonObject> checkPassJson(const PackageContents &contents, Findin
         // One too large to read is reported as such.
         if (!contents.isSkipped(passJsonName))
             findings.error("pass.missing", passJsonName, QString(),
-                QStringLiteral("The package has no pass.json at its top level"));
+                CheckText::tr("The package has no pass.json at its top level"));
         return std::nullopt;
     }
     const QByteArray bytes = contents.file(passJsonName);
@@ -371,20 +371,20 @@ std::optional<QJsonObject> checkPassJson(const PackageContents &contents, Findin
         document = QJsonDocument::fromJson(repaired, &repairError);
         if (repairError.error != QJsonParseError::NoError) {
             findings.error("pass.json-syntax", passJsonName, QString(),
-                QStringLiteral("pass.json is not valid JSON (") + error.errorString()
-                    + QStringLiteral(" at ") + where + u')');
+                CheckText::tr("pass.json is not valid JSON (") + error.errorString()
+                    + CheckText::tr(" at ") + where + u')');
             return std::nullopt;
         }
         findings.warning("pass.json-trailing-comma", passJsonName, QString(),
-            QStringLiteral("pass.json has a trailing comma at ") + where
+            CheckText::tr("pass.json has a trailing comma at ") + where
                 + (readerRepairParses(bytes, repaired)
-                        ? QStringLiteral("; it is not strict JSON")
-                        : QStringLiteral("; it is not strict JSON, and this "
-                                         "library cannot read the pass")));
+                        ? CheckText::tr("; it is not strict JSON")
+                        : CheckText::tr("; it is not strict JSON, and this "
+                                        "library cannot read the pass")));
     }
     if (!document.isObject()) {
         findings.error("pass.not-object", passJsonName, QString(),
-            QStringLiteral("pass.json must hold a JSON object"));
+            CheckText::tr("pass.json must hold a JSON object"));
         return std::nullopt;
     }
     return document.object();

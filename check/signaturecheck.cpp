@@ -65,7 +65,7 @@ QString openSslError()
     const unsigned long code = ERR_get_error();
     ERR_clear_error();
     if (code == 0)
-        return QStringLiteral("unknown error");
+        return CheckText::tr("unknown error");
     char text[256];
     ERR_error_string_n(code, text, sizeof text);
     return QString::fromUtf8(text);
@@ -96,7 +96,7 @@ QString timeText(const ASN1_TIME *time)
 {
     std::tm parts = {};
     if (!time || ASN1_TIME_to_tm(time, &parts) != 1)
-        return QStringLiteral("an unreadable time");
+        return CheckText::tr("an unreadable time");
     const QDateTime dateTime(QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday),
         QTime(parts.tm_hour, parts.tm_min, parts.tm_sec), Qt::UTC);
     return dateTime.toString(Qt::ISODate);
@@ -135,7 +135,7 @@ void checkSigner(X509 *signer, const QJsonObject &pass, FindingList &findings)
             continue;
         findings.error("signature.signer-mismatch", signatureName,
             QString::fromLatin1(expected.key),
-            QStringLiteral("The signing certificate's %1 is %2, pass.json says %3")
+            CheckText::tr("The signing certificate's %1 is %2, pass.json says %3")
                 .arg(QLatin1String(expected.part),
                     actual ? quoted(*actual) : QStringLiteral("missing"),
                     quoted(value.toString())));
@@ -144,7 +144,7 @@ void checkSigner(X509 *signer, const QJsonObject &pass, FindingList &findings)
 
 QString validityText(X509 *certificate)
 {
-    return QStringLiteral("from %1 to %2")
+    return CheckText::tr("from %1 to %2")
         .arg(timeText(X509_get0_notBefore(certificate)), timeText(X509_get0_notAfter(certificate)));
 }
 
@@ -154,21 +154,21 @@ void checkValidity(X509 *signer, const ASN1_TIME *signedAt, FindingList &finding
     const ASN1_TIME *notAfter = X509_get0_notAfter(signer);
     if (!signedAt) {
         findings.note("signature.no-signing-time", signatureName, QString(),
-            QStringLiteral("The signature does not say when it was made, so the certificate's "
-                           "validity was judged at the present time"));
+            CheckText::tr("The signature does not say when it was made, so the certificate's "
+                          "validity was judged at the present time"));
         // X509_cmp_current_time() gives 0 for an unreadable time.
         if (X509_cmp_current_time(notBefore) < 0 && X509_cmp_current_time(notAfter) > 0)
             return;
         findings.error("signature.certificate-not-valid", signatureName, QString(),
-            QStringLiteral("The signature states no signing time, and the signing certificate "
-                           "is valid only ")
-                + validityText(signer) + QStringLiteral(", not now"));
+            CheckText::tr("The signature states no signing time, and the signing certificate "
+                          "is valid only ")
+                + validityText(signer) + CheckText::tr(", not now"));
         return;
     }
     if (ASN1_TIME_compare(notBefore, signedAt) <= 0 && ASN1_TIME_compare(signedAt, notAfter) <= 0)
         return;
     findings.error("signature.certificate-not-valid", signatureName, QString(),
-        QStringLiteral("Signed at %1, but the signing certificate is valid only %2")
+        CheckText::tr("Signed at %1, but the signing certificate is valid only %2")
             .arg(timeText(signedAt), validityText(signer)));
 }
 
@@ -202,14 +202,14 @@ void checkPassCertificate(X509 *signer, FindingList &findings)
 {
     if (!hasExtension(signer, passTypeExtensionOid)) {
         findings.error("signature.not-pass-certificate", signatureName, QString(),
-            QStringLiteral("The signing certificate is not a pass type ID certificate: it lacks "
-                           "the pass type ID extension (%1)")
+            CheckText::tr("The signing certificate is not a pass type ID certificate: it lacks "
+                          "the pass type ID extension (%1)")
                 .arg(QLatin1String(passTypeExtensionOid)));
     }
     if (!hasExtendedKeyUsage(signer, passSigningUsageOid)) {
         findings.error("signature.not-pass-certificate", signatureName, QString(),
-            QStringLiteral("The signing certificate is not a pass type ID certificate: its "
-                           "extended key usage lacks pass signing (%1)")
+            CheckText::tr("The signing certificate is not a pass type ID certificate: its "
+                          "extended key usage lacks pass signing (%1)")
                 .arg(QLatin1String(passSigningUsageOid)));
     }
 }
@@ -241,7 +241,7 @@ QString nameText(const X509_NAME *name)
         || X509_NAME_print_ex(
                output.get(), name, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB & ~XN_FLAG_DN_REV)
             < 0)
-        return QStringLiteral("an unreadable name");
+        return CheckText::tr("an unreadable name");
     char *data = nullptr;
     const long size = BIO_get_mem_data(output.get(), &data);
     return QString::fromUtf8(data, qsizetype(size));
@@ -257,18 +257,18 @@ void checkChain(STACK_OF(X509) * carried, X509 *signer, const ASN1_TIME *signedA
 {
     if (!trusted.checkChain) {
         findings.note("signature.chain-not-checked", signatureName, QString(),
-            QStringLiteral("Chain checking is turned off, so the signer's certificate chain was "
-                           "not checked"));
+            CheckText::tr("Chain checking is turned off, so the signer's certificate chain was "
+                          "not checked"));
         return;
     }
     if (!trusted.store) {
         findings.error("signature.ca-unreadable", QString(), QString(),
-            QStringLiteral("The CA file ") + quoted(trusted.fileName)
-                + QStringLiteral(" cannot be read: ") + trusted.error);
+            CheckText::tr("The CA file ") + quoted(trusted.fileName)
+                + CheckText::tr(" cannot be read: ") + trusted.error);
         return;
     }
-    const QString anchor = trusted.fileName.isEmpty() ? QStringLiteral("Apple's root certificate")
-                                                      : QStringLiteral("the CA file");
+    const QString anchor = trusted.fileName.isEmpty() ? CheckText::tr("Apple's root certificate")
+                                                      : CheckText::tr("the CA file");
     const OpenSslPtr<X509_STORE_CTX> context(X509_STORE_CTX_new());
     if (!context || X509_STORE_CTX_init(context.get(), trusted.store.get(), signer, carried) != 1) {
         findings.error("signature.chain-invalid", signatureName, QString(), openSslError());
@@ -283,14 +283,14 @@ void checkChain(STACK_OF(X509) * carried, X509 *signer, const ASN1_TIME *signedA
         const int error = X509_STORE_CTX_get_error(context.get());
         X509 *current = X509_STORE_CTX_get_current_cert(context.get());
         ERR_clear_error();
-        QString message = QStringLiteral("The certificate chain does not lead to ") + anchor
+        QString message = CheckText::tr("The certificate chain does not lead to ") + anchor
             + QStringLiteral(": ") + QString::fromUtf8(X509_verify_cert_error_string(error));
         // Most often the signature carries another intermediate than the one that issued.
         if (current
             && (error == X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY
                 || error == X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT))
-            message += QStringLiteral(" (neither the signature nor ") + anchor
-                + QStringLiteral(" holds the issuer ")
+            message += CheckText::tr(" (neither the signature nor ") + anchor
+                + CheckText::tr(" holds the issuer ")
                 + quoted(nameText(X509_get_issuer_name(current))) + u')';
         findings.error("signature.chain-invalid", signatureName, QString(), message);
         return;
@@ -303,8 +303,8 @@ void checkChain(STACK_OF(X509) * carried, X509 *signer, const ASN1_TIME *signedA
         if (containsCertificate(carried, link))
             continue;
         findings.error("signature.chain-invalid", signatureName, QString(),
-            QStringLiteral("The intermediate certificate %1 is not in the signature; a wallet "
-                           "trusts only the root certificate")
+            CheckText::tr("The intermediate certificate %1 is not in the signature; a wallet "
+                          "trusts only the root certificate")
                 .arg(certificateName(link)));
         return;
     }
@@ -332,7 +332,7 @@ std::shared_ptr<X509_STORE> storeOf(const QByteArray &pem, QString *error)
     const OpenSslPtr<STACK_OF(X509_INFO)> infos(
         PEM_X509_INFO_read_bio(input.get(), nullptr, nullptr, nullptr));
     if (!infos) {
-        *error = QStringLiteral("it is not a PEM file: ") + openSslError();
+        *error = CheckText::tr("it is not a PEM file: ") + openSslError();
         return nullptr;
     }
     std::shared_ptr<X509_STORE> store(X509_STORE_new(), OpenSslFree());
@@ -344,7 +344,7 @@ std::shared_ptr<X509_STORE> storeOf(const QByteArray &pem, QString *error)
     }
     ERR_clear_error();
     if (count == 0) {
-        *error = QStringLiteral("it holds no PEM certificate");
+        *error = CheckText::tr("it holds no PEM certificate");
         return nullptr;
     }
     return store;
@@ -367,11 +367,11 @@ std::optional<QByteArray> readCaFile(const QString &fileName, QString *error)
     // A pipe would block until a writer comes, and a device never ends.
     const QFileInfo info(fileName);
     if (!info.exists()) {
-        *error = QStringLiteral("no such file");
+        *error = CheckText::tr("no such file");
         return std::nullopt;
     }
     if (!info.isFile()) {
-        *error = QStringLiteral("it is not a regular file");
+        *error = CheckText::tr("it is not a regular file");
         return std::nullopt;
     }
     QFile file(fileName);
@@ -385,7 +385,7 @@ std::optional<QByteArray> readCaFile(const QString &fileName, QString *error)
         return std::nullopt;
     }
     if (bytes.size() > maximumCaFileSize) {
-        *error = QStringLiteral("it is too large to be a CA file");
+        *error = CheckText::tr("it is too large to be a CA file");
         return std::nullopt;
     }
     return bytes;
@@ -400,7 +400,7 @@ TrustedCertificates loadTrustedCertificates(const QString &fileName)
     if (fileName.isEmpty()) {
         trusted.store = appleRootStore();
         if (!trusted.store)
-            trusted.error = QStringLiteral("the built-in root certificate does not load");
+            trusted.error = CheckText::tr("the built-in root certificate does not load");
         return trusted;
     }
     const std::optional<QByteArray> pem = readCaFile(fileName, &trusted.error);
@@ -415,7 +415,7 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass,
     if (!contents.contains(signatureName)) {
         if (!contents.isSkipped(signatureName))
             findings.error("signature.missing", signatureName, QString(),
-                QStringLiteral("The package has no signature"));
+                CheckText::tr("The package has no signature"));
         return;
     }
     const QByteArray bytes = contents.file(signatureName);
@@ -426,15 +426,15 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass,
         cms.reset(d2i_CMS_bio(input.get(), nullptr));
     if (!cms || OBJ_obj2nid(CMS_get0_type(cms.get())) != NID_pkcs7_signed) {
         findings.error("signature.invalid", signatureName, QString(),
-            QStringLiteral("The signature is not a PKCS #7 / CMS signed-data "
-                           "structure"));
+            CheckText::tr("The signature is not a PKCS #7 / CMS signed-data "
+                          "structure"));
         ERR_clear_error();
         return;
     }
     if (CMS_is_detached(cms.get()) != 1) {
         findings.error("signature.not-detached", signatureName, QString(),
-            QStringLiteral("The signature embeds its content; it must be detached "
-                           "from manifest.json"));
+            CheckText::tr("The signature embeds its content; it must be detached "
+                          "from manifest.json"));
         return;
     }
     if (!contents.contains(manifestName))
@@ -443,7 +443,7 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass,
     X509 *signer = signerCertificate(cms.get(), carried.get());
     if (!signer) {
         findings.error("signature.invalid", signatureName, QString(),
-            QStringLiteral("The signature carries no signing certificate"));
+            CheckText::tr("The signature carries no signing certificate"));
         ERR_clear_error();
         return;
     }
@@ -453,7 +453,7 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass,
             CMS_BINARY | CMS_NO_SIGNER_CERT_VERIFY)
         != 1) {
         findings.error("signature.mismatch", signatureName, QString(),
-            QStringLiteral("The signature does not verify over manifest.json: ") + openSslError());
+            CheckText::tr("The signature does not verify over manifest.json: ") + openSslError());
         return;
     }
     const ASN1_TIME *signedAt = signingTime(cms.get());

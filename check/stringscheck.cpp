@@ -82,15 +82,15 @@ void checkStrings(const PackageContents &contents, const QJsonObject &pass, Find
         const QString text = decodeStringsFile(contents.file(name), &decoded);
         if (!decoded) {
             findings.error("strings.undecodable", name, QString(),
-                QStringLiteral("The strings file is not valid in the encoding its first bytes "
-                               "show (UTF-8, or UTF-16 by its byte-order mark or zero bytes)"));
+                CheckText::tr("The strings file is not valid in the encoding its first bytes "
+                              "show (UTF-8, or UTF-16 by its byte-order mark or zero bytes)"));
             continue;
         }
         QSet<QString> keys;
         QString error;
         if (!parseKeys(text, texts, &keys, &error)) {
             findings.error("strings.syntax", name, QString(),
-                QStringLiteral("The strings file does not parse: ") + error);
+                CheckText::tr("The strings file does not parse: ") + error);
             continue;
         }
         keysByFile.insert(name, keys);
@@ -106,8 +106,8 @@ void checkStrings(const PackageContents &contents, const QJsonObject &pass, Find
         for (auto it = keysByFile.cbegin(); it != keysByFile.cend(); ++it) {
             if (!it.value().contains(text))
                 findings.warning("strings.missing-translation", it.key(), text,
-                    QStringLiteral("The text is translated in another language "
-                                   "but not here"));
+                    CheckText::tr("The text is translated in another language "
+                                  "but not here"));
         }
     }
 }

@@ -33,6 +33,7 @@ function(tessary_test_area folder variable)
         "^tests/auto/tool(/|$)=tools"
         "^tests/auto/benchreport(/|$)=benchmarks"
         "^tests/auto/update[^/]*(/|$)=update"
+        "^tests/auto/translations(/|$)=translations"
         "^tests/auto(/|$)=core"
         "^tests/([^/]+)=\\1"
         "^([^/]+)=\\1")

@@ -18,7 +18,8 @@ namespace Tessary {
     with NoError when loading succeeded, or with the code of the first check that failed and a
     detail such as the archive library's or the JSON parser's own text. message() gives a
     sentence for the user of an application, translated through QCoreApplication::translate()
-    in the context "Tessary::LoadError".
+    in the context "Tessary::LoadError": the library installs no translator, but an application
+    that installs Tessary's catalog \c tessary gets the messages in its user's language.
 
     LoadError is an immutable value type; copies share their data.
 
@@ -117,49 +118,50 @@ QString LoadError::detail() const
 
 namespace {
 
+struct LoadErrorText
+{
+    Q_DECLARE_TR_FUNCTIONS(Tessary::LoadError)
+};
+
 QString baseMessage(LoadError::Code code)
 {
-    const char *const context = "Tessary::LoadError";
     switch (code) {
     case LoadError::NoError:
-        return QCoreApplication::translate(context, "No error");
+        return LoadErrorText::tr("No error");
     case LoadError::FileOpenError:
-        return QCoreApplication::translate(context, "Cannot open the file");
+        return LoadErrorText::tr("Cannot open the file");
     case LoadError::NotRegularFile:
-        return QCoreApplication::translate(context, "This is not a regular file");
+        return LoadErrorText::tr("This is not a regular file");
     case LoadError::NotZipArchive:
-        return QCoreApplication::translate(context, "This file is not a ZIP archive");
+        return LoadErrorText::tr("This file is not a ZIP archive");
     case LoadError::SequentialDevice:
-        return QCoreApplication::translate(
-            context, "The data cannot be read as an archive because it does not allow seeking");
+        return LoadErrorText::tr(
+            "The data cannot be read as an archive because it does not allow seeking");
     case LoadError::MissingPassJson:
-        return QCoreApplication::translate(
-            context, "This archive is not a pass: it has no pass.json");
+        return LoadErrorText::tr("This archive is not a pass: it has no pass.json");
     case LoadError::EntryTooLarge:
-        return QCoreApplication::translate(context, "A file in the archive is too large");
+        return LoadErrorText::tr("A file in the archive is too large");
     case LoadError::DamagedEntry:
-        return QCoreApplication::translate(context, "A file in the archive is damaged");
+        return LoadErrorText::tr("A file in the archive is damaged");
     case LoadError::JsonParseError:
-        return QCoreApplication::translate(context, "The pass description is not valid JSON");
+        return LoadErrorText::tr("The pass description is not valid JSON");
     case LoadError::NotJsonObject:
-        return QCoreApplication::translate(context, "The pass description is not a JSON object");
+        return LoadErrorText::tr("The pass description is not a JSON object");
     case LoadError::UnsupportedFormatVersion:
-        return QCoreApplication::translate(
-            context, "The pass uses a format version this library does not support");
+        return LoadErrorText::tr("The pass uses a format version this library does not support");
     case LoadError::UnknownPassStyle:
-        return QCoreApplication::translate(context,
+        return LoadErrorText::tr(
             "The pass has no known style (boarding pass, coupon, event ticket, "
             "generic or store card)");
     case LoadError::MissingMember:
-        return QCoreApplication::translate(context, "The bundle has no member of this name");
+        return LoadErrorText::tr("The bundle has no member of this name");
     case LoadError::ReadLimitExceeded:
-        return QCoreApplication::translate(
-            context, "The bundle is larger than this library reads of one bundle");
+        return LoadErrorText::tr("The bundle is larger than this library reads of one bundle");
     case LoadError::NestedBundle:
-        return QCoreApplication::translate(
-            context, "This member is itself a bundle; bundles inside bundles are not opened");
+        return LoadErrorText::tr(
+            "This member is itself a bundle; bundles inside bundles are not opened");
     }
-    return QCoreApplication::translate(context, "Unknown error");
+    return LoadErrorText::tr("Unknown error");
 }
 
 } // namespace

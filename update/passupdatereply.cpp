@@ -114,30 +114,31 @@ void PassUpdateReplyPrivate::start()
     if (done)
         return;
     if (cancelled) {
-        finish(PassUpdater::NetworkError, QStringLiteral("The update was cancelled"));
+        finish(PassUpdater::NetworkError, PassUpdateReply::tr("The update was cancelled"));
         return;
     }
     LoadError error;
     oldPass.reset(Pass::fromData(oldPackage, nullptr, &error));
     if (!oldPass) {
         finish(PassUpdater::InvalidPass,
-            QStringLiteral("The package does not load as a pass: ") + error.message());
+            PassUpdateReply::tr("The package does not load as a pass: ") + error.message());
         return;
     }
     if (!oldPass->webServiceUrl().isValid()) {
-        finish(PassUpdater::NoWebService, QStringLiteral("The pass names no web service"));
+        finish(PassUpdater::NoWebService, PassUpdateReply::tr("The pass names no web service"));
         return;
     }
     token = oldPass->authenticationToken();
     if (token.isEmpty()) {
-        finish(PassUpdater::NoWebService, QStringLiteral("The pass has no authentication token"));
+        finish(
+            PassUpdater::NoWebService, PassUpdateReply::tr("The pass has no authentication token"));
         return;
     }
     // A line break in a header would let the pass write headers of its own.
     if (std::any_of(token.cbegin(), token.cend(),
             [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; })) {
         finish(PassUpdater::Refused,
-            QStringLiteral("The authentication token holds control characters"));
+            PassUpdateReply::tr("The authentication token holds control characters"));
         return;
     }
     firstUrl = oldPass->passUpdateUrl();
@@ -159,22 +160,22 @@ void PassUpdateReplyPrivate::start()
 QString PassUpdateReplyPrivate::refusalOf(const QUrl &url) const
 {
     if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("The web service URL is not valid");
+        return PassUpdateReply::tr("The web service URL is not valid");
     const QString scheme = url.scheme();
     if (scheme == QLatin1String("https"))
         return QString();
     if (scheme == QLatin1String("http")) {
         if (settings.allowLocalHttp && isLocalHost(url.host()))
             return QString();
-        return QStringLiteral("The web service does not use HTTPS");
+        return PassUpdateReply::tr("The web service does not use HTTPS");
     }
-    return QStringLiteral("The web service uses the unsupported scheme ") + scheme;
+    return PassUpdateReply::tr("The web service uses the unsupported scheme ") + scheme;
 }
 
 void PassUpdateReplyPrivate::send(const QUrl &url)
 {
     if (!settings.manager) {
-        finish(PassUpdater::NetworkError, QStringLiteral("The updater is gone"));
+        finish(PassUpdater::NetworkError, PassUpdateReply::tr("The updater is gone"));
         return;
     }
     currentUrl = url;
@@ -236,16 +237,16 @@ void PassUpdateReplyPrivate::networkFinished()
     network.clear();
     if (timedOut) {
         finish(PassUpdater::TimedOut,
-            QStringLiteral("No complete answer within %1 ms").arg(settings.timeout));
+            PassUpdateReply::tr("No complete answer within %1 ms").arg(settings.timeout));
         return;
     }
     if (tooLarge) {
         finish(PassUpdater::Refused,
-            QStringLiteral("The answer is larger than %1 bytes").arg(settings.maximumSize));
+            PassUpdateReply::tr("The answer is larger than %1 bytes").arg(settings.maximumSize));
         return;
     }
     if (cancelled) {
-        finish(PassUpdater::NetworkError, QStringLiteral("The update was cancelled"));
+        finish(PassUpdater::NetworkError, PassUpdateReply::tr("The update was cancelled"));
         return;
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -255,7 +256,7 @@ void PassUpdateReplyPrivate::networkFinished()
             for (const QSslError &error : std::as_const(sslErrors))
                 reasons.append(error.errorString());
             finish(PassUpdater::Refused,
-                QStringLiteral("The server's TLS certificate does not verify: ")
+                PassUpdateReply::tr("The server's TLS certificate does not verify: ")
                     + (reasons.isEmpty() ? reply->errorString()
                                          : reasons.join(QLatin1String("; "))));
         } else {
@@ -276,27 +277,28 @@ void PassUpdateReplyPrivate::followRedirect(const QUrl &location)
 {
     if (location.isEmpty()) {
         finish(PassUpdater::ServerError,
-            QStringLiteral("The web service answered %1 without a location").arg(httpStatus));
+            PassUpdateReply::tr("The web service answered %1 without a location").arg(httpStatus));
         return;
     }
     const QUrl target = currentUrl.resolved(location);
     if (visited.size() > settings.maximumRedirects) {
         finish(PassUpdater::Refused,
-            QStringLiteral("More than %1 redirects").arg(settings.maximumRedirects));
+            PassUpdateReply::tr("More than %1 redirects").arg(settings.maximumRedirects));
         return;
     }
     if (visited.contains(target)) {
-        finish(PassUpdater::Refused, QStringLiteral("The redirects go round in a loop"));
+        finish(PassUpdater::Refused, PassUpdateReply::tr("The redirects go round in a loop"));
         return;
     }
     if (currentUrl.scheme() == QLatin1String("https")
         && target.scheme() != QLatin1String("https")) {
-        finish(PassUpdater::Refused, QStringLiteral("Redirected from HTTPS to ") + target.scheme());
+        finish(PassUpdater::Refused,
+            PassUpdateReply::tr("Redirected from HTTPS to ") + target.scheme());
         return;
     }
     const QString refusal = refusalOf(target);
     if (!refusal.isEmpty()) {
-        finish(PassUpdater::Refused, QStringLiteral("Redirected: ") + refusal);
+        finish(PassUpdater::Refused, PassUpdateReply::tr("Redirected: ") + refusal);
         return;
     }
     send(target);
@@ -309,45 +311,48 @@ void PassUpdateReplyPrivate::judgeStatus(int status)
         judgeBody();
         return;
     case 304:
-        finish(PassUpdater::NotModified, QStringLiteral("The pass is up to date"));
+        finish(PassUpdater::NotModified, PassUpdateReply::tr("The pass is up to date"));
         return;
     case 401:
         finish(PassUpdater::Unauthorized,
-            QStringLiteral("The web service refused the authentication token"));
+            PassUpdateReply::tr("The web service refused the authentication token"));
         return;
     case 404:
-        finish(PassUpdater::NotFound, QStringLiteral("The web service does not know the pass"));
+        finish(
+            PassUpdater::NotFound, PassUpdateReply::tr("The web service does not know the pass"));
         return;
     case 410:
-        finish(PassUpdater::NotFound, QStringLiteral("The web service no longer has the pass"));
+        finish(
+            PassUpdater::NotFound, PassUpdateReply::tr("The web service no longer has the pass"));
         return;
     default:
         break;
     }
-    finish(
-        PassUpdater::ServerError, QStringLiteral("The web service answered HTTP %1").arg(status));
+    finish(PassUpdater::ServerError,
+        PassUpdateReply::tr("The web service answered HTTP %1").arg(status));
 }
 
 void PassUpdateReplyPrivate::judgeBody()
 {
     if (body == oldPackage) {
-        finish(PassUpdater::NotModified, QStringLiteral("The pass is up to date"));
+        finish(PassUpdater::NotModified, PassUpdateReply::tr("The pass is up to date"));
         return;
     }
     LoadError error;
     std::unique_ptr<Pass> newPass(Pass::fromData(body, nullptr, &error));
     if (!newPass) {
-        finish(
-            PassUpdater::Refused, QStringLiteral("The answer is not a pass: ") + error.message());
+        finish(PassUpdater::Refused,
+            PassUpdateReply::tr("The answer is not a pass: ") + error.message());
         return;
     }
     if (newPass->passTypeIdentifier() != oldPass->passTypeIdentifier()) {
-        finish(PassUpdater::Refused, QStringLiteral("The answer is a pass of another pass type"));
+        finish(
+            PassUpdater::Refused, PassUpdateReply::tr("The answer is a pass of another pass type"));
         return;
     }
     if (newPass->serialNumber() != oldPass->serialNumber()) {
         finish(PassUpdater::Refused,
-            QStringLiteral("The answer is a pass with another serial number"));
+            PassUpdateReply::tr("The answer is a pass with another serial number"));
         return;
     }
     const QString refusal = signatureRefusal(*newPass);
@@ -379,13 +384,13 @@ QString PassUpdateReplyPrivate::signatureRefusal(const Pass &newPass) const
     const QList<CheckFinding> after = settings.checker.check(body);
     const auto error = std::find_if(after.cbegin(), after.cend(), isSignatureError);
     if (error != after.cend())
-        return QStringLiteral("The update of a signed pass is not soundly signed: ")
+        return PassUpdateReply::tr("The update of a signed pass is not soundly signed: ")
             + error->message();
     // The checks tie the signer to the new pass's identifiers; these tie them to the old one's.
     const QJsonValue oldTeam = oldPass->rawValue(QLatin1String("teamIdentifier"));
     const QJsonValue newTeam = newPass.rawValue(QLatin1String("teamIdentifier"));
     if (!newTeam.isString() || newTeam != oldTeam)
-        return QStringLiteral("The update is signed by another team");
+        return PassUpdateReply::tr("The update is signed by another team");
     return QString();
 }
 
@@ -552,7 +557,7 @@ void PassUpdateReply::abort()
     if (d->network)
         d->network->abort();
     else
-        d->finish(PassUpdater::NetworkError, QStringLiteral("The update was cancelled"));
+        d->finish(PassUpdater::NetworkError, PassUpdateReply::tr("The update was cancelled"));
 }
 
 /*!

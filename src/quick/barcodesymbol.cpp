@@ -62,10 +62,10 @@ QImage toImage(const ZXing::BitMatrix &matrix, int quietX, int quietY)
     return image;
 }
 
-QString tr(const char *text)
+struct BarcodeText
 {
-    return QCoreApplication::translate("Tessary::BarcodeImage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Tessary::BarcodeImage)
+};
 
 } // namespace
 
@@ -106,25 +106,25 @@ BarcodeSymbol BarcodeSymbol::encode(const Barcode &barcode)
     BarcodeSymbol result;
     Symbology symbol {};
     if (!symbology(barcode.format(), &symbol)) {
-        result.error = tr("This barcode type cannot be shown");
+        result.error = BarcodeText::tr("This barcode type cannot be shown");
         return result;
     }
     // Every encoding takes a byte or more per character: a message too long in characters
     // need not be encoded to be refused.
     const qsizetype capacity = BarcodeSymbol::capacity(barcode.format());
     if (barcode.message().size() > capacity) {
-        result.error = tr("The barcode message is too long for its barcode type");
+        result.error = BarcodeText::tr("The barcode message is too long for its barcode type");
         return result;
     }
     bool ok = false;
     const QByteArray bytes = messageBytes(barcode, &ok);
     if (bytes.size() > capacity) {
-        result.error = tr("The barcode message is too long for its barcode type");
+        result.error = BarcodeText::tr("The barcode message is too long for its barcode type");
         return result;
     }
     if (!ok || bytes.isEmpty()) {
-        result.error = bytes.isEmpty() ? tr("The barcode has no message")
-                                       : tr("The barcode message cannot be encoded");
+        result.error = bytes.isEmpty() ? BarcodeText::tr("The barcode has no message")
+                                       : BarcodeText::tr("The barcode message cannot be encoded");
         return result;
     }
     // Each byte travels as the ISO-8859-1 character of the same value, so the symbol carries
@@ -142,7 +142,7 @@ BarcodeSymbol BarcodeSymbol::encode(const Barcode &barcode)
             throw std::invalid_argument("empty symbol");
         result.modules = toImage(matrix, symbol.quietX, symbol.quietY);
     } catch (const std::exception &) {
-        result.error = tr("The barcode message cannot be encoded");
+        result.error = BarcodeText::tr("The barcode message cannot be encoded");
     }
     return result;
 }

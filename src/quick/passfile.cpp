@@ -21,10 +21,10 @@ namespace {
 // Far above any pass or bundle; as much as the command-line tool reads of one bundle.
 constexpr qint64 maximumFileSize = 256 * 1024 * 1024;
 
-QString tr(const char *text)
+struct PassFileText
 {
-    return QCoreApplication::translate("Tessary::PassLoader", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Tessary::PassLoader)
+};
 
 FileRead failure(LoadError::Code code, const QString &message)
 {
@@ -120,7 +120,8 @@ FileRead readPassFile(const QString &fileName, int maximumCount)
     // A mistaken source, such as a disk image, must not exhaust memory.
     if (file.size() > maximumFileSize) {
         return failure(LoadError::FileOpenError,
-            tr("The file is larger than %1 MiB.").arg(maximumFileSize / (1024 * 1024)));
+            PassFileText::tr("The file is larger than %1 MiB.")
+                .arg(maximumFileSize / (1024 * 1024)));
     }
     return readPassData(file.readAll(), maximumCount);
 }

@@ -25,11 +25,6 @@ namespace Tessary {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Tessary::PassListModel", text);
-}
-
 // What tells a file rewritten or replaced from the one read before.
 struct FileStamp
 {
@@ -278,7 +273,7 @@ void PassListModelPrivate::restart()
     });
     if (!folder.isEmpty()) {
         if (!folder.isLocalFile()) {
-            setStatus(PassListModel::Error, tr("Only local folders can be listed."));
+            setStatus(PassListModel::Error, PassListModel::tr("Only local folders can be listed."));
             return;
         }
         watcher->addPath(folder.toLocalFile());
@@ -310,7 +305,7 @@ void PassListModelPrivate::scan()
 void PassListModelPrivate::applyListing(const Listing &listing)
 {
     if (!listing.folderExists) {
-        setStatus(PassListModel::Error, tr("The folder does not exist."));
+        setStatus(PassListModel::Error, PassListModel::tr("The folder does not exist."));
         const QStringList gone = tracked.keys();
         for (const QString &path : gone)
             removeFile(path);

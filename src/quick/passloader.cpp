@@ -20,11 +20,6 @@ namespace Tessary {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Tessary::PassLoader", text);
-}
-
 QString fileName(const QUrl &url)
 {
     if (url.isLocalFile())
@@ -40,7 +35,7 @@ Quick::FileRead readUrl(const QUrl &url, int maximumCount)
     if (name.isEmpty()) {
         Quick::FileRead result;
         result.errorCode = LoadError::FileOpenError;
-        result.errorString = tr("Only local files can be opened.");
+        result.errorString = PassLoader::tr("Only local files can be opened.");
         return result;
     }
     return Quick::readPassFile(name, maximumCount);
@@ -148,7 +143,7 @@ void PassLoaderPrivate::finish(Quick::FileRead &&result)
         setStatus(PassLoader::Error, result.errorString, result.errorCode);
     else if (passes.isEmpty() && firstFailure)
         setStatus(PassLoader::Error,
-            tr("No pass in the bundle can be read: %1").arg(firstFailure->errorString),
+            PassLoader::tr("No pass in the bundle can be read: %1").arg(firstFailure->errorString),
             firstFailure->errorCode);
     else
         setStatus(PassLoader::Ready);

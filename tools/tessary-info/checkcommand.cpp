@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "checkcommand.h"
 #include "terminal.h"
+#include "translators.h"
 
 #include <Tessary/loaderror.h>
 #include <Tessary/passchecker.h>
@@ -45,10 +46,10 @@ Counts count(const QList<CheckFinding> &findings)
     return counts;
 }
 
-QString plural(int n, const char *word)
+// One and many, the forms of the languages the tools are translated into.
+QString counted(int n, const QString &one, const QString &many)
 {
-    return QString::number(n) + u' ' + QLatin1String(word)
-        + (n == 1 ? QString() : QStringLiteral("s"));
+    return (n == 1 ? one : many).arg(n);
 }
 
 // A file the checker could not read at all is the tool's failure to report, not a finding.
@@ -75,10 +76,18 @@ void printText(const QString &fileName, const QList<CheckFinding> &findings, QTe
     }
     const Counts counts = count(findings);
     if (findings.isEmpty())
-        out << file << ": no problems found\n";
+        out << file << ": " << TessaryInfo::InfoText::tr("no problems found") << u'\n';
     else
-        out << file << ": " << plural(counts.errors, "error") << ", "
-            << plural(counts.warnings, "warning") << ", " << plural(counts.notes, "note") << '\n';
+        out << file << ": "
+            << counted(counts.errors, TessaryInfo::InfoText::tr("%1 error"),
+                   TessaryInfo::InfoText::tr("%1 errors"))
+            << ", "
+            << counted(counts.warnings, TessaryInfo::InfoText::tr("%1 warning"),
+                   TessaryInfo::InfoText::tr("%1 warnings"))
+            << ", "
+            << counted(counts.notes, TessaryInfo::InfoText::tr("%1 note"),
+                   TessaryInfo::InfoText::tr("%1 notes"))
+            << '\n';
 }
 
 QJsonObject findingsJson(const QString &fileName, const QList<CheckFinding> &findings)
@@ -111,11 +120,12 @@ int runCheck(
     const QStringList &files, const CheckOptions &options, QTextStream &out, QTextStream &err)
 {
     if (files.isEmpty()) {
-        err << "tessary-info: no pass package to check\n";
+        err << "tessary-info: " << TessaryInfo::InfoText::tr("no pass package to check") << '\n';
         return 2;
     }
     if (!options.checkChain && !options.caFile.isEmpty()) {
-        err << "tessary-info: a CA file is given, but chain checking is off\n";
+        err << "tessary-info: "
+            << TessaryInfo::InfoText::tr("a CA file is given, but chain checking is off") << '\n';
         return 2;
     }
     PassChecker checker;
@@ -124,8 +134,9 @@ int runCheck(
         // Missing, unreadable or not PEM: each would fail every package alike.
         checker.setCaFile(options.caFile);
         if (!checker.caFileError().isEmpty()) {
-            err << "tessary-info: " << terminalSafe(options.caFile)
-                << ": cannot be used as a CA file: " << terminalSafe(checker.caFileError()) << '\n';
+            err << "tessary-info: " << terminalSafe(options.caFile) << ": "
+                << TessaryInfo::InfoText::tr("cannot be used as a CA file: ")
+                << terminalSafe(checker.caFileError()) << '\n';
             return 2;
         }
     }

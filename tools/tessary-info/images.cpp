@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "images.h"
+#include "translators.h"
 
 #include "loadlimits_p.h"
 
@@ -60,14 +61,14 @@ bool savePng(const QImage &image, const QString &path)
 void writeImage(ImageReport *report, const QImage &image, const QString &directory)
 {
     if (image.isNull()) {
-        report->error = QStringLiteral("Image %1 does not decode").arg(report->picture);
+        report->error = InfoText::tr("Image %1 does not decode").arg(report->picture);
         return;
     }
     const QString path = imageFilePath(directory, report->picture, uint(image.devicePixelRatio()));
     if (savePng(image, path))
         report->path = path;
     else
-        report->error = QStringLiteral("Cannot write %1").arg(path);
+        report->error = InfoText::tr("Cannot write %1").arg(path);
 }
 
 ImageReport decodeImage(
@@ -113,13 +114,13 @@ QList<ImageReport> collectImages(const Tessary::Pass &pass, uint devicePixelRati
         if (!canWrite) {
             ImageReport report;
             report.picture = name;
-            report.error = QStringLiteral("Cannot create folder %1").arg(directory);
+            report.error = InfoText::tr("Cannot create folder %1").arg(directory);
             reports.append(report);
         } else if (decode && *pixelBudget <= 0) {
             ImageReport report;
             report.picture = name;
-            report.error = QStringLiteral("Image %1 not decoded: the pictures decoded from this "
-                                          "file exceed %2 megapixels")
+            report.error = InfoText::tr("Image %1 not decoded: the pictures decoded from this "
+                                        "file exceed %2 megapixels")
                                .arg(name)
                                .arg(Tessary::Internal::maximumDecodedPixelsPerFile / 1000000);
             reports.append(report);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "inputs.h"
+#include "translators.h"
 
 #include <Tessary/passes.h>
 #include <Tessary/passfile.h>
@@ -80,7 +81,7 @@ Input readInput(const QString &fileName, const Options &options, const PassRende
         input.failure = Failure::fromLoadError(file.error());
     if (file.error().code() == LoadError::ReadLimitExceeded) {
         input.failure.message
-            = QStringLiteral("Stopped after %1; the rest are not read").arg(file.error().detail());
+            = InfoText::tr("Stopped after %1; the rest are not read").arg(file.error().detail());
     }
     return input;
 }

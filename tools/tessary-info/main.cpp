@@ -12,6 +12,7 @@
 #include "options.h"
 #include "terminal.h"
 #include "textprinter.h"
+#include "translators.h"
 
 #include <Tessary/version.h>
 
@@ -165,7 +166,8 @@ int show(const Options &options)
         writeBytes(jsonText(document));
     } else if (options.format == OutputFormat::Calendar) {
         if (renderer.calendar().eventCount() == 0) {
-            err() << "tessary-info: no pass has a relevant date; no calendar written" << Qt::endl;
+            err() << "tessary-info: "
+                  << InfoText::tr("no pass has a relevant date; no calendar written") << Qt::endl;
             return 1;
         }
         writeBytes(renderer.calendar().toICalendar());
@@ -178,6 +180,7 @@ int show(const Options &options)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    installTranslators();
     QCoreApplication::setApplicationName(QStringLiteral("tessary-info"));
     QCoreApplication::setApplicationVersion(QLatin1String(TESSARY_VERSION_STRING));
     hideRoutineWarnings();

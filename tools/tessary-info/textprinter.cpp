@@ -3,6 +3,7 @@
 #include "textprinter.h"
 #include "enumname.h"
 #include "terminal.h"
+#include "translators.h"
 
 #include <Tessary/boardingpass.h>
 
@@ -21,7 +22,7 @@ QString dateText(const QDateTime &date)
 
 QString colorName(const QColor &color)
 {
-    return color.isValid() ? color.name(QColor::HexRgb) : QStringLiteral("none");
+    return color.isValid() ? color.name(QColor::HexRgb) : InfoText::tr("none");
 }
 
 // All the digits the pass gives, not QTextStream's six.
@@ -59,20 +60,24 @@ void TextPrinter::print(const Input &input)
         m_out << Qt::endl;
     m_first = false;
     if (m_options.files.size() > 1)
-        m_out << "File: " << safe(input.fileName) << Qt::endl;
+        m_out << InfoText::tr("File") << ": " << safe(input.fileName) << Qt::endl;
     if (input.isBundle && m_options.member.isEmpty())
-        m_out << "Bundle with " << input.passes.size() << " members" << Qt::endl;
+        m_out << InfoText::tr("Bundle with %1 members").arg(input.passes.size()) << Qt::endl;
     for (size_t i = 0; i < input.passes.size(); ++i) {
         const LoadedPass &loaded = input.passes.at(i);
         if (input.isBundle)
-            m_out << Qt::endl << "Member " << i + 1 << ": " << safe(loaded.member) << Qt::endl;
+            m_out << Qt::endl
+                  << InfoText::tr("Member %1").arg(i + 1) << ": " << safe(loaded.member)
+                  << Qt::endl;
         if (!loaded.failure.isFailure())
             m_out << loaded.text;
         else
-            m_out << "Not readable: " << safe(loaded.failure.message) << Qt::endl;
+            m_out << InfoText::tr("Not readable") << ": " << safe(loaded.failure.message)
+                  << Qt::endl;
     }
     if (input.isBundle && input.failure.isFailure())
-        m_out << "Not read to the end: " << safe(input.failure.message) << Qt::endl;
+        m_out << InfoText::tr("Not read to the end") << ": " << safe(input.failure.message)
+              << Qt::endl;
 }
 
 void TextPrinter::printPass(const Pass &pass, const QList<ImageReport> &images)
@@ -89,41 +94,46 @@ void TextPrinter::printPass(const Pass &pass, const QList<ImageReport> &images)
 
 void TextPrinter::printType(const Pass &pass)
 {
-    m_out << "Type: " << enumName(pass.type()) << Qt::endl;
+    m_out << InfoText::tr("Type") << ": " << enumName(pass.type()) << Qt::endl;
     if (const auto *boardingPass = qobject_cast<const BoardingPass *>(&pass))
-        m_out << "Transit type: " << enumName(boardingPass->transitType()) << Qt::endl;
+        m_out << InfoText::tr("Transit type") << ": " << enumName(boardingPass->transitType())
+              << Qt::endl;
 }
 
 void TextPrinter::printLine(const char *name, const QString &value)
 {
     if (!value.isEmpty())
-        m_out << name << ": " << safe(value) << Qt::endl;
+        m_out << InfoText::tr(name) << ": " << safe(value) << Qt::endl;
 }
 
 // The authentication token is a secret between the pass and its web service: shown only when
 // asked for.
 void TextPrinter::printTexts(const Pass &pass)
 {
-    printLine("Description", pass.description());
-    printLine("Organization", pass.organizationName());
-    printLine("Logo text", pass.logoText());
-    printLine("Serial number", pass.serialNumber());
-    printLine("Pass type identifier", pass.passTypeIdentifier());
-    printLine("Grouping identifier", pass.groupingIdentifier());
-    printLine("Relevant date", dateText(pass.relevantDate()));
-    printLine("Expiration date", dateText(pass.expirationDate()));
-    printLine("Voided", pass.isVoided() ? QStringLiteral("yes") : QStringLiteral("no"));
-    printLine("Web service URL", pass.webServiceUrl().toDisplayString());
-    printLine("Update URL", pass.passUpdateUrl().toDisplayString());
+    printLine(QT_TRANSLATE_NOOP("TessaryInfo", "Description"), pass.description());
+    printLine(QT_TRANSLATE_NOOP("TessaryInfo", "Organization"), pass.organizationName());
+    printLine(QT_TRANSLATE_NOOP("TessaryInfo", "Logo text"), pass.logoText());
+    printLine(QT_TRANSLATE_NOOP("TessaryInfo", "Serial number"), pass.serialNumber());
+    printLine(QT_TRANSLATE_NOOP("TessaryInfo", "Pass type identifier"), pass.passTypeIdentifier());
+    printLine(QT_TRANSLATE_NOOP("TessaryInfo", "Grouping identifier"), pass.groupingIdentifier());
+    printLine(QT_TRANSLATE_NOOP("TessaryInfo", "Relevant date"), dateText(pass.relevantDate()));
+    printLine(QT_TRANSLATE_NOOP("TessaryInfo", "Expiration date"), dateText(pass.expirationDate()));
+    printLine(QT_TRANSLATE_NOOP("TessaryInfo", "Voided"),
+        pass.isVoided() ? InfoText::tr("yes") : InfoText::tr("no"));
+    printLine(QT_TRANSLATE_NOOP("TessaryInfo", "Web service URL"),
+        pass.webServiceUrl().toDisplayString());
+    printLine(
+        QT_TRANSLATE_NOOP("TessaryInfo", "Update URL"), pass.passUpdateUrl().toDisplayString());
     if (m_options.showSecrets)
-        printLine("Authentication token", pass.authenticationToken());
+        printLine(
+            QT_TRANSLATE_NOOP("TessaryInfo", "Authentication token"), pass.authenticationToken());
 }
 
 void TextPrinter::printFieldGroup(const char *name, const QList<Field> &fields)
 {
     if (fields.isEmpty())
         return;
-    m_out << name << ":" << Qt::endl;
+    m_out << InfoText::tr(name) << ":" << Qt::endl;
     for (const Field &field : fields) {
         const QString label = field.label().isEmpty() ? field.key() : field.label();
         m_out << "    " << safe(label) << ": "
@@ -134,62 +144,70 @@ void TextPrinter::printFieldGroup(const char *name, const QList<Field> &fields)
 // Front to back, as the pass shows them.
 void TextPrinter::printFields(const Pass &pass)
 {
-    printFieldGroup("Header fields", pass.headerFields());
-    printFieldGroup("Primary fields", pass.primaryFields());
-    printFieldGroup("Secondary fields", pass.secondaryFields());
-    printFieldGroup("Auxiliary fields", pass.auxiliaryFields());
-    printFieldGroup("Back fields", pass.backFields());
+    printFieldGroup(QT_TRANSLATE_NOOP("TessaryInfo", "Header fields"), pass.headerFields());
+    printFieldGroup(QT_TRANSLATE_NOOP("TessaryInfo", "Primary fields"), pass.primaryFields());
+    printFieldGroup(QT_TRANSLATE_NOOP("TessaryInfo", "Secondary fields"), pass.secondaryFields());
+    printFieldGroup(QT_TRANSLATE_NOOP("TessaryInfo", "Auxiliary fields"), pass.auxiliaryFields());
+    printFieldGroup(QT_TRANSLATE_NOOP("TessaryInfo", "Back fields"), pass.backFields());
 }
 
 void TextPrinter::printBarcodes(const Pass &pass)
 {
     for (const Barcode &barcode : pass.barcodes()) {
-        m_out << "Barcode: " << enumName(barcode.format()) << Qt::endl;
-        m_out << "  Message: " << safe(barcode.message()) << Qt::endl;
-        m_out << "  Encoding: " << safe(barcode.messageEncoding()) << Qt::endl;
-        m_out << "  Alternative text: " << safe(barcode.alternativeText()) << Qt::endl;
+        m_out << InfoText::tr("Barcode") << ": " << enumName(barcode.format()) << Qt::endl;
+        m_out << "  " << InfoText::tr("Message") << ": " << safe(barcode.message()) << Qt::endl;
+        m_out << "  " << InfoText::tr("Encoding") << ": " << safe(barcode.messageEncoding())
+              << Qt::endl;
+        m_out << "  " << InfoText::tr("Alternative text") << ": " << safe(barcode.alternativeText())
+              << Qt::endl;
     }
 }
 
 void TextPrinter::printColors(const Pass &pass)
 {
-    m_out << "Background color: " << colorName(pass.backgroundColor()) << Qt::endl;
-    m_out << "Foreground color: " << colorName(pass.foregroundColor()) << Qt::endl;
-    m_out << "Label color: " << colorName(pass.labelColor()) << Qt::endl;
+    m_out << InfoText::tr("Background color") << ": " << colorName(pass.backgroundColor())
+          << Qt::endl;
+    m_out << InfoText::tr("Foreground color") << ": " << colorName(pass.foregroundColor())
+          << Qt::endl;
+    m_out << InfoText::tr("Label color") << ": " << colorName(pass.labelColor()) << Qt::endl;
     const QStringList schemes = pass.preferredStyleSchemes();
     if (!schemes.isEmpty())
-        m_out << "Preferred style schemes: " << safe(schemes.join(QLatin1String(", "))) << Qt::endl;
+        m_out << InfoText::tr("Preferred style schemes") << ": "
+              << safe(schemes.join(QLatin1String(", "))) << Qt::endl;
 }
 
 void TextPrinter::printLocations(const Pass &pass)
 {
     const QList<Location> locations = pass.locations();
     for (const Location &location : locations) {
-        m_out << "Location: " << number(location.latitude()) << ", " << number(location.longitude())
-              << Qt::endl;
+        m_out << InfoText::tr("Location") << ": " << number(location.latitude()) << ", "
+              << number(location.longitude()) << Qt::endl;
         if (!qIsNaN(location.altitude()))
-            m_out << "  Altitude: " << number(location.altitude()) << Qt::endl;
+            m_out << "  " << InfoText::tr("Altitude") << ": " << number(location.altitude())
+                  << Qt::endl;
         if (!location.relevantText().isEmpty())
-            m_out << "  Relevant text: " << safe(location.relevantText()) << Qt::endl;
+            m_out << "  " << InfoText::tr("Relevant text") << ": " << safe(location.relevantText())
+                  << Qt::endl;
     }
     if (!locations.isEmpty())
-        m_out << "Maximum distance: " << pass.maximumDistance() << Qt::endl;
+        m_out << InfoText::tr("Maximum distance") << ": " << pass.maximumDistance() << Qt::endl;
 }
 
 void TextPrinter::printSeats(const Pass &pass)
 {
     for (const Seat &seat : pass.seats()) {
-        m_out << "Seat:" << Qt::endl;
+        m_out << InfoText::tr("Seat") << ":" << Qt::endl;
         if (seat.hasSeatSection())
-            m_out << "  Section: " << safe(seat.seatSection()) << Qt::endl;
+            m_out << "  " << InfoText::tr("Section") << ": " << safe(seat.seatSection())
+                  << Qt::endl;
         if (seat.hasSeatRow())
-            m_out << "  Row: " << safe(seat.seatRow()) << Qt::endl;
+            m_out << "  " << InfoText::tr("Row") << ": " << safe(seat.seatRow()) << Qt::endl;
         if (seat.hasSeatNumber())
-            m_out << "  Number: " << safe(seat.seatNumber()) << Qt::endl;
+            m_out << "  " << InfoText::tr("Number") << ": " << safe(seat.seatNumber()) << Qt::endl;
         if (seat.hasSeatAisle())
-            m_out << "  Aisle: " << safe(seat.seatAisle()) << Qt::endl;
+            m_out << "  " << InfoText::tr("Aisle") << ": " << safe(seat.seatAisle()) << Qt::endl;
         if (seat.hasSeatLevel())
-            m_out << "  Level: " << safe(seat.seatLevel()) << Qt::endl;
+            m_out << "  " << InfoText::tr("Level") << ": " << safe(seat.seatLevel()) << Qt::endl;
     }
 }
 
@@ -198,12 +216,14 @@ void TextPrinter::printImages(const QList<ImageReport> &images)
     QStringList present;
     for (const ImageReport &report : images)
         present.append(report.picture);
-    m_out << "Images: " << (present.isEmpty() ? QStringLiteral("none") : present.join(u", "))
-          << Qt::endl;
+    m_out << InfoText::tr("Images") << ": "
+          << (present.isEmpty() ? InfoText::tr("none") : present.join(u", ")) << Qt::endl;
     for (const ImageReport &report : images) {
         if (!report.path.isEmpty())
-            m_out << "Wrote " << safe(report.path) << " (" << report.size.width() << "x"
-                  << report.size.height() << ", ratio " << report.ratio << ")" << Qt::endl;
+            m_out << InfoText::tr("Wrote %1 (%2x%3, ratio %4)")
+                         .arg(safe(report.path), QString::number(report.size.width()),
+                             QString::number(report.size.height()), QString::number(report.ratio))
+                  << Qt::endl;
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "terminal.h"
+#include "translators.h"
 #include "viewer.h"
 
 #include <QtCore/QCommandLineParser>
@@ -106,6 +107,7 @@ int main(int argc, char *argv[])
     TessaryViewer::prepareOffscreen();
     scaleForSize(requestedSize(argc, argv));
     QGuiApplication app(argc, argv);
+    TessaryInfo::installTranslators();
     QGuiApplication::setApplicationName(QStringLiteral("tessary-thumbnailer"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
 

@@ -5,6 +5,7 @@
 
 #include "fileupdate.h"
 #include "terminal.h"
+#include "translators.h"
 
 #include <Tessary/passupdater.h>
 #include <Tessary/version.h>
@@ -20,6 +21,7 @@
 
 using TessaryFiles::FileUpdate;
 using TessaryInfo::terminalSafe;
+using TessaryInfo::UpdateText;
 
 namespace {
 
@@ -49,7 +51,7 @@ struct Arguments
 int usageError(const QString &reason)
 {
     err() << "tessary-update: " << terminalSafe(reason) << Qt::endl;
-    err() << "Try 'tessary-update --help' for more information." << Qt::endl;
+    err() << UpdateText::tr("Try 'tessary-update --help' for more information.") << Qt::endl;
     return 2;
 }
 
@@ -57,24 +59,24 @@ int usageError(const QString &reason)
 int parseArguments(Arguments *arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(UpdateText::tr(
         "Updates Apple Wallet pass files from their issuers' web services, in place.\n\n"
         "Exit status: 0 when every file was updated, up to date or has no web service, 1 when "
         "at least one update failed, 2 for wrong usage."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption dryRun(
-        QStringLiteral("dry-run"), QStringLiteral("Ask the web services, but change no file."));
+        QStringLiteral("dry-run"), UpdateText::tr("Ask the web services, but change no file."));
     const QCommandLineOption backup(
-        QStringLiteral("backup"), QStringLiteral("Keep each replaced file as FILE~."));
+        QStringLiteral("backup"), UpdateText::tr("Keep each replaced file as FILE~."));
     const QCommandLineOption ca(QStringLiteral("ca"),
-        QStringLiteral("Trust the certificates in FILE (PEM) besides the system's."),
+        UpdateText::tr("Trust the certificates in FILE (PEM) besides the system's."),
         QStringLiteral("FILE"));
     const QCommandLineOption report(QStringLiteral("report-failures"),
-        QStringLiteral("Tell the issuer's web service about failed updates, as wallets do."));
+        UpdateText::tr("Tell the issuer's web service about failed updates, as wallets do."));
     parser.addOptions({dryRun, backup, ca, report});
     parser.addPositionalArgument(QStringLiteral("files"),
-        QStringLiteral("The .pkpass files to update."), QStringLiteral("FILE..."));
+        UpdateText::tr("The .pkpass files to update."), QStringLiteral("FILE..."));
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
@@ -87,14 +89,14 @@ int parseArguments(Arguments *arguments)
     }
     arguments->files = parser.positionalArguments();
     if (arguments->files.isEmpty())
-        return usageError(QStringLiteral("no pass file given"));
+        return usageError(UpdateText::tr("no pass file given"));
     arguments->options.dryRun = parser.isSet(dryRun);
     arguments->options.backup = parser.isSet(backup);
     arguments->reportFailures = parser.isSet(report);
     for (const QString &fileName : parser.values(ca)) {
         const QList<QSslCertificate> certificates = QSslCertificate::fromPath(fileName);
         if (certificates.isEmpty())
-            return usageError(QStringLiteral("no certificate in ") + fileName);
+            return usageError(UpdateText::tr("no certificate in ") + fileName);
         arguments->certificates += certificates;
     }
     return -1;
@@ -106,16 +108,16 @@ QString outcomeLine(const FileUpdate &update, bool dryRun)
     switch (update.outcome()) {
     case FileUpdate::Updated: {
         QString line
-            = name + (dryRun ? QStringLiteral(": would be updated") : QStringLiteral(": updated"));
+            = name + (dryRun ? UpdateText::tr(": would be updated") : UpdateText::tr(": updated"));
         if (!update.changeMessages().isEmpty())
             line += QStringLiteral(": ")
                 + terminalSafe(update.changeMessages().join(QStringLiteral("; ")));
         return line;
     }
     case FileUpdate::UpToDate:
-        return name + QStringLiteral(": up to date");
+        return name + UpdateText::tr(": up to date");
     case FileUpdate::Skipped:
-        return name + QStringLiteral(": skipped: ") + terminalSafe(update.message());
+        return name + UpdateText::tr(": skipped: ") + terminalSafe(update.message());
     case FileUpdate::Running:
     case FileUpdate::Failed:
         break;
@@ -193,6 +195,7 @@ private:
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    TessaryInfo::installTranslators();
     QCoreApplication::setApplicationName(QStringLiteral("tessary-update"));
     QCoreApplication::setApplicationVersion(QLatin1String(TESSARY_VERSION_STRING));
     TessaryInfo::hideRoutineWarnings();

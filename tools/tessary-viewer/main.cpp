@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "terminal.h"
+#include "translators.h"
 #include "viewer.h"
 #include "walletfolder.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     if (screenshot)
         TessaryViewer::prepareOffscreen();
     QGuiApplication app(argc, argv);
+    TessaryInfo::installTranslators();
     QGuiApplication::setApplicationName(QStringLiteral("tessary-viewer"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));

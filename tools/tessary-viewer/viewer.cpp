@@ -27,11 +27,6 @@ Q_IMPORT_QML_PLUGIN(TessaryViewerPlugin)
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TessaryViewer", text);
-}
-
 // Pass texts may be rich text: an <img> with a web address must not make the viewer fetch it
 // (a tracking pixel). Only local and resource files are read.
 class OfflineNetworkAccessManager : public QNetworkAccessManager

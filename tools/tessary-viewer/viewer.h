@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -23,6 +24,8 @@ class WalletFolder;
 // The viewer's window, shared by tessary-viewer, tessary-thumbnailer and the tests.
 class TessaryViewer
 {
+    Q_DECLARE_TR_FUNCTIONS(TessaryViewer)
+
 public:
     struct Options
     {

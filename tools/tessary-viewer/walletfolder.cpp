@@ -24,11 +24,6 @@ namespace {
 // As much as the QML module reads of one file.
 constexpr qint64 maximumFileSize = 256 * 1024 * 1024;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WalletFolder", text);
-}
-
 struct Content
 {
     bool readable = false;
@@ -63,7 +58,8 @@ Content readContent(const QString &path)
         return content;
     }
     if (file.size() > maximumFileSize) {
-        content.error = tr("The file is larger than %1 MiB.").arg(maximumFileSize / (1024 * 1024));
+        content.error = WalletFolder::tr("The file is larger than %1 MiB.")
+                            .arg(maximumFileSize / (1024 * 1024));
         return content;
     }
     content.bytes = file.readAll();
@@ -115,7 +111,7 @@ QString candidateName(const QString &source, bool bundle, int attempt)
     while (base.startsWith(QLatin1Char('.')))
         base.remove(0, 1);
     if (base.isEmpty())
-        base = tr("pass");
+        base = WalletFolder::tr("pass");
     if (attempt > 1)
         base += QStringLiteral(" (%1)").arg(attempt);
     return base + suffix;

@@ -48,7 +48,7 @@ void FileUpdate::start()
     }
     if (file.size() > maximumFileSize) {
         QMetaObject::invokeMethod(
-            this, [this] { finish(Failed, QStringLiteral("The file is too large for a pass")); },
+            this, [this] { finish(Failed, tr("The file is too large for a pass")); },
             Qt::QueuedConnection);
         return;
     }
@@ -95,11 +95,11 @@ bool FileUpdate::write(const QByteArray &package)
     if (m_options.backup
         && !replaceFile(
             backupName(m_fileName), m_oldPackage, &error, QFile::permissions(m_fileName))) {
-        finish(Failed, QStringLiteral("Cannot keep a backup: ") + error);
+        finish(Failed, tr("Cannot keep a backup: ") + error);
         return false;
     }
     if (!replaceFile(m_fileName, package, &error)) {
-        finish(Failed, QStringLiteral("Cannot write the new pass: ") + error);
+        finish(Failed, tr("Cannot write the new pass: ") + error);
         return false;
     }
     return true;

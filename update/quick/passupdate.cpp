@@ -96,7 +96,7 @@ void PassUpdate::start()
     if (m_status == Running)
         return;
     if (!m_source.isLocalFile()) {
-        setStatus(Error, QStringLiteral("The source is not a local file"), QStringList());
+        setStatus(Error, tr("The source is not a local file"), QStringList());
         Q_EMIT finished();
         return;
     }
