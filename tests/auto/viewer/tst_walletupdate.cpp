@@ -209,7 +209,7 @@ void tst_WalletUpdate::updatesShownPass()
     QVERIFY(QMetaObject::invokeMethod(action, "updateCurrent"));
     QTRY_COMPARE(notices(window).size(), 1);
     const Notice notice = notices(window).first();
-    QCOMPARE(notice.title, QStringLiteral("Boarding pass"));
+    QCOMPARE(notice.title, QStringLiteral("Example Air · Boarding pass"));
     QVERIFY2(notice.body.startsWith(noticeBody), qPrintable(notice.body));
     QCOMPARE(notice.error, error);
     QVERIFY(!notice.body.contains(token));
@@ -290,6 +290,7 @@ void tst_WalletUpdate::updatesWholeWallet()
         [](const Notice &a, const Notice &b) { return a.body < b.body; });
     QCOMPARE(shown.at(0).body, QStringLiteral("1 pass is up to date."));
     QVERIFY(!shown.at(0).error);
+    QCOMPARE(shown.at(0).title, QStringLiteral("Wallet"));
     QCOMPARE(shown.at(1).body, QStringLiteral("Gate changed to D4"));
     QVERIFY(!shown.at(1).error);
     QCOMPARE(shown.at(2).body, QStringLiteral("The web service answered HTTP 500"));

@@ -22,8 +22,10 @@ Row {
     property bool updatingAll: false
     property int upToDate: 0
 
+    // As the wallet's list names the pass: several may share a description.
     function titleOf(pass, fileName) {
-        return pass.description || pass.organizationName || fileName
+        const parts = [pass.organizationName, pass.description].filter(part => part)
+        return parts.length > 0 ? parts.join(" · ") : fileName
     }
 
     function updateCurrent() {
