@@ -76,6 +76,13 @@ Row {
     visible: updates !== null
     spacing: 10
 
+    // F5 or Ctrl+R, as browsers and file managers reload.
+    Shortcut {
+        sequences: [StandardKey.Refresh]
+        enabled: action.updates !== null
+        onActivated: action.updateCurrent()
+    }
+
     Connections {
         target: action.updates
         function onFileFinished(result) { action.show(result) }
