@@ -9,6 +9,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -113,6 +114,8 @@ void tst_WalletUpdate::initTestCase()
 
 void tst_WalletUpdate::init()
 {
+    // A script error in the window's QML, such as a binding on a row that went away.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("\\.qml:\\d+")));
     m_service->clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -203,6 +206,9 @@ void tst_WalletUpdate::updatesShownPass()
     QObject *action = window->findChild<QObject *>(QStringLiteral("updateAction"));
     QVERIFY(action);
     QTRY_VERIFY(action->property("canUpdateCurrent").toBool());
+    QObject *button = window->findChild<QObject *>(QStringLiteral("updateButton"));
+    QVERIFY(button);
+    QVERIFY(button->property("enabled").toBool());
     QCOMPARE(listedGate(window, QStringLiteral("flight.pkpass")), QStringLiteral("A1"));
     QVERIFY(notices(window).isEmpty());
 
