@@ -91,6 +91,24 @@ void WalletUpdate::cancel()
     Q_EMIT runningChanged();
 }
 
+void WalletUpdate::dropMissing()
+{
+    if (!isRunning())
+        return;
+    const auto missing = [](const QString &file) { return !QFileInfo::exists(file); };
+    m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(),
+                        [&](const Request &request) { return missing(request.file); }),
+        m_waiting.end());
+    m_running.erase(std::remove_if(m_running.begin(), m_running.end(),
+                        [&](const Active &active) { return missing(active.request.file); }),
+        m_running.end());
+    startWaiting();
+    if (!isRunning()) {
+        Q_EMIT runningChanged();
+        Q_EMIT finished();
+    }
+}
+
 void WalletUpdate::startWaiting()
 {
     while (!m_waiting.empty() && m_running.size() < requestsInFlight) {

@@ -43,6 +43,9 @@ public:
     Q_INVOKABLE void update(const QVariantList &requests);
     // Abandons the updates under way and those waiting; their files stay as they are.
     Q_INVOKABLE void cancel();
+    // Abandons the updates of files that are gone, such as to the trash, so that an answer
+    // arriving late does not bring them back.
+    Q_INVOKABLE void dropMissing();
 
 Q_SIGNALS:
     void runningChanged();

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void updatesShownPass_data();
     void updatesShownPass();
     void updatesWholeWallet();
+    void trashedWhileUpdating();
     void offersNoUpdateWithoutWebService_data();
     void offersNoUpdateWithoutWebService();
     void caOption_data();
@@ -315,6 +316,41 @@ void tst_WalletUpdate::updatesWholeWallet()
     QVERIFY(first);
     QVERIFY(QMetaObject::invokeMethod(first, "dismissed"));
     QTRY_COMPARE(notices(window).size(), 2);
+}
+
+// A pass moved to the trash while its web service is still answering is not written back.
+void tst_WalletUpdate::trashedWhileUpdating()
+{
+    QVERIFY(qputenv(
+        "XDG_DATA_HOME", QFile::encodeName(QDir(m_dir->path()).filePath(QStringLiteral("data")))));
+    const QUrl webService = m_service->url(QStringLiteral("/service"));
+    TestResponse hang;
+    hang.hang = true;
+    m_service->setResponse(updatePath(QStringLiteral("T")), hang);
+    const QString fileName = walletFile(QStringLiteral("trashed.pkpass"));
+    const QByteArray bytes
+        = unsignedPackage(passJson(webService, QStringLiteral("T"), QStringLiteral("A1")));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    const std::unique_ptr<TessaryViewer> viewer = openWallet();
+    QVERIFY(viewer);
+    QQuickWindow *window = viewer->window();
+    QObject *action = window->findChild<QObject *>(QStringLiteral("updateAction"));
+    QVERIFY(action);
+    QTRY_VERIFY(action->property("canUpdateCurrent").toBool());
+    QVERIFY(QMetaObject::invokeMethod(action, "updateCurrent"));
+    QTRY_COMPARE(m_service->requests.size(), 1);
+    auto *updates = window->property("updates").value<QObject *>();
+    QVERIFY(updates);
+    QVERIFY(updates->property("running").toBool());
+
+    QVERIFY(QMetaObject::invokeMethod(window, "removeCurrent"));
+    QTRY_VERIFY(!updates->property("running").toBool());
+    QVERIFY(!QFileInfo::exists(fileName));
+    QVERIFY(notices(window).isEmpty());
 }
 
 void tst_WalletUpdate::offersNoUpdateWithoutWebService_data()

@@ -83,6 +83,15 @@ Row {
         onActivated: action.updateCurrent()
     }
 
+    // A pass trashed while its update is under way stays in the trash.
+    Connections {
+        target: action.listModel
+        function onCountChanged() {
+            if (action.updates)
+                action.updates.dropMissing()
+        }
+    }
+
     Connections {
         target: action.updates
         function onFileFinished(result) { action.show(result) }
