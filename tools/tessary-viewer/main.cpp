@@ -11,6 +11,7 @@
 #include <QtCore/QTextStream>
 #include <QtCore/QUrl>
 #include <QtGui/QGuiApplication>
+#include <QtNetwork/QSslCertificate>
 
 #include <cstdio>
 
@@ -59,6 +60,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption importOption(QStringLiteral("import"),
         QGuiApplication::translate("main", "Copy the files into the wallet folder and show it."));
     parser.addOptions({screenshotOption, backOption, memberOption, importOption});
+    const QCommandLineOption caOption(QStringLiteral("ca"),
+        QGuiApplication::translate("main",
+            "Trust the certificates in <file> (PEM) besides the system's when updating passes."),
+        QStringLiteral("file"));
+    parser.addOption(caOption);
     parser.addPositionalArgument(QStringLiteral("file"),
         QGuiApplication::translate("main",
             "A .pkpass or .pkpasses file, or a folder of them to show as a wallet; without "
@@ -82,6 +88,12 @@ int main(int argc, char *argv[])
         files.append(QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile));
 
     TessaryViewer::Options options;
+    for (const QString &file : parser.values(caOption)) {
+        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(file);
+        if (certificates.isEmpty())
+            return fail(QGuiApplication::translate("main", "no certificate in %1").arg(file), 2);
+        options.caCertificates += certificates;
+    }
     if (importing || arguments.isEmpty()) {
         options.folder = WalletFolder::defaultPath();
         options.imports = files;

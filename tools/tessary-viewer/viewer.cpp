@@ -4,6 +4,7 @@
 
 #include "terminal.h"
 #include "walletfolder.h"
+#include "walletupdate.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
@@ -169,12 +170,15 @@ bool TessaryViewer::waitUntil(
 QString TessaryViewer::createWallet()
 {
     m_wallet = std::make_unique<WalletFolder>(m_options.folder);
+    m_updates = std::make_unique<WalletUpdate>();
+    m_updates->addCaCertificates(m_options.caCertificates);
     QVariantList imports;
     for (const QUrl &file : m_options.imports)
         imports.append(file);
     m_engine->setInitialProperties({
         {QStringLiteral("folder"), m_wallet->url()},
         {QStringLiteral("wallet"), QVariant::fromValue<QObject *>(m_wallet.get())},
+        {QStringLiteral("updates"), QVariant::fromValue<QObject *>(m_updates.get())},
         {QStringLiteral("imports"), imports},
         {QStringLiteral("screenshot"), m_options.screenshot},
         {QStringLiteral("showBack"), m_options.back},

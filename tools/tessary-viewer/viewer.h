@@ -9,6 +9,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
+#include <QtNetwork/QSslCertificate>
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@ class QQmlApplicationEngine;
 class QQmlNetworkAccessManagerFactory;
 class QQuickWindow;
 class WalletFolder;
+class WalletUpdate;
 
 // The viewer's window, shared by tessary-viewer, tessary-thumbnailer and the tests.
 class TessaryViewer
@@ -40,6 +42,8 @@ public:
         // Set for a wallet: the folder listed instead of files, and files to copy into it.
         QString folder;
         QList<QUrl> imports;
+        // Trusted besides the system's authorities when the wallet updates its passes.
+        QList<QSslCertificate> caCertificates;
     };
 
     explicit TessaryViewer(const Options &options);
@@ -72,6 +76,7 @@ private:
     Options m_options;
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;
     std::unique_ptr<WalletFolder> m_wallet;
+    std::unique_ptr<WalletUpdate> m_updates;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     QString m_error;

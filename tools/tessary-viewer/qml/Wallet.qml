@@ -12,6 +12,8 @@ Window {
 
     required property url folder
     required property QtObject wallet
+    // Fetches passes again from their web services; see UpdateAction.
+    property QtObject updates: null
     property var imports: []
     property bool screenshot: false
     property bool showBack: false
@@ -249,6 +251,13 @@ Window {
                 calendarDialog.selectedFile = root.wallet.calendarFileName(root.current.pass)
                 calendarDialog.open()
             }
+        }
+        UpdateAction {
+            objectName: "updateAction"
+            updates: root.updates
+            listModel: passes
+            current: root.current
+            animated: !root.screenshot
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter
