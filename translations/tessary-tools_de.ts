@@ -442,6 +442,52 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
     </message>
 </context>
 <context>
+    <name>UpdateAction</name>
+    <message>
+        <source>Wallet</source>
+        <translation>Wallet</translation>
+    </message>
+    <message>
+        <source>No pass in the wallet has a web service to update from.</source>
+        <translation>Kein Pass im Wallet hat einen Webdienst, von dem er aktualisiert werden kann.</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Aktualisiert</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>1 pass is up to date.</source>
+        <translation>1 Pass ist aktuell.</translation>
+    </message>
+    <message>
+        <source>%1 passes are up to date.</source>
+        <translation>%1 Pässe sind aktuell.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ask the issuer for a newer version of this pass</source>
+        <translation>Beim Aussteller nach einer neueren Fassung dieses Passes fragen</translation>
+    </message>
+    <message>
+        <source>Update All</source>
+        <translation>Alle aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Wallet</name>
     <message>
         <source>%1 is in the trash.</source>
@@ -608,6 +654,14 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
     <message>
         <source>--import needs the files to add</source>
         <translation>--import braucht die hinzuzufügenden Dateien</translation>
+    </message>
+    <message>
+        <source>Trust the certificates in &lt;file&gt; (PEM) besides the system&apos;s when updating passes.</source>
+        <translation>Beim Aktualisieren von Pässen außer denen des Systems auch den Zertifikaten in &lt;file&gt; (PEM) vertrauen.</translation>
+    </message>
+    <message>
+        <source>no certificate in %1</source>
+        <translation>kein Zertifikat in %1</translation>
     </message>
 </context>
 </TS>
