@@ -75,7 +75,8 @@ int preferredScale(qreal points, qreal ratio, int modules)
 
     The first barcode of Pass::barcodes() that can be drawn, else the pass's older single
     \c barcode when that can be drawn, else the first barcode, whose placeholder tells why it
-    cannot. Null by default; setting \l barcode afterwards draws that barcode instead.
+    cannot. Null by default; setting \l barcode afterwards draws that barcode instead. Becomes
+    null when the pass is destroyed; the barcode chosen stays drawn.
 */
 
 /*!
