@@ -53,13 +53,20 @@ QImage boxBlurTransposed(const QImage &source, int radius)
 // A blurred picture shows no detail a smaller one lacks; a large one is blurred at this size.
 constexpr int maximumBlurSide = 1024;
 
-// The picture made smaller by a whole factor, each pixel the mean of its block. Written out
-// rather than left to QImage::scaled(), whose threads never start when memory is short, so
-// that it waits for them forever.
-QImage shrunk(const QImage &source, int factor)
+bool isDirectlyReadable(const QImage &image)
 {
-    const int width = source.width();
-    const int height = source.height();
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+        || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The part of a picture in a 32-bit format made smaller by a whole factor, each pixel the mean
+// of its block, without copying the part first. Written out rather than left to
+// QImage::scaled(), whose threads never start when memory is short, so that it waits for them
+// forever.
+QImage shrunk(const QImage &source, const QRect &part, int factor)
+{
+    const int width = part.width();
+    const int height = part.height();
     QImage target((width + factor - 1) / factor, (height + factor - 1) / factor,
         QImage::Format_ARGB32_Premultiplied);
     if (target.isNull())
@@ -71,9 +78,10 @@ QImage shrunk(const QImage &source, int factor)
         std::fill(sums.begin(), sums.end(), 0);
         const int rows = std::min(factor, height - ty * factor);
         for (int y = ty * factor; y < ty * factor + rows; ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+            const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(part.y() + y));
             if (!line)
                 return {};
+            line += part.x();
             for (int x = 0; x < width; ++x) {
                 QRgb pixel = line[x];
                 if (opaque)
@@ -110,10 +118,9 @@ QImage blurred(const QImage &image, qreal radiusInPoints)
     const int factor
         = (std::max(image.width(), image.height()) + maximumBlurSide - 1) / maximumBlurSide;
     if (factor > 1) {
-        const bool direct = image.format() == QImage::Format_RGB32
-            || image.format() == QImage::Format_ARGB32
-            || image.format() == QImage::Format_ARGB32_Premultiplied;
-        result = shrunk(direct ? image : image.convertToFormat(QImage::Format_ARGB32), factor);
+        const QImage readable
+            = isDirectlyReadable(image) ? image : image.convertToFormat(QImage::Format_ARGB32);
+        result = shrunk(readable, readable.rect(), factor);
         if (result.isNull())
             return image;
         ratio /= factor;
@@ -398,8 +405,10 @@ void PassImage::paint(QPainter *painter)
     const QRect part = sourceRect(target, visible, m_image).toAlignedRect() & m_image.rect();
     if (pixels.isEmpty() || part.isEmpty())
         return;
-    QImage scaled
-        = m_image.copy(part).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int factor = std::min(part.width() / pixels.width(), part.height() / pixels.height());
+    const QImage piece = factor >= 2 && isDirectlyReadable(m_image) ? shrunk(m_image, part, factor)
+                                                                    : m_image.copy(part);
+    QImage scaled = piece.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull())
         return;
     scaled.setDevicePixelRatio(ratio);
