@@ -25,6 +25,8 @@ Rectangle {
             Text {
                 required property var modelData
                 text: modelData.label + ": " + FieldFormatter.displayValue(modelData)
+                // Pass text is untrusted: never let Qt read it as markup.
+                textFormat: Text.PlainText
                 color: loader.pass.foregroundColor
             }
         }
@@ -37,5 +39,6 @@ Rectangle {
         anchors.centerIn: parent
         visible: loader.status === PassLoader.Error
         text: loader.errorString
+        textFormat: Text.PlainText
     }
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Tessary {
 
@@ -52,20 +53,79 @@ QImage boxBlurTransposed(const QImage &source, int radius)
 // A blurred picture shows no detail a smaller one lacks; a large one is blurred at this size.
 constexpr int maximumBlurSide = 1024;
 
+bool isDirectlyReadable(const QImage &image)
+{
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+        || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The part of a picture in a 32-bit format made smaller by a whole factor, each pixel the mean
+// of its block, without copying the part first. Written out rather than left to
+// QImage::scaled(), whose threads never start when memory is short, so that it waits for them
+// forever.
+QImage shrunk(const QImage &source, const QRect &part, int factor)
+{
+    const int width = part.width();
+    const int height = part.height();
+    QImage target((width + factor - 1) / factor, (height + factor - 1) / factor,
+        QImage::Format_ARGB32_Premultiplied);
+    if (target.isNull())
+        return {};
+    const bool opaque = source.format() == QImage::Format_RGB32;
+    const bool premultiplied = source.format() == QImage::Format_ARGB32_Premultiplied;
+    std::vector<quint32> sums(4 * std::size_t(target.width()));
+    for (int ty = 0; ty < target.height(); ++ty) {
+        std::fill(sums.begin(), sums.end(), 0);
+        const int rows = std::min(factor, height - ty * factor);
+        for (int y = ty * factor; y < ty * factor + rows; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(part.y() + y));
+            if (!line)
+                return {};
+            line += part.x();
+            for (int x = 0; x < width; ++x) {
+                QRgb pixel = line[x];
+                if (opaque)
+                    pixel |= 0xff000000;
+                else if (!premultiplied)
+                    pixel = qPremultiply(pixel);
+                quint32 *sum = &sums[4 * std::size_t(x / factor)];
+                sum[0] += qRed(pixel);
+                sum[1] += qGreen(pixel);
+                sum[2] += qBlue(pixel);
+                sum[3] += qAlpha(pixel);
+            }
+        }
+        auto *out = reinterpret_cast<QRgb *>(target.scanLine(ty));
+        if (!out)
+            return {};
+        for (int tx = 0; tx < target.width(); ++tx) {
+            const quint32 count = quint32(rows * std::min(factor, width - tx * factor));
+            const quint32 *sum = &sums[4 * std::size_t(tx)];
+            out[tx] = qRgba(
+                int(sum[0] / count), int(sum[1] / count), int(sum[2] / count), int(sum[3] / count));
+        }
+    }
+    return target;
+}
+
 // The picture blurred, or as it is when memory for the blur runs out.
 QImage blurred(const QImage &image, qreal radiusInPoints)
 {
     if (radiusInPoints <= 0 || image.isNull())
         return image;
-    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage result = image;
     qreal ratio = image.devicePixelRatio();
-    if (result.width() > maximumBlurSide || result.height() > maximumBlurSide) {
-        const int width = result.width();
-        result = result.scaled(
-            maximumBlurSide, maximumBlurSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const int factor
+        = (std::max(image.width(), image.height()) + maximumBlurSide - 1) / maximumBlurSide;
+    if (factor > 1) {
+        const QImage readable
+            = isDirectlyReadable(image) ? image : image.convertToFormat(QImage::Format_ARGB32);
+        result = shrunk(readable, readable.rect(), factor);
         if (result.isNull())
             return image;
-        ratio *= qreal(result.width()) / width;
+        ratio /= factor;
+    } else {
+        result = result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     // Three box passes come close to a Gaussian.
     const int boxRadius = std::max(1, int(std::lround(radiusInPoints * ratio)) / 3);
@@ -306,11 +366,11 @@ void PassImage::reload()
     QImage image;
     if (m_pass && !m_name.isEmpty())
         image = m_pass->image(m_name, m_ratio);
+    const QSizeF points = image.isNull() ? QSizeF() : image.deviceIndependentSize();
     if (!image.isNull() && m_blurRadius > 0)
         image = blurred(image, m_blurRadius);
     m_image = image;
-    const qreal ratio = m_image.isNull() ? 1.0 : m_image.devicePixelRatio();
-    setImplicitSize(m_image.width() / ratio, m_image.height() / ratio);
+    setImplicitSize(points.width(), points.height());
     Q_EMIT imageChanged();
     update();
 }
@@ -345,8 +405,10 @@ void PassImage::paint(QPainter *painter)
     const QRect part = sourceRect(target, visible, m_image).toAlignedRect() & m_image.rect();
     if (pixels.isEmpty() || part.isEmpty())
         return;
-    QImage scaled
-        = m_image.copy(part).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int factor = std::min(part.width() / pixels.width(), part.height() / pixels.height());
+    const QImage piece = factor >= 2 && isDirectlyReadable(m_image) ? shrunk(m_image, part, factor)
+                                                                    : m_image.copy(part);
+    QImage scaled = piece.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull())
         return;
     scaled.setDevicePixelRatio(ratio);

@@ -21,6 +21,8 @@ namespace {
 // Longer "tags" are text: it keeps the search for a tag's end short on hostile input.
 constexpr qsizetype maximumTagLength = 1024;
 constexpr qsizetype maximumEntityLength = 12;
+// Encoded, as it is handed on; longer links are refused.
+constexpr qsizetype maximumLinkLength = 2048;
 // Candidates the phone matcher may reject in a row before it gives up.
 constexpr int maximumPhoneTries = 64;
 
@@ -51,29 +53,50 @@ void appendEscaped(QString &out, QChar c)
     }
 }
 
-// Plain text as rich text: line breaks and runs of spaces stay as they are.
-void appendText(QString &out, QStringView text)
+// Plain text as rich text: line breaks and runs of spaces stay as they are. It carries the
+// character before across the pieces of one text.
+class TextWriter
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            continue;
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            out += QLatin1String("<br>");
-        else if (c == u' ' && (i == 0 || text.at(i - 1) == u' ' || text.at(i - 1) == u'\n'))
-            out += QLatin1String("&nbsp;");
-        else
-            appendEscaped(out, c);
+public:
+    void text(QStringView text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                continue;
+            if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator
+                || c == QChar::ParagraphSeparator) {
+                lineBreak();
+                continue;
+            }
+            if (c == u' ' && m_last == u' ')
+                m_out += QLatin1String("&nbsp;");
+            else
+                appendEscaped(m_out, c);
+            m_last = c;
+        }
     }
-}
+    void lineBreak()
+    {
+        m_out += QLatin1String("<br>");
+        m_last = u' ';
+    }
+    void markup(QLatin1String markup) { m_out += markup; }
+    void linkStart(const QString &href)
+    {
+        m_out += QLatin1String("<a href=\"");
+        for (const QChar c : href)
+            appendEscaped(m_out, c);
+        m_out += QLatin1String("\">");
+    }
+    QString result() const { return m_out; }
+    void reserve(qsizetype size) { m_out.reserve(size); }
 
-void appendLinkStart(QString &out, const QString &href)
-{
-    out += QLatin1String("<a href=\"");
-    for (const QChar c : href)
-        appendEscaped(out, c);
-    out += QLatin1String("\">");
-}
+private:
+    QString m_out;
+    // A space at the start of a line is kept too.
+    QChar m_last = u' ';
+};
 
 bool overlaps(const Link &link, const std::vector<Link> &links)
 {
@@ -345,25 +368,25 @@ QString richTextFromPlain(QStringView text, const QLocale &locale)
     std::sort(
         links.begin(), links.end(), [](const Link &a, const Link &b) { return a.start < b.start; });
 
-    QString out;
+    TextWriter out;
     out.reserve(input.size() + input.size() / 8);
     qsizetype done = 0;
     for (const Link &link : links) {
-        appendText(out, QStringView(input).mid(done, link.start - done));
-        appendLinkStart(out, link.href);
-        appendText(out, QStringView(input).mid(link.start, link.end - link.start));
-        out += QLatin1String("</a>");
+        out.text(QStringView(input).mid(done, link.start - done));
+        out.linkStart(link.href);
+        out.text(QStringView(input).mid(link.start, link.end - link.start));
+        out.markup(QLatin1String("</a>"));
         done = link.end;
     }
-    appendText(out, QStringView(input).mid(done));
-    return out;
+    out.text(QStringView(input).mid(done));
+    return out.result();
 }
 
 QString richTextFromMarkup(QStringView markup)
 {
     const QString input = bounded(markup);
     const QStringView text(input);
-    QString out;
+    TextWriter out;
     out.reserve(text.size());
     bool inLink = false;
     int links = 0;
@@ -372,20 +395,20 @@ QString richTextFromMarkup(QStringView markup)
         if (c == u'<') {
             const Tag tag = tagAt(text, i);
             if (tag.length == 0) {
-                appendEscaped(out, c);
+                out.text(text.mid(i, 1));
                 continue;
             }
             i += tag.length - 1;
             if (tag.name == QLatin1String("br")) {
-                out += QLatin1String("<br>");
+                out.lineBreak();
             } else if (tag.name == QLatin1String("a")) {
                 // Links do not nest: a new one ends the one before.
                 if (inLink)
-                    out += QLatin1String("</a>");
+                    out.markup(QLatin1String("</a>"));
                 inLink = false;
                 const QString href = tag.closing ? QString() : safeLink(tag.href);
                 if (!href.isEmpty() && links < maximumLinks) {
-                    appendLinkStart(out, href);
+                    out.linkStart(href);
                     inLink = true;
                     ++links;
                 }
@@ -396,22 +419,22 @@ QString richTextFromMarkup(QStringView markup)
             qsizetype length = 0;
             const QString decoded = entityAt(text, i, &length);
             if (!decoded.isEmpty()) {
-                appendText(out, decoded);
+                out.text(decoded);
                 i += length - 1;
                 continue;
             }
         }
-        appendText(out, text.mid(i, 1));
+        out.text(text.mid(i, 1));
     }
     if (inLink)
-        out += QLatin1String("</a>");
-    return out;
+        out.markup(QLatin1String("</a>"));
+    return out.result();
 }
 
 QString safeLink(QStringView link)
 {
     const QString trimmed = link.trimmed().toString();
-    if (trimmed.isEmpty() || trimmed.size() > maximumTagLength)
+    if (trimmed.isEmpty() || trimmed.size() > maximumLinkLength)
         return {};
     for (const QChar c : trimmed) {
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
@@ -448,7 +471,8 @@ QString safeLink(QStringView link)
     } else {
         return {};
     }
-    return url.toString(QUrl::FullyEncoded);
+    const QString encoded = url.toString(QUrl::FullyEncoded);
+    return encoded.size() <= maximumLinkLength ? encoded : QString();
 }
 
 } // namespace Tessary::PassMarkup

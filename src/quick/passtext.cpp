@@ -97,6 +97,23 @@ QString PassText::plainText(const QString &text) const
 }
 
 /*!
+    Returns the first maximumFields of \a fields, a list of fields or a JavaScript array.
+
+    Pass one group's property to it once, as in \c {PassText.firstFields(pass.backFields)}:
+    taking a slice of the property itself reads the whole group again for every field.
+*/
+QVariant PassText::firstFields(const QVariant &fields) const
+{
+    if (fields.metaType() == QMetaType::fromType<QList<Field>>())
+        return QVariant::fromValue(
+            fields.value<QList<Field>>().mid(0, PassMarkup::maximumFieldsPerGroup));
+    QVariantList list = fields.toList();
+    if (list.size() > PassMarkup::maximumFieldsPerGroup)
+        list.resize(PassMarkup::maximumFieldsPerGroup);
+    return list;
+}
+
+/*!
     Returns the value of back field \a index of \a pass as rich text. A plain \c value keeps
     every character and its line breaks, with web addresses (also those starting with
     "www."), e-mail addresses and phone numbers of the default locale's territory made links.

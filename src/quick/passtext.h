@@ -8,6 +8,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 #include <QtQml/qqml.h>
 
 namespace Tessary {
@@ -28,6 +29,7 @@ public:
     int maximumLength() const;
 
     Q_INVOKABLE QString plainText(const QString &text) const;
+    Q_INVOKABLE QVariant firstFields(const QVariant &fields) const;
     Q_INVOKABLE QString backText(Tessary::Pass *pass, int index) const;
     Q_INVOKABLE QString safeLink(const QString &link) const;
     Q_INVOKABLE bool openLink(const QString &link) const;

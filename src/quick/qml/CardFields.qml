@@ -63,12 +63,13 @@ QtObject {
         return result
     }
 
+    // One read of the group, bounded: indexing the property itself would read it again each time.
     function groupFields(group) {
         switch (group) {
-        case "headerFields": return pass.headerFields
-        case "primaryFields": return pass.primaryFields
-        case "secondaryFields": return pass.secondaryFields
-        case "auxiliaryFields": return pass.auxiliaryFields
+        case "headerFields": return PassText.firstFields(pass.headerFields)
+        case "primaryFields": return PassText.firstFields(pass.primaryFields)
+        case "secondaryFields": return PassText.firstFields(pass.secondaryFields)
+        case "auxiliaryFields": return PassText.firstFields(pass.auxiliaryFields)
         }
         return []
     }

@@ -62,7 +62,7 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
             Repeater {
-                model: root.pass ? root.pass.backFields.slice(0, PassText.maximumFields) : []
+                model: root.pass ? PassText.firstFields(root.pass.backFields) : []
                 delegate: Column {
                     required property var modelData
                     required property int index

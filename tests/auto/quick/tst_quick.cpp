@@ -78,7 +78,12 @@ private Q_SLOTS:
     void refusesHugeFiles();
     void keepsReachablePassesAlive();
     void dropsStaleAsynchronousLoads();
+    void readsAtMostMaximumCount_data();
+    void readsAtMostMaximumCount();
+    void passTextForQml();
     void passImageAtWindowRatio();
+    void passImageCropsWithRadius_data();
+    void passImageCropsWithRadius();
     void barcodeScans_data();
     void barcodeScans();
     void barcodePlaceholder_data();
@@ -435,6 +440,90 @@ void tst_Quick::dropsStaleAsynchronousLoads()
     QCoreApplication::processEvents();
 }
 
+void tst_Quick::readsAtMostMaximumCount_data()
+{
+    QTest::addColumn<int>("maximumCount");
+    QTest::addColumn<bool>("asynchronous");
+    QTest::addColumn<QStringList>("descriptions");
+
+    const QStringList all {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    QTest::newRow("all") << -1 << false << all;
+    QTest::newRow("one") << 1 << false << all.mid(0, 1);
+    QTest::newRow("one, asynchronous") << 1 << true << all.mid(0, 1);
+    QTest::newRow("two") << 2 << false << all.mid(0, 2);
+    QTest::newRow("more than there are") << 7 << false << all;
+}
+
+// An unreadable member does not count: the first pass that loads is the first shown.
+void tst_Quick::readsAtMostMaximumCount()
+{
+    QFETCH(int, maximumCount);
+    QFETCH(bool, asynchronous);
+    QFETCH(QStringList, descriptions);
+
+    ZipWriter zip;
+    zip.addFile(QStringLiteral("0.pkpass"), QByteArray("not a pass"));
+    for (const char *description : {"A", "B", "C"})
+        zip.addFile(QLatin1String(description) + QLatin1String(".pkpass"),
+            passPackage(passJson(QLatin1String(description))));
+    const QString name = writeFile(QStringLiteral("counted.pkpasses"), zip.data());
+    const std::unique_ptr<QObject> loader = create(
+        QByteArray("import Tessary\nPassLoader { maximumCount: ") + QByteArray::number(maximumCount)
+        + QByteArray("; asynchronous: ") + (asynchronous ? "true" : "false") + QByteArray(" }"));
+    QVERIFY(loader);
+    QCOMPARE(loader->property("maximumCount").toInt(), maximumCount);
+    loader->setProperty("source", QUrl::fromLocalFile(name));
+    QTRY_COMPARE(evaluate(loader.get(), QStringLiteral("status === PassLoader.Ready")), true);
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("passes.length")).toInt(), descriptions.size());
+    for (int i = 0; i < descriptions.size(); ++i) {
+        QCOMPARE(evaluate(loader.get(), QStringLiteral("passes[%1].description").arg(i)).toString(),
+            descriptions.at(i));
+    }
+}
+
+// The QML side of the sanitiser: a plain value and an attributed value are told apart by the
+// pass's own keys, whatever their text looks like.
+void tst_Quick::passTextForQml()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const QJsonArray back {fieldJson(QStringLiteral("plain"), QStringLiteral("Plain"),
+                               QStringLiteral("<b>x</b> https://example.com")),
+        QJsonObject {{QStringLiteral("key"), QStringLiteral("attributed")},
+            {QStringLiteral("value"), QStringLiteral("y")},
+            {QStringLiteral("attributedValue"),
+                QStringLiteral("<b>x</b> <a href='https://example.com/a'>y</a>"
+                               "<img src='file:///dev/zero'>")}},
+        fieldJson(QStringLiteral("number"), QString(), 42)};
+    const QString name = writeFile(QStringLiteral("text.pkpass"),
+        passPackage(passJson(QStringLiteral("Text"),
+            {{QStringLiteral("generic"), QJsonObject {{QStringLiteral("backFields"), back}}}})));
+    const std::unique_ptr<QObject> loader = create(QByteArray("import Tessary\nPassLoader {}"));
+    QVERIFY(loader);
+    loader->setProperty("source", QUrl::fromLocalFile(name));
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("status === PassLoader.Ready")), true);
+
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("PassText.backText(pass, 0)")).toString(),
+        QStringLiteral(
+            "&lt;b&gt;x&lt;/b&gt; <a href=\"https://example.com\">https://example.com</a>"));
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("PassText.backText(pass, 1)")).toString(),
+        QStringLiteral("x <a href=\"https://example.com/a\">y</a>"));
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("PassText.backText(pass, 2)")).toString(),
+        QStringLiteral("42"));
+    QCOMPARE(
+        evaluate(loader.get(), QStringLiteral("PassText.backText(pass, 3)")).toString(), QString());
+    QCOMPARE(
+        evaluate(loader.get(), QStringLiteral("PassText.backText(null, 0)")).toString(), QString());
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("PassText.plainText('a'.repeat(100000)).length"))
+                 .toInt(),
+        evaluate(loader.get(), QStringLiteral("PassText.maximumLength + 1")).toInt());
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("PassText.safeLink('file:///etc/passwd')"))
+                 .toString(),
+        QString());
+    QCOMPARE(
+        evaluate(loader.get(), QStringLiteral("PassText.openLink('file:///etc/passwd')")), false);
+    QVERIFY(evaluate(loader.get(), QStringLiteral("PassText.maximumFields")).toInt() >= 10);
+}
+
 void tst_Quick::passImageAtWindowRatio()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
@@ -465,6 +554,61 @@ void tst_Quick::passImageAtWindowRatio()
     const QImage picture = window->grabWindow();
     QCOMPARE(picture.pixelColor(picture.width() * 10 / 100, picture.height() * 5 / 100),
         expected[ratio - 1]);
+}
+
+void tst_Quick::passImageCropsWithRadius_data()
+{
+    QTest::addColumn<QByteArray>("properties");
+
+    QTest::newRow("sharp") << QByteArray("radius: 6");
+    // A blurred picture larger than the blur works on keeps its size in points.
+    QTest::newRow("blurred") << QByteArray("radius: 6; blurRadius: 2");
+}
+
+// Only the part that shows is scaled, and it lands where the whole picture would.
+void tst_Quick::passImageCropsWithRadius()
+{
+    QFETCH(QByteArray, properties);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    // Red, green and blue thirds of a wide strip, cropped to the item: a quarter of the red
+    // and of the blue third show at its sides.
+    QImage strip(3000, 1000, QImage::Format_RGB32);
+    strip.fill(Qt::green);
+    for (int y = 0; y < strip.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
+        for (int x = 0; x < 1000; ++x) {
+            line[x] = qRgb(255, 0, 0);
+            line[2000 + x] = qRgb(0, 0, 255);
+        }
+    }
+    const QString name = writeFile(QStringLiteral("strip.pkpass"),
+        passPackage(
+            passJson(QStringLiteral("Strip")), {{QStringLiteral("strip.png"), imageBytes(strip)}}));
+    const std::unique_ptr<QQuickWindow> window
+        = showInWindow(QByteArray("import QtQuick\nimport Tessary\n"
+                                  "Window {\n"
+                                  "    width: 250; height: 100; color: \"white\"\n"
+                                  "    PassLoader { id: loader; source: \"strip.pkpass\" }\n"
+                                  "    PassImage { objectName: \"strip\"; pass: loader.pass\n"
+                                  "        name: \"strip\"; x: 50; width: 150; height: 100\n"
+                                  "        fillMode: PassImage.PreserveAspectCrop; ")
+            + properties + QByteArray(" }\n}"));
+    QVERIFY(window);
+    const QQuickItem *item = window->findChild<QQuickItem *>(QStringLiteral("strip"));
+    QVERIFY(item);
+    QCOMPARE(item->implicitWidth(), 3000.0);
+    QCOMPARE(item->implicitHeight(), 1000.0);
+
+    const QImage picture = window->grabWindow();
+    const qreal ratio = picture.width() / 250.0;
+    auto pixel
+        = [&](qreal x, qreal y) { return picture.pixelColor(int(x * ratio), int(y * ratio)); };
+    QCOMPARE(pixel(60, 50), QColor(Qt::red));
+    QCOMPARE(pixel(125, 50), QColor(Qt::green));
+    QCOMPARE(pixel(190, 50), QColor(Qt::blue));
+    // Outside the item and in its rounded corner, the window shows.
+    QCOMPARE(pixel(20, 50), QColor(Qt::white));
+    QCOMPARE(pixel(50.5, 0.5), QColor(Qt::white));
 }
 
 void tst_Quick::barcodeScans_data()

@@ -83,6 +83,35 @@ QQuickItem *findItem(const QQuickWindow *window, const char *name)
     return findItem(window->contentItem(), QLatin1String(name));
 }
 
+int countItems(const QQuickItem *item, const std::function<bool(const QQuickItem *)> &matches)
+{
+    int count = matches(item) ? 1 : 0;
+    const QList<QQuickItem *> children = item->childItems();
+    for (const QQuickItem *child : children)
+        count += countItems(child, matches);
+    return count;
+}
+
+int countItemsOfType(const QQuickWindow *window, const char *qmlType)
+{
+    return countItems(window->contentItem(), [qmlType](const QQuickItem *item) {
+        return QByteArray(item->metaObject()->className()).startsWith(qmlType);
+    });
+}
+
+bool hasRed(const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (qRed(line[x]) > 200 && qGreen(line[x]) < 60 && qBlue(line[x]) < 60)
+                return true;
+        }
+    }
+    return false;
+}
+
 QStringList visibleTexts(const QQuickWindow *window)
 {
     QStringList texts;
@@ -105,6 +134,11 @@ private Q_SLOTS:
     void showsLoadErrors();
     void fetchesNothingFromTheNetwork();
     void startsAtBundleMember();
+    void createsOnlyShownCards();
+    void hostileText_data();
+    void hostileText();
+    void escapesQtMessages_data();
+    void escapesQtMessages();
     void keyboardAndMouse();
     void commandLine_data();
     void commandLine();
@@ -323,6 +357,153 @@ void tst_Viewer::startsAtBundleMember()
     QVERIFY(outOfRange);
     QVERIFY(m_picture.isNull());
     QVERIFY(outOfRange->errorString().contains(QLatin1String("3")));
+}
+
+void tst_Viewer::createsOnlyShownCards()
+{
+    ZipWriter zip;
+    for (const char *name : {"1.pkpass", "2.pkpass", "3.pkpass", "4.pkpass"})
+        zip.addFile(QLatin1String(name),
+            stylePackage(QStringLiteral("coupon"), QStringLiteral("PKBarcodeFormatQR")));
+    const QString bundle = writeFile(QStringLiteral("four.pkpasses"), zip.data());
+
+    const auto front = render({bundle}, false, 2);
+    QVERIFY(front);
+    QVERIFY(!m_picture.isNull());
+    QCOMPARE(front->window()->property("cards").toList().size(), 4);
+    QCOMPARE(countItemsOfType(front->window(), "PassCard"), 1);
+    // The back is built when the pass is turned over, not before.
+    QCOMPARE(countItemsOfType(front->window(), "PassBack"), 0);
+
+    const auto back = render({bundle}, true, 2);
+    QVERIFY(back);
+    QCOMPARE(countItemsOfType(back->window(), "PassCard"), 1);
+    QCOMPARE(countItemsOfType(back->window(), "PassBack"), 1);
+
+    // A thumbnail reads the first member only.
+    TessaryViewer::Options options;
+    options.files = {QUrl::fromLocalFile(bundle)};
+    options.screenshot = true;
+    options.maximumPasses = 1;
+    TessaryViewer first(options);
+    QVERIFY(first.create());
+    QVERIFY(!first.grab().isNull());
+    QCOMPARE(first.window()->property("cards").toList().size(), 1);
+}
+
+void tst_Viewer::hostileText_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("logoText");
+    QTest::addColumn<QString>("backKey");
+    QTest::addColumn<QString>("backText");
+
+    const QString viewer = QStringLiteral("viewer --back");
+    const QString thumbnailer = QStringLiteral("thumbnailer");
+    const QString value = QStringLiteral("value");
+    const QString attributed = QStringLiteral("attributedValue");
+    const QString zero = QStringLiteral("<b>x</b><img src=\"file:///dev/zero\">");
+    const QString fifo = QStringLiteral("<b>x</b><img src=\"file://FIFO\">");
+    const QString picture = QStringLiteral("<img src=\"file://PICTURE\" width=300 height=300>");
+    const QString passwd = QStringLiteral("<img src=\"/etc/passwd\"><a href=\"/etc/passwd\">x</a>");
+    const QString tables = QStringLiteral("<table><tr><td>").repeated(5000);
+    const QString lists = QStringLiteral("<ul><li>").repeated(20000) + QStringLiteral("x");
+    const QString divisions = QStringLiteral("<div>").repeated(20000) + QStringLiteral("x");
+
+    // Pictures the markup names
+    QTest::newRow("/dev/zero in a value") << viewer << QString() << value << zero;
+    QTest::newRow("/dev/zero in an attributed value") << viewer << QString() << attributed << zero;
+    QTest::newRow("FIFO in a value") << viewer << QString() << value << fifo;
+    QTest::newRow("FIFO in an attributed value") << viewer << QString() << attributed << fifo;
+    QTest::newRow("FIFO in the logo text") << thumbnailer << fifo << value << QString();
+    QTest::newRow("FIFO in the logo text, viewer")
+        << QStringLiteral("viewer") << fifo << value << QString();
+    QTest::newRow("local picture in a value") << viewer << QString() << value << picture;
+    QTest::newRow("local picture in an attributed value")
+        << viewer << QString() << attributed << picture;
+    QTest::newRow("local picture in the logo text") << thumbnailer << picture << value << QString();
+    QTest::newRow("/etc/passwd") << viewer << QString() << attributed << passwd;
+    // Nesting
+    QTest::newRow("5000 nested tables in a value") << viewer << QString() << value << tables;
+    QTest::newRow("5000 nested tables in an attributed value")
+        << viewer << QString() << attributed << tables;
+    QTest::newRow("5000 nested tables in the logo text")
+        << thumbnailer << tables << value << QString();
+    QTest::newRow("20000 nested lists") << viewer << QString() << attributed << lists;
+    QTest::newRow("20000 nested divisions") << viewer << QString() << value << divisions;
+}
+
+// Pass text names no file that is read and no markup that is laid out.
+void tst_Viewer::hostileText()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, logoText);
+    QFETCH(QString, backKey);
+    QFETCH(QString, backText);
+
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
+    QVERIFY(QFileInfo::exists(fifo) || m_dir.makeFifo(QStringLiteral("fifo")));
+    const QString picture = writeFile(QStringLiteral("red.png"), pngBytes({300, 300}, Qt::red));
+    auto placed = [&](QString text) {
+        return text.replace(QLatin1String("FIFO"), fifo).replace(QLatin1String("PICTURE"), picture);
+    };
+    QJsonObject back {{QStringLiteral("key"), QStringLiteral("terms")},
+        {QStringLiteral("label"), QStringLiteral("Terms")}, {backKey, placed(backText)}};
+    // The barcode makes the card tall enough to show the back's first field.
+    const QJsonObject barcode {{QStringLiteral("format"), QStringLiteral("PKBarcodeFormatQR")},
+        {QStringLiteral("message"), QString(40, u'x')}};
+    const QJsonObject json = genericPass({{QStringLiteral("logoText"), placed(logoText)},
+        {QStringLiteral("barcodes"), QJsonArray {barcode}},
+        {QStringLiteral("backgroundColor"), QStringLiteral("rgb(255, 255, 255)")},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("backFields"), QJsonArray {back}}}}});
+    const QString file = writeFile(QStringLiteral("hostile.pkpass"), passPackage(json));
+    const QString output = m_dir.filePath(QStringLiteral("hostile.png"));
+    QFile::remove(output);
+
+    QStringList arguments = program.split(u' ');
+    const QString executable = arguments.takeFirst() == QLatin1String("thumbnailer")
+        ? QStringLiteral(TESSARY_THUMBNAILER)
+        : QStringLiteral(TESSARY_VIEWER);
+    if (executable == QLatin1String(TESSARY_THUMBNAILER))
+        arguments << QStringLiteral("-s") << QStringLiteral("512") << file << output;
+    else
+        arguments << QStringLiteral("--screenshot") << output << file;
+    QProcess process;
+    process.start(executable, arguments);
+    const bool finished = process.waitForFinished(60000);
+    if (!finished)
+        process.kill();
+    QVERIFY2(finished, "hangs");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QImage shot(output);
+    QVERIFY(!shot.isNull());
+    QVERIFY2(!hasRed(shot), "draws a local picture");
+}
+
+void tst_Viewer::escapesQtMessages_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("viewer") << QStringLiteral(TESSARY_VIEWER);
+    QTest::newRow("thumbnailer") << QStringLiteral(TESSARY_THUMBNAILER);
+}
+
+// Qt names the platform it cannot find in a message of its own.
+void tst_Viewer::escapesQtMessages()
+{
+    QFETCH(QString, program);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("\x1b[31mred\x07"));
+    process.setProcessEnvironment(environment);
+    process.start(program,
+        {QStringLiteral("--screenshot"), m_dir.filePath(QStringLiteral("x.png")),
+            QStringLiteral(TESSARY_SAMPLE_PASS), m_dir.filePath(QStringLiteral("y.png"))});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray errors = process.readAllStandardError();
+    QVERIFY2(errors.contains("\\e[31mred\\x07"), errors.constData());
+    QVERIFY2(!errors.contains('\x1b') && !errors.contains('\x07'), errors.constData());
 }
 
 void tst_Viewer::keyboardAndMouse()

@@ -175,7 +175,8 @@ Window {
         height: 28
         spacing: 8
         Repeater {
-            model: view.count
+            // None in a picture, where they are hidden anyway.
+            model: root.screenshot ? 0 : view.count
             delegate: Rectangle {
                 required property int index
                 anchors.verticalCenter: parent.verticalCenter
