@@ -10,13 +10,6 @@ QtObject {
 
     property Pass pass
     readonly property int style: pass ? pass.type : Pass.Generic
-    readonly property var raw: {
-        if (!pass)
-            return ({})
-        const keys = ["boardingPass", "coupon", "eventTicket", "generic", "storeCard"]
-        const value = pass.rawValue(keys[style])
-        return value && typeof value === "object" ? value : ({})
-    }
     readonly property bool fromSemantics: pass !== null && !hasFrontFields() && hasSemantics()
     readonly property var semantic: fromSemantics ? semanticEntries() : ({})
 
@@ -53,13 +46,9 @@ QtObject {
         if (!pass)
             return []
         const fields = groupFields(group)
-        const objects = Array.isArray(raw[group]) ? raw[group] : []
         const result = []
-        for (let i = 0; i < fields.length; ++i) {
-            const object = objects[i]
-            const alignment = object && typeof object.textAlignment === "string" ? object.textAlignment : ""
-            result.push({ field: fields[i], alignment: alignment })
-        }
+        for (let i = 0; i < fields.length; ++i)
+            result.push({ field: fields[i], alignment: FieldLayout.alignmentName(fields[i]) })
         return result
     }
 
