@@ -14,6 +14,7 @@ public:
     QString entry;
     QString path;
     QString message;
+    QString member;
 };
 
 /*!
@@ -65,6 +66,12 @@ public:
 */
 
 /*!
+    \property Tessary::CheckFinding::member
+    \brief The member of a bundle (\c .pkpasses) that the finding is about; empty for a pass
+    package, and for findings about the bundle's own archive.
+*/
+
+/*!
     Constructs an empty note with no identifier.
 */
 CheckFinding::CheckFinding()
@@ -84,6 +91,17 @@ CheckFinding::CheckFinding(Severity severity, const QString &identifier, const Q
     d->entry = entry;
     d->path = path;
     d->message = message;
+}
+
+/*!
+    Constructs a finding of \a severity with \a identifier, about \a entry and \a path inside
+    it, described by \a message, in the bundle member \a member.
+*/
+CheckFinding::CheckFinding(Severity severity, const QString &identifier, const QString &entry,
+    const QString &path, const QString &message, const QString &member)
+    : CheckFinding(severity, identifier, entry, path, message)
+{
+    d->member = member;
 }
 
 /*!
@@ -144,6 +162,15 @@ QString CheckFinding::path() const
 QString CheckFinding::message() const
 {
     return d->message;
+}
+
+/*!
+    Returns the name of the bundle member the finding is about, or an empty string when the
+    checked file is a pass package itself or the finding is about the bundle as a whole.
+*/
+QString CheckFinding::member() const
+{
+    return d->member;
 }
 
 /*!

@@ -20,6 +20,7 @@ class TESSARY_CHECK_EXPORT CheckFinding
     Q_PROPERTY(QString entry READ entry CONSTANT)
     Q_PROPERTY(QString path READ path CONSTANT)
     Q_PROPERTY(QString message READ message CONSTANT)
+    Q_PROPERTY(QString member READ member CONSTANT)
 
 public:
     enum Severity { Error, Warning, Note };
@@ -28,6 +29,8 @@ public:
     CheckFinding();
     CheckFinding(Severity severity, const QString &identifier, const QString &entry,
         const QString &path, const QString &message);
+    CheckFinding(Severity severity, const QString &identifier, const QString &entry,
+        const QString &path, const QString &message, const QString &member);
     CheckFinding(const CheckFinding &other);
     CheckFinding(CheckFinding &&other) noexcept;
     CheckFinding &operator=(const CheckFinding &other);
@@ -38,6 +41,7 @@ public:
     QString entry() const;
     QString path() const;
     QString message() const;
+    QString member() const;
 
     static QString severityName(Severity severity);
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
-#include "passstylekeys_p.h"
+#include "passkeys_p.h"
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonValue>
@@ -21,8 +21,6 @@ class PackageContents;
 inline const QString passJsonName = QStringLiteral("pass.json");
 inline const QString manifestName = QStringLiteral("manifest.json");
 inline const QString signatureName = QStringLiteral("signature");
-inline constexpr const char *fieldGroupKeys[]
-    = {"headerFields", "primaryFields", "secondaryFields", "auxiliaryFields", "backFields"};
 
 // Each check adds what it finds; none of them stops the others.
 std::optional<QJsonObject> checkPassJson(const PackageContents &contents, FindingList &findings);
@@ -32,14 +30,18 @@ void checkPassContent(const QJsonObject &pass, const QString &styleKey, FindingL
 void checkFields(const QJsonObject &pass, const QString &styleKey, FindingList &findings);
 void checkImages(const PackageContents &contents, FindingList &findings);
 void checkManifest(const PackageContents &contents, FindingList &findings);
-// The certificates of a CA file, read once for every package a checker checks.
+// The certificates signer chains must lead to, read once for every package a checker checks.
 struct TrustedCertificates
 {
+    // Empty for Apple's root certificate, which is built in.
     QString fileName;
     std::shared_ptr<X509_STORE> store;
-    // Why the file cannot be read, when it is named but there is no store.
+    // Why the file cannot be used, when it is named but there is no store.
     QString error;
+    // Only an explicit choice turns chain checking off.
+    bool checkChain = true;
 };
+// Apple's root certificate for an empty name.
 TrustedCertificates loadTrustedCertificates(const QString &fileName);
 void checkSignature(const PackageContents &contents, const QJsonObject &pass,
     const TrustedCertificates &trusted, FindingList &findings);

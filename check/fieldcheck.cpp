@@ -131,9 +131,9 @@ void checkFields(const QJsonObject &pass, const QString &styleKey, FindingList &
         return;
     const QJsonObject style = pass.value(styleKey).toObject();
     QSet<QString> keys;
-    for (const char *group : fieldGroupKeys) {
-        const QString groupPath = memberPath(styleKey, QString::fromLatin1(group));
-        const QJsonValue value = style.value(QLatin1String(group));
+    for (const QLatin1String group : fieldGroupKeys) {
+        const QString groupPath = memberPath(styleKey, QString(group));
+        const QJsonValue value = style.value(group);
         if (value.isUndefined())
             continue;
         if (!value.isArray()) {
@@ -142,7 +142,7 @@ void checkFields(const QJsonObject &pass, const QString &styleKey, FindingList &
             continue;
         }
         const QJsonArray fields = value.toArray();
-        if (qstrcmp(group, "headerFields") == 0 && fields.size() > 3) {
+        if (group == QLatin1String("headerFields") && fields.size() > 3) {
             findings.warning("field.too-many-header-fields", passJsonName, groupPath,
                 QStringLiteral("%1 header fields; a wallet shows at most 3").arg(fields.size()));
         }

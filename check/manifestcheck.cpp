@@ -5,7 +5,9 @@
 #include "packagecontents_p.h"
 
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QSet>
 
 namespace Tessary {
 
@@ -19,13 +21,62 @@ bool isUnlisted(const QString &name)
     return name == manifestName || name == signatureName;
 }
 
+// The text of a JSON string token, quotes included.
+QString stringToken(QByteArrayView token)
+{
+    if (!token.contains('\\'))
+        return QString::fromUtf8(token.sliced(1, token.size() - 2));
+    const QByteArray array = '[' + token.toByteArray() + ']';
+    return QJsonDocument::fromJson(array).array().at(0).toString();
+}
+
+// The names the top-level object holds more than once, which the JSON reader folds into one.
+// The bytes have already parsed as an object.
+QStringList duplicateKeys(const QByteArray &bytes)
+{
+    QSet<QString> seen;
+    QSet<QString> reported;
+    QStringList duplicates;
+    int depth = 0;
+    bool expectKey = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < bytes.size() && bytes.at(i) != '"'; ++i) {
+                if (bytes.at(i) == '\\')
+                    ++i;
+            }
+            if (depth != 1 || !expectKey)
+                continue;
+            expectKey = false;
+            const QString key = stringToken(QByteArrayView(bytes).sliced(start, i + 1 - start));
+            if (!seen.contains(key))
+                seen.insert(key);
+            else if (!reported.contains(key)) {
+                reported.insert(key);
+                duplicates.append(key);
+            }
+        } else if (c == '{' || c == '[') {
+            ++depth;
+            expectKey = depth == 1 && c == '{';
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            expectKey = true;
+        }
+    }
+    return duplicates;
+}
+
 } // namespace
 
 void checkManifest(const PackageContents &contents, FindingList &findings)
 {
     if (!contents.contains(manifestName)) {
-        findings.error("manifest.missing", manifestName, QString(),
-            QStringLiteral("The package has no manifest.json"));
+        if (!contents.isSkipped(manifestName))
+            findings.error("manifest.missing", manifestName, QString(),
+                QStringLiteral("The package has no manifest.json"));
         return;
     }
     const QByteArray bytes = contents.file(manifestName);
@@ -46,13 +97,18 @@ void checkManifest(const PackageContents &contents, FindingList &findings)
         return;
     }
     const QJsonObject manifest = document.object();
+    for (const QString &name : duplicateKeys(bytes)) {
+        findings.warning("manifest.duplicate-key", manifestName, name,
+            QStringLiteral("The manifest lists this file more than once; a wallet may use either "
+                           "checksum"));
+    }
     for (auto it = manifest.begin(); it != manifest.end(); ++it) {
         const QString name = it.key();
         if (!it.value().isString()) {
             findings.error("manifest.invalid", manifestName, name,
                 QStringLiteral("The checksum must be a string of 40 hexadecimal "
                                "digits"));
-        } else if (isUnlisted(name) || !contents.contains(name)) {
+        } else if (isUnlisted(name) || (!contents.contains(name) && !contents.isSkipped(name))) {
             findings.error("manifest.unknown-file", manifestName, name,
                 QStringLiteral("The manifest lists a file the package does not hold"));
         }

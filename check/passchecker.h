@@ -25,8 +25,13 @@ public:
 
     QString caFile() const;
     void setCaFile(const QString &fileName);
+    QString caFileError() const;
+
+    bool isChainCheckEnabled() const;
+    void setChainCheckEnabled(bool enabled);
 
     QList<CheckFinding> check(const QByteArray &package) const;
+    QList<CheckFinding> checkFile(const QString &fileName) const;
 
     static bool hasErrors(const QList<CheckFinding> &findings);
 

@@ -61,39 +61,22 @@ std::optional<QString> dateTimeProblem(const QString &text)
 
 namespace {
 
-// Drops every comma that only white space separates from a closing brace or bracket, outside
-// strings: the one syntax fault that real, wallet-accepted packages show.
-QByteArray withoutTrailingCommas(const QByteArray &bytes)
+// Whether the reader's own repair of the bytes parses; parsed again only when it differs from
+// the checker's repair, which parses.
+bool readerRepairParses(const QByteArray &bytes, const QByteArray &repaired)
 {
-    QByteArray result;
-    result.reserve(bytes.size());
-    bool inString = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        char c = bytes.at(i);
-        if (inString) {
-            if (c == '\\' && i + 1 < bytes.size()) {
-                result.append(c);
-                c = bytes.at(++i);
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == ',') {
-            qsizetype next = i + 1;
-            while (next < bytes.size() && QByteArrayView(" \t\r\n").contains(bytes.at(next)))
-                ++next;
-            if (next < bytes.size() && (bytes.at(next) == '}' || bytes.at(next) == ']'))
-                continue;
-        }
-        result.append(c);
-    }
-    return result;
+    const QByteArray readerRepaired = repairTrailingCommas(bytes);
+    if (readerRepaired == repaired)
+        return true;
+    QJsonParseError error;
+    QJsonDocument::fromJson(readerRepaired, &error);
+    return error.error == QJsonParseError::NoError;
 }
 
 QString lineAndColumn(const QByteArray &bytes, qsizetype offset)
 {
-    const QByteArray before = bytes.left(offset);
+    const QByteArrayView before
+        = QByteArrayView(bytes).first(qBound<qsizetype>(0, offset, bytes.size()));
     const qsizetype line = before.count('\n') + 1;
     const qsizetype column = offset - (before.lastIndexOf('\n') + 1) + 1;
     return QStringLiteral("line %1, column %2").arg(line).arg(column);
@@ -219,41 +202,72 @@ void checkColors(const QJsonObject &pass, FindingList &findings)
     }
 }
 
-void checkBarcode(const QJsonValue &value, const QString &path, FindingList &findings)
+struct Problem
 {
-    if (!value.isObject()) {
-        findings.error("pass.wrong-type", passJsonName, path,
-            QStringLiteral("A barcode must be an object, not ") + jsonTypeName(value));
-        return;
-    }
+    const char *identifier;
+    QString path;
+    QString message;
+};
+
+QList<Problem> barcodeProblems(const QJsonValue &value, const QString &path)
+{
+    if (!value.isObject())
+        return {{"pass.wrong-type", path,
+            QStringLiteral("A barcode must be an object, not ") + jsonTypeName(value)}};
     static const QStringList formats
         = {QStringLiteral("PKBarcodeFormatQR"), QStringLiteral("PKBarcodeFormatPDF417"),
             QStringLiteral("PKBarcodeFormatAztec"), QStringLiteral("PKBarcodeFormatCode128")};
     const QJsonObject barcode = value.toObject();
     const QJsonValue format = barcode.value(QLatin1String("format"));
+    QList<Problem> problems;
     if (!format.isString() || !formats.contains(format.toString())) {
-        findings.error("barcode.format", passJsonName, memberPath(path, QStringLiteral("format")),
-            QStringLiteral("The barcode format must be one of ") + formats.join(u", "));
+        problems.append({"barcode.format", memberPath(path, QStringLiteral("format")),
+            QStringLiteral("The barcode format must be one of ") + formats.join(u", ")});
     }
     if (!barcode.value(QLatin1String("message")).isString()) {
-        findings.error("barcode.missing-message", passJsonName,
-            memberPath(path, QStringLiteral("message")),
-            QStringLiteral("The barcode needs a message string"));
+        problems.append({"barcode.missing-message", memberPath(path, QStringLiteral("message")),
+            QStringLiteral("The barcode needs a message string")});
     }
     if (!barcode.value(QLatin1String("messageEncoding")).isString()) {
-        findings.error("barcode.missing-encoding", passJsonName,
-            memberPath(path, QStringLiteral("messageEncoding")),
-            QStringLiteral("The barcode needs a messageEncoding such as iso-8859-1"));
+        problems.append(
+            {"barcode.missing-encoding", memberPath(path, QStringLiteral("messageEncoding")),
+                QStringLiteral("The barcode needs a messageEncoding such as iso-8859-1")});
     }
+    return problems;
+}
+
+void reportErrors(const QList<Problem> &problems, FindingList &findings)
+{
+    for (const Problem &problem : problems)
+        findings.error(problem.identifier, passJsonName, problem.path, problem.message);
 }
 
 void checkBarcodes(const QJsonObject &pass, FindingList &findings)
 {
     const QJsonArray barcodes = pass.value(QLatin1String("barcodes")).toArray();
-    for (qsizetype i = 0; i < barcodes.size(); ++i)
-        checkBarcode(barcodes.at(i), elementPath(QStringLiteral("barcodes"), i), findings);
+    const auto pathOf = [](qsizetype i) { return elementPath(QStringLiteral("barcodes"), i); };
+    // A wallet shows the first barcode it can draw; the others only fall back or go unused.
+    qsizetype shown = -1;
+    for (qsizetype i = 0; i < barcodes.size() && shown < 0; ++i) {
+        if (barcodeProblems(barcodes.at(i), pathOf(i)).isEmpty())
+            shown = i;
+    }
+    for (qsizetype i = 0; i < barcodes.size(); ++i) {
+        const QList<Problem> problems = barcodeProblems(barcodes.at(i), pathOf(i));
+        if (shown < 0) {
+            reportErrors(problems, findings);
+            continue;
+        }
+        for (const Problem &problem : problems) {
+            findings.warning("barcode.skipped", passJsonName, problem.path,
+                problem.message + QStringLiteral("; a wallet skips this barcode and shows ")
+                    + pathOf(shown));
+        }
+    }
     if (pass.value(QLatin1String("barcode")).isObject())
-        checkBarcode(pass.value(QLatin1String("barcode")), QStringLiteral("barcode"), findings);
+        reportErrors(
+            barcodeProblems(pass.value(QLatin1String("barcode")), QStringLiteral("barcode")),
+            findings);
 }
 
 void checkWebService(const QJsonObject &pass, FindingList &findings)
@@ -341,8 +355,10 @@ void checkRelevance(const QJsonObject &pass, FindingList &findings)
 std::optional<QJsonObject> checkPassJson(const PackageContents &contents, FindingList &findings)
 {
     if (!contents.contains(passJsonName)) {
-        findings.error("pass.missing", passJsonName, QString(),
-            QStringLiteral("The package has no pass.json at its top level"));
+        // One too large to read is reported as such.
+        if (!contents.isSkipped(passJsonName))
+            findings.error("pass.missing", passJsonName, QString(),
+                QStringLiteral("The package has no pass.json at its top level"));
         return std::nullopt;
     }
     const QByteArray bytes = contents.file(passJsonName);
@@ -351,18 +367,17 @@ std::optional<QJsonObject> checkPassJson(const PackageContents &contents, Findin
     if (error.error != QJsonParseError::NoError) {
         const QString where = lineAndColumn(bytes, error.offset);
         QJsonParseError repairError;
-        document = QJsonDocument::fromJson(withoutTrailingCommas(bytes), &repairError);
+        const QByteArray repaired = removeAllTrailingCommas(bytes);
+        document = QJsonDocument::fromJson(repaired, &repairError);
         if (repairError.error != QJsonParseError::NoError) {
             findings.error("pass.json-syntax", passJsonName, QString(),
                 QStringLiteral("pass.json is not valid JSON (") + error.errorString()
                     + QStringLiteral(" at ") + where + u')');
             return std::nullopt;
         }
-        QJsonParseError readerError;
-        QJsonDocument::fromJson(repairTrailingCommas(bytes), &readerError);
         findings.warning("pass.json-trailing-comma", passJsonName, QString(),
             QStringLiteral("pass.json has a trailing comma at ") + where
-                + (readerError.error == QJsonParseError::NoError
+                + (readerRepairParses(bytes, repaired)
                         ? QStringLiteral("; it is not strict JSON")
                         : QStringLiteral("; it is not strict JSON, and this "
                                          "library cannot read the pass")));

@@ -4,15 +4,20 @@
 #include "findinglist_p.h"
 #include "packagecontents_p.h"
 
+#include "applerootca_p.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <openssl/asn1.h>
 #include <openssl/bio.h>
 #include <openssl/cms.h>
 #include <openssl/err.h>
 #include <openssl/objects.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <openssl/x509_vfy.h>
 
 #include <ctime>
@@ -25,6 +30,12 @@ namespace {
 
 // A signature is a few kilobytes; anything near this is not one.
 constexpr qsizetype maximumSignatureSize = 1024 * 1024;
+// A system's whole CA bundle is well under this.
+constexpr qint64 maximumCaFileSize = 16 * 1024 * 1024;
+// Apple marks pass type ID certificates with this extension, which holds the pass type
+// identifier, and with this extended key usage.
+constexpr char passTypeExtensionOid[] = "1.2.840.113635.100.6.1.16";
+constexpr char passSigningUsageOid[] = "1.2.840.113635.100.4.14";
 
 struct OpenSslFree
 {
@@ -32,21 +43,20 @@ struct OpenSslFree
     void operator()(CMS_ContentInfo *cms) const { CMS_ContentInfo_free(cms); }
     void operator()(X509_STORE *store) const { X509_STORE_free(store); }
     void operator()(X509_STORE_CTX *context) const { X509_STORE_CTX_free(context); }
+    void operator()(ASN1_OBJECT *object) const { ASN1_OBJECT_free(object); }
+    void operator()(EXTENDED_KEY_USAGE *usage) const { EXTENDED_KEY_USAGE_free(usage); }
+    void operator()(STACK_OF(X509_INFO) * infos) const
+    {
+        sk_X509_INFO_pop_free(infos, X509_INFO_free);
+    }
 };
 template<typename T>
 using OpenSslPtr = std::unique_ptr<T, OpenSslFree>;
 
+// Owns the stack and its certificates, as CMS_get1_certs() hands them out.
 struct CertificateStackFree
 {
-    // The signers stack borrows its certificates; the certificates stack owns them.
-    bool owning = false;
-    void operator()(STACK_OF(X509) * stack) const
-    {
-        if (owning)
-            sk_X509_pop_free(stack, X509_free);
-        else
-            sk_X509_free(stack);
-    }
+    void operator()(STACK_OF(X509) * stack) const { sk_X509_pop_free(stack, X509_free); }
 };
 using CertificateStack = std::unique_ptr<STACK_OF(X509), CertificateStackFree>;
 
@@ -132,31 +142,123 @@ void checkSigner(X509 *signer, const QJsonObject &pass, FindingList &findings)
     }
 }
 
+QString validityText(X509 *certificate)
+{
+    return QStringLiteral("from %1 to %2")
+        .arg(timeText(X509_get0_notBefore(certificate)), timeText(X509_get0_notAfter(certificate)));
+}
+
 void checkValidity(X509 *signer, const ASN1_TIME *signedAt, FindingList &findings)
 {
-    if (!signedAt) {
-        findings.note("signature.no-signing-time", signatureName, QString(),
-            QStringLiteral("The signature does not say when it was made, so the "
-                           "certificate's validity was not checked"));
-        return;
-    }
     const ASN1_TIME *notBefore = X509_get0_notBefore(signer);
     const ASN1_TIME *notAfter = X509_get0_notAfter(signer);
+    if (!signedAt) {
+        findings.note("signature.no-signing-time", signatureName, QString(),
+            QStringLiteral("The signature does not say when it was made, so the certificate's "
+                           "validity was judged at the present time"));
+        // X509_cmp_current_time() gives 0 for an unreadable time.
+        if (X509_cmp_current_time(notBefore) < 0 && X509_cmp_current_time(notAfter) > 0)
+            return;
+        findings.error("signature.certificate-not-valid", signatureName, QString(),
+            QStringLiteral("The signature states no signing time, and the signing certificate "
+                           "is valid only ")
+                + validityText(signer) + QStringLiteral(", not now"));
+        return;
+    }
     if (ASN1_TIME_compare(notBefore, signedAt) <= 0 && ASN1_TIME_compare(signedAt, notAfter) <= 0)
         return;
     findings.error("signature.certificate-not-valid", signatureName, QString(),
-        QStringLiteral("Signed at %1, but the signing certificate is valid only from "
-                       "%2 to %3")
-            .arg(timeText(signedAt), timeText(notBefore), timeText(notAfter)));
+        QStringLiteral("Signed at %1, but the signing certificate is valid only %2")
+            .arg(timeText(signedAt), validityText(signer)));
 }
 
-void checkChain(CMS_ContentInfo *cms, X509 *signer, const ASN1_TIME *signedAt,
+OpenSslPtr<ASN1_OBJECT> objectOf(const char *oid)
+{
+    return OpenSslPtr<ASN1_OBJECT>(OBJ_txt2obj(oid, 1));
+}
+
+bool hasExtension(X509 *certificate, const char *oid)
+{
+    const OpenSslPtr<ASN1_OBJECT> object = objectOf(oid);
+    return object && X509_get_ext_by_OBJ(certificate, object.get(), -1) >= 0;
+}
+
+bool hasExtendedKeyUsage(X509 *certificate, const char *oid)
+{
+    const OpenSslPtr<ASN1_OBJECT> object = objectOf(oid);
+    const OpenSslPtr<EXTENDED_KEY_USAGE> usages(static_cast<EXTENDED_KEY_USAGE *>(
+        X509_get_ext_d2i(certificate, NID_ext_key_usage, nullptr, nullptr)));
+    ERR_clear_error();
+    if (!object || !usages)
+        return false;
+    for (int i = 0; i < sk_ASN1_OBJECT_num(usages.get()); ++i) {
+        if (OBJ_cmp(sk_ASN1_OBJECT_value(usages.get(), i), object.get()) == 0)
+            return true;
+    }
+    return false;
+}
+
+void checkPassCertificate(X509 *signer, FindingList &findings)
+{
+    if (!hasExtension(signer, passTypeExtensionOid)) {
+        findings.error("signature.not-pass-certificate", signatureName, QString(),
+            QStringLiteral("The signing certificate is not a pass type ID certificate: it lacks "
+                           "the pass type ID extension (%1)")
+                .arg(QLatin1String(passTypeExtensionOid)));
+    }
+    if (!hasExtendedKeyUsage(signer, passSigningUsageOid)) {
+        findings.error("signature.not-pass-certificate", signatureName, QString(),
+            QStringLiteral("The signing certificate is not a pass type ID certificate: its "
+                           "extended key usage lacks pass signing (%1)")
+                .arg(QLatin1String(passSigningUsageOid)));
+    }
+}
+
+// The signer's own dates are judged by checkValidity(), which names them.
+int ignoreSignerDates(int ok, X509_STORE_CTX *context)
+{
+    const int error = X509_STORE_CTX_get_error(context);
+    if (!ok && X509_STORE_CTX_get_error_depth(context) == 0
+        && (error == X509_V_ERR_CERT_HAS_EXPIRED || error == X509_V_ERR_CERT_NOT_YET_VALID))
+        return 1;
+    return ok;
+}
+
+bool containsCertificate(STACK_OF(X509) * certificates, X509 *certificate)
+{
+    for (int i = 0; certificates && i < sk_X509_num(certificates); ++i) {
+        if (X509_cmp(sk_X509_value(certificates, i), certificate) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The distinguished name as one line in the order it is stored, such as "CN=...,OU=G4".
+QString nameText(const X509_NAME *name)
+{
+    const OpenSslPtr<BIO> output(BIO_new(BIO_s_mem()));
+    if (!output
+        || X509_NAME_print_ex(
+               output.get(), name, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB & ~XN_FLAG_DN_REV)
+            < 0)
+        return QStringLiteral("an unreadable name");
+    char *data = nullptr;
+    const long size = BIO_get_mem_data(output.get(), &data);
+    return QString::fromUtf8(data, qsizetype(size));
+}
+
+QString certificateName(X509 *certificate)
+{
+    return quoted(subjectEntry(certificate, NID_commonName).value_or(QStringLiteral("unnamed")));
+}
+
+void checkChain(STACK_OF(X509) * carried, X509 *signer, const ASN1_TIME *signedAt,
     const TrustedCertificates &trusted, FindingList &findings)
 {
-    if (trusted.fileName.isEmpty()) {
+    if (!trusted.checkChain) {
         findings.note("signature.chain-not-checked", signatureName, QString(),
-            QStringLiteral("The certificate chain was not checked; give a CA file to "
-                           "check it"));
+            QStringLiteral("Chain checking is turned off, so the signer's certificate chain was "
+                           "not checked"));
         return;
     }
     if (!trusted.store) {
@@ -165,38 +267,145 @@ void checkChain(CMS_ContentInfo *cms, X509 *signer, const ASN1_TIME *signedAt,
                 + QStringLiteral(" cannot be read: ") + trusted.error);
         return;
     }
-    const CertificateStack untrusted(CMS_get1_certs(cms), CertificateStackFree {true});
+    const QString anchor = trusted.fileName.isEmpty() ? QStringLiteral("Apple's root certificate")
+                                                      : QStringLiteral("the CA file");
     const OpenSslPtr<X509_STORE_CTX> context(X509_STORE_CTX_new());
-    if (!context
-        || X509_STORE_CTX_init(context.get(), trusted.store.get(), signer, untrusted.get()) != 1) {
+    if (!context || X509_STORE_CTX_init(context.get(), trusted.store.get(), signer, carried) != 1) {
         findings.error("signature.chain-invalid", signatureName, QString(), openSslError());
         return;
     }
+    X509_STORE_CTX_set_verify_cb(context.get(), ignoreSignerDates);
     // A pass stays valid after its certificate expires: judge the chain when it signed.
     std::tm parts = {};
     if (signedAt && ASN1_TIME_to_tm(signedAt, &parts) == 1)
         X509_STORE_CTX_set_time(context.get(), 0, timegm(&parts));
-    if (X509_verify_cert(context.get()) == 1)
+    if (X509_verify_cert(context.get()) != 1) {
+        const int error = X509_STORE_CTX_get_error(context.get());
+        X509 *current = X509_STORE_CTX_get_current_cert(context.get());
+        ERR_clear_error();
+        QString message = QStringLiteral("The certificate chain does not lead to ") + anchor
+            + QStringLiteral(": ") + QString::fromUtf8(X509_verify_cert_error_string(error));
+        // Most often the signature carries another intermediate than the one that issued.
+        if (current
+            && (error == X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY
+                || error == X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT))
+            message += QStringLiteral(" (neither the signature nor ") + anchor
+                + QStringLiteral(" holds the issuer ")
+                + quoted(nameText(X509_get_issuer_name(current))) + u')';
+        findings.error("signature.chain-invalid", signatureName, QString(), message);
         return;
-    const int error = X509_STORE_CTX_get_error(context.get());
-    findings.error("signature.chain-invalid", signatureName, QString(),
-        QStringLiteral("The certificate chain does not lead to the CA file: ")
-            + QString::fromUtf8(X509_verify_cert_error_string(error)));
+    }
+    // A wallet trusts only the root: the certificates between it and the signer must come with
+    // the signature, even when the CA file holds them too.
+    STACK_OF(X509) *chain = X509_STORE_CTX_get0_chain(context.get());
+    for (int i = 1; i + 1 < sk_X509_num(chain); ++i) {
+        X509 *link = sk_X509_value(chain, i);
+        if (containsCertificate(carried, link))
+            continue;
+        findings.error("signature.chain-invalid", signatureName, QString(),
+            QStringLiteral("The intermediate certificate %1 is not in the signature; a wallet "
+                           "trusts only the root certificate")
+                .arg(certificateName(link)));
+        return;
+    }
+}
+
+// The certificate of the first signer, among those the signature carries; null without one.
+X509 *signerCertificate(CMS_ContentInfo *cms, STACK_OF(X509) * carried)
+{
+    STACK_OF(CMS_SignerInfo) *signers = CMS_get0_SignerInfos(cms);
+    if (!signers || sk_CMS_SignerInfo_num(signers) < 1)
+        return nullptr;
+    CMS_SignerInfo *signer = sk_CMS_SignerInfo_value(signers, 0);
+    for (int i = 0; carried && i < sk_X509_num(carried); ++i) {
+        X509 *certificate = sk_X509_value(carried, i);
+        if (CMS_SignerInfo_cert_cmp(signer, certificate) == 0)
+            return certificate;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<X509_STORE> storeOf(const QByteArray &pem, QString *error)
+{
+    ERR_clear_error();
+    const OpenSslPtr<BIO> input = memoryBio(pem);
+    const OpenSslPtr<STACK_OF(X509_INFO)> infos(
+        PEM_X509_INFO_read_bio(input.get(), nullptr, nullptr, nullptr));
+    if (!infos) {
+        *error = QStringLiteral("it is not a PEM file: ") + openSslError();
+        return nullptr;
+    }
+    std::shared_ptr<X509_STORE> store(X509_STORE_new(), OpenSslFree());
+    int count = 0;
+    for (int i = 0; store && i < sk_X509_INFO_num(infos.get()); ++i) {
+        X509 *certificate = sk_X509_INFO_value(infos.get(), i)->x509;
+        if (certificate && X509_STORE_add_cert(store.get(), certificate) == 1)
+            ++count;
+    }
+    ERR_clear_error();
+    if (count == 0) {
+        *error = QStringLiteral("it holds no PEM certificate");
+        return nullptr;
+    }
+    return store;
+}
+
+// Shared by every checker; an X509_STORE may verify in several threads at once.
+std::shared_ptr<X509_STORE> appleRootStore()
+{
+    static const std::shared_ptr<X509_STORE> store = [] {
+        QString error;
+        return storeOf(QByteArray::fromRawData(
+                           appleRootCertificatePem, qsizetype(sizeof appleRootCertificatePem - 1)),
+            &error);
+    }();
+    return store;
+}
+
+std::optional<QByteArray> readCaFile(const QString &fileName, QString *error)
+{
+    // A pipe would block until a writer comes, and a device never ends.
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        *error = QStringLiteral("no such file");
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        *error = QStringLiteral("it is not a regular file");
+        return std::nullopt;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(maximumCaFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    if (bytes.size() > maximumCaFileSize) {
+        *error = QStringLiteral("it is too large to be a CA file");
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace
 
 TrustedCertificates loadTrustedCertificates(const QString &fileName)
 {
-    TrustedCertificates trusted {fileName, nullptr, QString()};
-    if (fileName.isEmpty())
+    TrustedCertificates trusted;
+    trusted.fileName = fileName;
+    if (fileName.isEmpty()) {
+        trusted.store = appleRootStore();
+        if (!trusted.store)
+            trusted.error = QStringLiteral("the built-in root certificate does not load");
         return trusted;
-    ERR_clear_error();
-    std::shared_ptr<X509_STORE> store(X509_STORE_new(), OpenSslFree());
-    if (!store || X509_STORE_load_file(store.get(), QFile::encodeName(fileName).constData()) != 1)
-        trusted.error = openSslError();
-    else
-        trusted.store = std::move(store);
+    }
+    const std::optional<QByteArray> pem = readCaFile(fileName, &trusted.error);
+    if (pem)
+        trusted.store = storeOf(*pem, &trusted.error);
     return trusted;
 }
 
@@ -204,8 +413,9 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass,
     const TrustedCertificates &trusted, FindingList &findings)
 {
     if (!contents.contains(signatureName)) {
-        findings.error("signature.missing", signatureName, QString(),
-            QStringLiteral("The package has no signature"));
+        if (!contents.isSkipped(signatureName))
+            findings.error("signature.missing", signatureName, QString(),
+                QStringLiteral("The package has no signature"));
         return;
     }
     const QByteArray bytes = contents.file(signatureName);
@@ -229,6 +439,14 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass,
     }
     if (!contents.contains(manifestName))
         return;
+    const CertificateStack carried(CMS_get1_certs(cms.get()));
+    X509 *signer = signerCertificate(cms.get(), carried.get());
+    if (!signer) {
+        findings.error("signature.invalid", signatureName, QString(),
+            QStringLiteral("The signature carries no signing certificate"));
+        ERR_clear_error();
+        return;
+    }
     const QByteArray manifest = contents.file(manifestName);
     const OpenSslPtr<BIO> content = memoryBio(manifest);
     if (CMS_verify(cms.get(), nullptr, nullptr, content.get(), nullptr,
@@ -238,18 +456,11 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass,
             QStringLiteral("The signature does not verify over manifest.json: ") + openSslError());
         return;
     }
-    const CertificateStack signers(CMS_get0_signers(cms.get()));
-    X509 *signer
-        = signers && sk_X509_num(signers.get()) > 0 ? sk_X509_value(signers.get(), 0) : nullptr;
-    if (!signer) {
-        findings.error("signature.invalid", signatureName, QString(),
-            QStringLiteral("The signature carries no signing certificate"));
-        return;
-    }
     const ASN1_TIME *signedAt = signingTime(cms.get());
     checkSigner(signer, pass, findings);
+    checkPassCertificate(signer, findings);
     checkValidity(signer, signedAt, findings);
-    checkChain(cms.get(), signer, signedAt, trusted, findings);
+    checkChain(carried.get(), signer, signedAt, trusted, findings);
 }
 
 } // namespace Tessary

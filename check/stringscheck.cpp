@@ -14,95 +14,28 @@ namespace Tessary {
 namespace {
 
 // The key or value between the quotes, with its escapes resolved as the reader resolves them.
-QString unescaped(QStringView raw)
+QString unescaped(const QString &text, qsizetype begin, qsizetype end)
 {
-    QString text = raw.toString();
-    text.truncate(unescapeInPlace(text.data(), 0, text.size(), 0));
-    return text;
+    QString raw = text.sliced(begin, end - begin);
+    raw.truncate(unescapeInPlace(raw.data(), 0, raw.size(), 0));
+    return raw;
 }
 
-// The strings-file grammar: "key" = "value"; entries, with white space and C comments.
-class StringsParser
+// The keys of the file that are among the wanted texts, or the reason it does not parse.
+// Other keys are not kept, so big files cost little memory.
+bool parseKeys(
+    const QString &text, const QSet<QString> &wanted, QSet<QString> *keys, QString *error)
 {
-public:
-    explicit StringsParser(const QString &text)
-        : m_text(text)
-    { }
-
-    // The keys, or the reason the text does not parse.
-    bool parse(QSet<QString> *keys)
-    {
-        while (skipSpace()) {
-            QString key;
-            QString value;
-            if (!quotedString(&key) || !expect(u'=') || !quotedString(&value) || !expect(u';'))
-                return false;
+    StringsTokenizer tokenizer(text.constData(), text.size(), StringsTokenizer::Strict);
+    StringsEntry entry;
+    while (tokenizer.next(&entry)) {
+        const QString key = unescaped(text, entry.keyBegin, entry.keyEnd);
+        if (wanted.contains(key))
             keys->insert(key);
-        }
-        return m_error.isEmpty();
     }
-    QString error() const { return m_error; }
-
-private:
-    // Skips white space and comments; false at the end of the text or at an open comment.
-    bool skipSpace()
-    {
-        while (m_pos < m_text.size()) {
-            const QChar c = m_text.at(m_pos);
-            if (c.isSpace()) {
-                ++m_pos;
-            } else if (QStringView(m_text).mid(m_pos, 2) == QLatin1String("//")) {
-                const qsizetype end = m_text.indexOf(u'\n', m_pos);
-                m_pos = end < 0 ? m_text.size() : end + 1;
-            } else if (QStringView(m_text).mid(m_pos, 2) == QLatin1String("/*")) {
-                const qsizetype end = m_text.indexOf(QLatin1String("*/"), m_pos + 2);
-                if (end < 0)
-                    return fail(QStringLiteral("a comment is not closed"));
-                m_pos = end + 2;
-            } else {
-                return true;
-            }
-        }
-        return false;
-    }
-    bool expect(QChar wanted)
-    {
-        if (skipSpace() && m_text.at(m_pos) == wanted) {
-            ++m_pos;
-            return true;
-        }
-        return fail(QStringLiteral("expected \"%1\"").arg(wanted));
-    }
-    bool quotedString(QString *result)
-    {
-        if (!skipSpace() || m_text.at(m_pos) != u'"')
-            return fail(QStringLiteral("expected a quoted string"));
-        const qsizetype start = ++m_pos;
-        for (; m_pos < m_text.size(); ++m_pos) {
-            const QChar c = m_text.at(m_pos);
-            if (c == u'"') {
-                *result = unescaped(QStringView(m_text).sliced(start, m_pos - start));
-                ++m_pos;
-                return true;
-            }
-            if (c == u'\\' && ++m_pos >= m_text.size())
-                break;
-        }
-        return fail(QStringLiteral("a quoted string is not closed"));
-    }
-    bool fail(const QString &reason)
-    {
-        if (m_error.isEmpty()) {
-            const qsizetype line = QStringView(m_text).left(m_pos).count(u'\n') + 1;
-            m_error = reason + QStringLiteral(" on line %1").arg(line);
-        }
-        return false;
-    }
-
-    const QString &m_text;
-    qsizetype m_pos = 0;
-    QString m_error;
-};
+    *error = tokenizer.error();
+    return error->isEmpty();
+}
 
 void addText(const QJsonValue &value, QSet<QString> &texts)
 {
@@ -118,8 +51,8 @@ QSet<QString> localizableTexts(const QJsonObject &pass)
         addText(pass.value(QLatin1String(key)), texts);
     for (const QLatin1String style : passStyleKeys) {
         const QJsonObject object = pass.value(style).toObject();
-        for (const char *group : fieldGroupKeys) {
-            const QJsonArray fields = object.value(QLatin1String(group)).toArray();
+        for (const QLatin1String group : fieldGroupKeys) {
+            const QJsonArray fields = object.value(group).toArray();
             for (const QJsonValue &field : fields) {
                 for (const char *key : {"label", "value", "changeMessage"})
                     addText(field.toObject().value(QLatin1String(key)), texts);
@@ -133,12 +66,18 @@ QSet<QString> localizableTexts(const QJsonObject &pass)
 
 void checkStrings(const PackageContents &contents, const QJsonObject &pass, FindingList &findings)
 {
-    QMap<QString, QSet<QString>> keysByFile;
+    QStringList files;
     for (const QString &name : contents.fileNames()) {
         const QStringList parts = name.split(u'/');
-        if (parts.size() != 2 || !parts.at(0).endsWith(QLatin1String(".lproj"))
-            || parts.at(1) != QLatin1String("pass.strings"))
-            continue;
+        if (parts.size() == 2 && parts.at(0).endsWith(QLatin1String(".lproj"))
+            && parts.at(1) == QLatin1String("pass.strings"))
+            files.append(name);
+    }
+    // Translations are compared only between two files or more.
+    const QSet<QString> texts = files.size() > 1 ? localizableTexts(pass) : QSet<QString>();
+    // For each file, the texts of the pass that it translates.
+    QMap<QString, QSet<QString>> keysByFile;
+    for (const QString &name : std::as_const(files)) {
         bool decoded = false;
         const QString text = decodeStringsFile(contents.file(name), &decoded);
         if (!decoded) {
@@ -147,11 +86,11 @@ void checkStrings(const PackageContents &contents, const QJsonObject &pass, Find
                                "show (UTF-8, or UTF-16 by its byte-order mark or zero bytes)"));
             continue;
         }
-        StringsParser parser(text);
         QSet<QString> keys;
-        if (!parser.parse(&keys)) {
+        QString error;
+        if (!parseKeys(text, texts, &keys, &error)) {
             findings.error("strings.syntax", name, QString(),
-                QStringLiteral("The strings file does not parse: ") + parser.error());
+                QStringLiteral("The strings file does not parse: ") + error);
             continue;
         }
         keysByFile.insert(name, keys);
@@ -161,9 +100,7 @@ void checkStrings(const PackageContents &contents, const QJsonObject &pass, Find
     QSet<QString> anyLanguage;
     for (const QSet<QString> &keys : std::as_const(keysByFile))
         anyLanguage.unite(keys);
-    QSet<QString> texts = localizableTexts(pass);
-    texts.intersect(anyLanguage);
-    QStringList sorted(texts.cbegin(), texts.cend());
+    QStringList sorted(anyLanguage.cbegin(), anyLanguage.cend());
     sorted.sort();
     for (const QString &text : std::as_const(sorted)) {
         for (auto it = keysByFile.cbegin(); it != keysByFile.cend(); ++it) {

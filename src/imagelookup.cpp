@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "imagelookup_p.h"
 #include "pass_p.h"
+#include "internal/loadlimits_p.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QImageReader>
 
 namespace Tessary {
 
@@ -102,11 +106,39 @@ ImageSearch searchImage(PassPrivate &d, const QString &name, uint devicePixelRat
     return {};
 }
 
+namespace {
+
+// Pictures are PNG; some real passes carry a JPEG under a .png name, which wallets show. Every
+// other format is refused, so that no other image plugin sees a package's bytes.
+QByteArray pictureFormat(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("png");
+    if (bytes.startsWith("\xff\xd8\xff"))
+        return QByteArrayLiteral("jpeg");
+    return {};
+}
+
+} // namespace
+
 QImage decodeImage(const ZipFile &file)
 {
     // A damaged entry gives a null image, as bytes that are no image do.
     const std::optional<QByteArray> bytes = file.readAll();
-    return bytes ? QImage::fromData(*bytes) : QImage();
+    const QByteArray format = bytes ? pictureFormat(*bytes) : QByteArray();
+    if (format.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    // The size comes from the header; a picture far larger than any a wallet shows is refused
+    // before its pixels are allocated.
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > Internal::maximumImagePixels)
+        return {};
+    return reader.read();
 }
 
 } // namespace Tessary

@@ -17,4 +17,32 @@ QByteArray repairTrailingCommas(const QByteArray &json)
     return text.toUtf8();
 }
 
+QByteArray removeAllTrailingCommas(const QByteArray &bytes)
+{
+    QByteArray result;
+    result.reserve(bytes.size());
+    bool inString = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        char c = bytes.at(i);
+        if (inString) {
+            if (c == '\\' && i + 1 < bytes.size()) {
+                result.append(c);
+                c = bytes.at(++i);
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == ',') {
+            qsizetype next = i + 1;
+            while (next < bytes.size() && QByteArrayView(" \t\r\n").contains(bytes.at(next)))
+                ++next;
+            if (next < bytes.size() && (bytes.at(next) == '}' || bytes.at(next) == ']'))
+                continue;
+        }
+        result.append(c);
+    }
+    return result;
+}
+
 } // namespace Tessary

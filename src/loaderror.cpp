@@ -39,8 +39,8 @@ namespace Tessary {
     \value SequentialDevice The data comes from a device that cannot seek, which a ZIP archive
         needs.
     \value MissingPassJson The archive has no "pass.json" in its root folder.
-    \value EntryTooLarge An entry that had to be read is larger than the library accepts
-        (64 MiB).
+    \value EntryTooLarge An entry that had to be read is larger than the library accepts:
+        4 MiB for \c pass.json, 64 MiB for any other entry.
     \value DamagedEntry An entry that had to be read is damaged: a wrong checksum, a read error
         or a size that differs from the one the archive declares.
     \value JsonParseError "pass.json" is not valid JSON, even after the repair of trailing
@@ -49,6 +49,12 @@ namespace Tessary {
     \value UnsupportedFormatVersion "formatVersion" is greater than 1.
     \value UnknownPassStyle "pass.json" has none of the five pass style keys.
     \value MissingMember The bundle has no file of the requested name in its root folder.
+    \value ReadLimitExceeded Reading a bundle stopped because its members together inflate,
+        or parse, to more than the library reads of one bundle; detail() says which bound.
+    \value NestedBundle A member of a bundle is itself a bundle; bundles inside bundles are
+        not opened.
+
+    New codes may be added at the end in later versions.
 */
 
 /*!
@@ -145,6 +151,12 @@ QString baseMessage(LoadError::Code code)
             "generic or store card)");
     case LoadError::MissingMember:
         return QCoreApplication::translate(context, "The bundle has no member of this name");
+    case LoadError::ReadLimitExceeded:
+        return QCoreApplication::translate(
+            context, "The bundle is larger than this library reads of one bundle");
+    case LoadError::NestedBundle:
+        return QCoreApplication::translate(
+            context, "This member is itself a bundle; bundles inside bundles are not opened");
     }
     return QCoreApplication::translate(context, "Unknown error");
 }
@@ -164,6 +176,62 @@ QString LoadError::message() const
     const QString base = baseMessage(code());
     const QString extra = detail();
     return extra.isEmpty() ? base : base + QLatin1String(" (") + extra + u')';
+}
+
+/*!
+    Returns the name of code(), such as \c "MissingPassJson", for logs and machine-readable
+    output.
+
+    \sa codeName(Code)
+*/
+QString LoadError::codeName() const
+{
+    return codeName(code());
+}
+
+/*!
+    \overload
+
+    Returns the name of the enumerator \a code as it is written in C++, such as
+    \c "NotZipArchive" for LoadError::NotZipArchive, and \c "NoError" for LoadError::NoError.
+    The names are untranslated and stay the same across versions; a value outside the
+    enumeration gives \c "UnknownError".
+*/
+QString LoadError::codeName(Code code)
+{
+    switch (code) {
+    case NoError:
+        return QStringLiteral("NoError");
+    case FileOpenError:
+        return QStringLiteral("FileOpenError");
+    case NotRegularFile:
+        return QStringLiteral("NotRegularFile");
+    case NotZipArchive:
+        return QStringLiteral("NotZipArchive");
+    case SequentialDevice:
+        return QStringLiteral("SequentialDevice");
+    case MissingPassJson:
+        return QStringLiteral("MissingPassJson");
+    case EntryTooLarge:
+        return QStringLiteral("EntryTooLarge");
+    case DamagedEntry:
+        return QStringLiteral("DamagedEntry");
+    case JsonParseError:
+        return QStringLiteral("JsonParseError");
+    case NotJsonObject:
+        return QStringLiteral("NotJsonObject");
+    case UnsupportedFormatVersion:
+        return QStringLiteral("UnsupportedFormatVersion");
+    case UnknownPassStyle:
+        return QStringLiteral("UnknownPassStyle");
+    case MissingMember:
+        return QStringLiteral("MissingMember");
+    case ReadLimitExceeded:
+        return QStringLiteral("ReadLimitExceeded");
+    case NestedBundle:
+        return QStringLiteral("NestedBundle");
+    }
+    return QStringLiteral("UnknownError");
 }
 
 } // namespace Tessary

@@ -28,6 +28,8 @@ public:
         UnsupportedFormatVersion,
         UnknownPassStyle,
         MissingMember,
+        ReadLimitExceeded,
+        NestedBundle,
     };
 
     LoadError();
@@ -40,6 +42,8 @@ public:
     bool isError() const;
     QString detail() const;
     QString message() const;
+    QString codeName() const;
+    static QString codeName(Code code);
 
 private:
     QExplicitlySharedDataPointer<LoadErrorPrivate> d;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "messagecatalog_p.h"
+#include "loadbudget_p.h"
 #include "logging_p.h"
 #include "pass_p.h"
 #include "stringsfile_p.h"
@@ -11,103 +12,28 @@ namespace Tessary {
 
 namespace {
 
-// Quoted strings are all the grammar there is; a backslash hides the character after it.
-// Every character of the file passes through here, so it is read by index, not by view.
-// Each key and translation is unescaped to the front of the text, behind the ones before it.
-class StringsScanner
+// Each key and translation is unescaped to the front of the text, behind the ones before it;
+// the tokenizer only reads ahead of what is written. Calls insert(keyOffset, keySize,
+// messageOffset, messageSize) for each entry while it returns true; returns the length of the
+// unescaped texts at the front.
+template<typename Insert>
+qsizetype scanStrings(QChar *text, qsizetype size, Insert insert)
 {
-public:
-    StringsScanner(QChar *text, qsizetype size)
-        : m_text(text)
-        , m_chars(reinterpret_cast<const char16_t *>(text))
-        , m_size(size)
-    { }
-
-    // Calls insert(keyOffset, keySize, messageOffset, messageSize) for each entry while it
-    // returns true; returns the length of the unescaped texts at the front.
-    template<typename Insert>
-    qsizetype scan(Insert insert) const
-    {
-        qsizetype out = 0;
-        qsizetype p = 0;
-        while (p < m_size) {
-            const qsizetype keyOpen = openingMark(p);
-            const qsizetype keyClose = keyOpen < 0 ? -1 : closingMark(keyOpen + 1);
-            if (keyClose < 0 || keyClose == keyOpen + 1)
-                break;
-            const qsizetype valueOpen = openingMark(keyClose + 2);
-            const qsizetype valueClose = valueOpen < 0 ? -1 : closingMark(valueOpen + 1);
-            if (valueClose < 0)
-                break;
-            const qsizetype key = out;
-            out = unescapeInPlace(m_text, keyOpen + 1, keyClose, out);
-            const qsizetype message = out;
-            out = unescapeInPlace(m_text, valueOpen + 1, valueClose, out);
-            // The cut-off rest of a long translation is written over by the entries after it.
-            out = qMin(out, message + MessageCatalog::maximumMessageLength);
-            if (!insert(key, message - key, message, out - message))
-                break;
-            p = valueClose + 1;
-        }
-        return out;
+    StringsTokenizer tokenizer(text, size, StringsTokenizer::Lenient);
+    qsizetype out = 0;
+    StringsEntry entry;
+    while (tokenizer.next(&entry)) {
+        const qsizetype key = out;
+        out = unescapeInPlace(text, entry.keyBegin, entry.keyEnd, out);
+        const qsizetype message = out;
+        out = unescapeInPlace(text, entry.valueBegin, entry.valueEnd, out);
+        // The cut-off rest of a long translation is written over by the entries after it.
+        out = qMin(out, message + MessageCatalog::maximumMessageLength);
+        if (!insert(key, message - key, message, out - message))
+            break;
     }
-
-private:
-    qsizetype closingMark(qsizetype p) const
-    {
-        for (; p < m_size; ++p) {
-            if (m_chars[p] == u'\\')
-                ++p;
-            else if (m_chars[p] == u'"')
-                return p;
-        }
-        return -1;
-    }
-
-    // Like closingMark, but comments between entries may quote words of their own.
-    qsizetype openingMark(qsizetype p) const
-    {
-        while (p < m_size) {
-            const char16_t c = m_chars[p];
-            if (c == u'"')
-                return p;
-            if (c == u'\\') {
-                p += 2;
-                continue;
-            }
-            if (c == u'/' && p + 1 < m_size && m_chars[p + 1] == u'*') {
-                const qsizetype end = commentEnd(p + 2);
-                if (end < 0)
-                    return -1;
-                p = end + 2;
-                continue;
-            }
-            if (c == u'/' && p + 1 < m_size && m_chars[p + 1] == u'/') {
-                const qsizetype end = QStringView(m_chars, m_size).indexOf(u'\n', p + 2);
-                if (end < 0)
-                    return -1;
-                p = end + 1;
-                continue;
-            }
-            ++p;
-        }
-        return -1;
-    }
-
-    // The "*/" from p on, or -1.
-    qsizetype commentEnd(qsizetype p) const
-    {
-        for (; p + 1 < m_size; ++p) {
-            if (m_chars[p] == u'*' && m_chars[p + 1] == u'/')
-                return p;
-        }
-        return -1;
-    }
-
-    QChar *m_text;
-    const char16_t *m_chars;
-    qsizetype m_size;
-};
+    return out;
+}
 
 QStringList interfaceLanguages()
 {
@@ -123,8 +49,7 @@ QStringList interfaceLanguages()
 MessageCatalog::MessageCatalog(QString text)
     : m_texts(std::move(text))
 {
-    const StringsScanner scanner(m_texts.data(), m_texts.size());
-    const qsizetype size = scanner.scan(
+    const qsizetype size = scanStrings(m_texts.data(), m_texts.size(),
         [this](qsizetype key, qsizetype keySize, qsizetype message, qsizetype messageSize) {
             m_messages.insert(QStringView(m_texts.constData() + key, keySize),
                 QStringView(m_texts.constData() + message, messageSize));
@@ -154,15 +79,15 @@ void MessageCatalog::keepOnlyTexts(qsizetype size)
     m_messages = std::move(messages);
 }
 
-void PassPrivate::loadMessages()
+void PassPrivate::loadMessages(LoadBudget *budget)
 {
     // "en-US", "en" and the fallback all lead to "en.lproj": read each folder once
     QStringList tried;
-    const auto tryFolder = [this, &tried](const QString &folderName) {
+    const auto tryFolder = [this, &tried, budget](const QString &folderName) {
         if (tried.contains(folderName))
             return false;
         tried.append(folderName);
-        return parseMessages(folderName);
+        return parseMessages(folderName, budget);
     };
     for (const QString &tag : interfaceLanguages()) {
         const qsizetype dash = tag.indexOf(u'-');
@@ -174,7 +99,7 @@ void PassPrivate::loadMessages()
     tryFolder(QStringLiteral("en.lproj"));
 }
 
-bool PassPrivate::parseMessages(const QString &folderName)
+bool PassPrivate::parseMessages(const QString &folderName, LoadBudget *budget)
 {
     const ZipEntry *folder = archive->rootDirectory()->entry(folderName);
     const ZipDirectory *directory = folder ? folder->toDirectory() : nullptr;
@@ -186,6 +111,8 @@ bool PassPrivate::parseMessages(const QString &folderName)
                           << MessageCatalog::maximumFileSize << "bytes";
         return false;
     }
+    if (budget && !budget->take(file->size()))
+        return false;
     const std::optional<QByteArray> bytes = file->readAll();
     if (!bytes || bytes->size() < 4)
         return false;

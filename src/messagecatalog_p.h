@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
+#include "internal/loadlimits_p.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
@@ -16,7 +18,7 @@ class MessageCatalog
 {
 public:
     // Bounds on what one strings file may cost; a longer translation is cut off.
-    static constexpr qsizetype maximumFileSize = 4 * 1024 * 1024;
+    static constexpr qsizetype maximumFileSize = Internal::maximumStringsSize;
     static constexpr qsizetype maximumCount = 65536;
     static constexpr qsizetype maximumMessageLength = 65536;
 

@@ -307,6 +307,56 @@ QDateTime Pass::relevantDate() const
 }
 
 /*!
+    Returns the intervals in which the pass is relevant, each as a pair of its start and its
+    end, in the order the pass gives them.
+
+    They are read from the \c relevantDates array: an entry with a \c startDate gives that
+    start and its \c endDate (invalid when it has none); an entry with a \c date instead gives
+    that moment as its start, with an invalid end. Entries without a valid start are skipped,
+    as are entries that are no objects. When the array gives no interval, a valid
+    relevantDate() is returned as the one start, with an invalid end; otherwise the list is
+    empty.
+
+    \sa referenceDate()
+*/
+QList<QPair<QDateTime, QDateTime>> Pass::relevantDates() const
+{
+    QList<QPair<QDateTime, QDateTime>> intervals;
+    const QJsonArray entries = d->passObj.value(QLatin1String("relevantDates")).toArray();
+    for (const QJsonValue &value : entries) {
+        const QJsonObject entry = value.toObject();
+        const QDateTime start = isoDate(entry.value(QLatin1String("startDate")));
+        if (start.isValid())
+            intervals.append({start, isoDate(entry.value(QLatin1String("endDate")))});
+        else if (const QDateTime moment = isoDate(entry.value(QLatin1String("date")));
+                 moment.isValid())
+            intervals.append({moment, QDateTime()});
+    }
+    if (intervals.isEmpty()) {
+        if (const QDateTime date = relevantDate(); date.isValid())
+            intervals.append({date, QDateTime()});
+    }
+    return intervals;
+}
+
+/*!
+    Returns the date this pass is about, by which a list of passes is sorted: the earliest
+    start among relevantDates() (and so relevantDate() when the pass has no
+    \c relevantDates), else the expirationDate(); invalid when the pass has neither.
+
+    \sa relevantDates(), expirationDate()
+*/
+QDateTime Pass::referenceDate() const
+{
+    QDateTime earliest;
+    for (const auto &interval : relevantDates()) {
+        if (!earliest.isValid() || interval.first < earliest)
+            earliest = interval.first;
+    }
+    return earliest.isValid() ? earliest : expirationDate();
+}
+
+/*!
     \property Tessary::Pass::isVoided
     \brief Whether the issuer has voided the pass.
 
@@ -421,14 +471,6 @@ QByteArray Pass::rawData() const
 // Field groups
 
 namespace {
-
-constexpr QLatin1String fieldGroupKeys[] = {
-    QLatin1String("auxiliaryFields"),
-    QLatin1String("backFields"),
-    QLatin1String("headerFields"),
-    QLatin1String("primaryFields"),
-    QLatin1String("secondaryFields"),
-};
 
 int fieldRow(const QJsonObject &field)
 {

@@ -14,6 +14,7 @@
 #include <QtCore/QJsonValue>
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
@@ -92,6 +93,8 @@ public:
     QString authenticationToken() const;
     QDateTime expirationDate() const;
     QDateTime relevantDate() const;
+    QList<QPair<QDateTime, QDateTime>> relevantDates() const;
+    QDateTime referenceDate() const;
     bool isVoided() const;
     QJsonObject semanticTags() const;
     QUrl webServiceUrl() const;

@@ -5,7 +5,7 @@
 #include "pass.h"
 #include "imagecache_p.h"
 #include "messagecatalog_p.h"
-#include "passstylekeys_p.h"
+#include "passkeys_p.h"
 #include "ziparchive_p.h"
 
 #include <QtCore/QIODevice>
@@ -22,6 +22,8 @@ namespace Tessary {
 // gives a UI billions of rows to lay out.
 inline constexpr int maximumAuxiliaryRowCount = 100;
 
+class LoadBudget;
+
 class PassPrivate
 {
 public:
@@ -30,14 +32,15 @@ public:
     { }
 
     static PassPrivate *get(const Pass *pass) { return pass->d.get(); }
-    // A readAheadSize above 0 serves the loading's small reads from memory (for files).
+    // A readAheadSize above 0 serves the loading's small reads from memory (for files); a
+    // budget, when given, is charged with the parsed files.
     static Pass *fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error,
-        qint64 readAheadSize = 0);
+        qint64 readAheadSize = 0, LoadBudget *budget = nullptr);
 
     QJsonObject styleObject() const;
     QString message(const QString &text) const { return catalog->message(text); }
-    void loadMessages();
-    bool parseMessages(const QString &folderName);
+    void loadMessages(LoadBudget *budget = nullptr);
+    bool parseMessages(const QString &folderName, LoadBudget *budget);
 
     QList<Field> fieldGroup(QLatin1String groupKey, const Pass *pass, int row) const;
     // As fieldGroup(), for callers that walk several groups of one style object.

@@ -3,6 +3,7 @@
 #include "pass_p.h"
 #include "boardingpass.h"
 #include "jsonrepair_p.h"
+#include "loadbudget_p.h"
 #include "loaderror_p.h"
 #include "logging_p.h"
 
@@ -51,12 +52,22 @@ std::optional<Pass::Type> detectStyle(const QJsonObject &passObj)
     return std::nullopt;
 }
 
-std::optional<QJsonObject> readPassObject(const ZipArchive &archive, LoadError *error)
+std::optional<QJsonObject> readPassObject(
+    const ZipArchive &archive, LoadError *error, LoadBudget *budget)
 {
     const ZipFile *entry = archive.rootDirectory()->file(QStringLiteral("pass.json"));
     if (!entry) {
         qCWarning(lcPass) << "Cannot find pass.json file";
         setLoadError(error, LoadError::MissingPassJson);
+        return std::nullopt;
+    }
+    if (entry->size() > quint64(Internal::maximumPassJsonSize)) {
+        qCWarning(lcPass) << "Cannot read pass.json file";
+        setLoadError(error, LoadError::EntryTooLarge, entry->name());
+        return std::nullopt;
+    }
+    if (budget && !budget->take(entry->size())) {
+        setLoadError(error, LoadError::ReadLimitExceeded, parsedLimitDetail());
         return std::nullopt;
     }
     const std::optional<QByteArray> json = entry->readAll();
@@ -70,8 +81,14 @@ std::optional<QJsonObject> readPassObject(const ZipArchive &archive, LoadError *
 
 } // namespace
 
-Pass *PassPrivate::fromDevice(
-    std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error, qint64 readAheadSize)
+QString parsedLimitDetail()
+{
+    return QStringLiteral("%1 MiB of pass.json and strings files")
+        .arg(Internal::maximumBundleParsedBytes / (1024 * 1024));
+}
+
+Pass *PassPrivate::fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error,
+    qint64 readAheadSize, LoadBudget *budget)
 {
     setLoadError(error, LoadError::NoError);
     auto archive = std::make_unique<ZipArchive>(device.get(), readAheadSize);
@@ -81,7 +98,7 @@ Pass *PassPrivate::fromDevice(
         return nullptr;
     }
 
-    const std::optional<QJsonObject> passObj = readPassObject(*archive, error);
+    const std::optional<QJsonObject> passObj = readPassObject(*archive, error, budget);
     if (!passObj)
         return nullptr;
 
@@ -104,7 +121,15 @@ Pass *PassPrivate::fromDevice(
     d->device = std::move(device);
     d->archive = std::move(archive);
     d->passObj = *passObj;
-    d->loadMessages();
+    d->loadMessages(budget);
+    if (budget && budget->isExceeded()) {
+        // The device goes back to the caller, as on every other failure.
+        d->archive.reset();
+        device = std::move(d->device);
+        delete pass;
+        setLoadError(error, LoadError::ReadLimitExceeded, parsedLimitDetail());
+        return nullptr;
+    }
     d->archive->releaseReadBuffer();
     return pass;
 }

@@ -266,29 +266,10 @@ std::unique_ptr<QIODevice> ZipFile::createDevice() const
     return std::make_unique<ZipFileDevice>(file, m_size);
 }
 
-// Inflates straight into the result: the size is known, so no device and no ring buffer.
 std::optional<QByteArray> ZipFile::readAll() const
 {
-    if (m_size > ZipArchive::maximumEntrySize)
-        return std::nullopt;
-    zip_file_t *file = zip_fopen_index(m_archive->m_zip, m_index, 0);
-    if (!file)
-        return std::nullopt;
-    QByteArray bytes(qsizetype(m_size), Qt::Uninitialized);
-    quint64 done = 0;
-    bool intact = true;
-    while (intact && done < m_size) {
-        const zip_int64_t got = zip_fread(file, bytes.data() + done, m_size - done);
-        intact = got > 0;
-        done += intact ? quint64(got) : 0;
-    }
-    // One read past the declared size lets libzip verify the checksum and shows extra data.
-    char probe;
-    intact = intact && zip_fread(file, &probe, 1) == 0;
-    zip_fclose(file);
-    if (!intact)
-        return std::nullopt;
-    return bytes;
+    QString error;
+    return m_archive->read(m_index, m_size, &error);
 }
 
 QStringList ZipDirectory::entries() const
@@ -364,7 +345,7 @@ ZipArchive::~ZipArchive()
         zip_discard(m_zip);
 }
 
-zip_source_t *ZipArchive::createDeviceSource(zip_error_t *error)
+zip_source_t *ZipArchive::createDeviceSource(zip_error_t *error) const
 {
     auto *source = new DeviceSource {m_device, {}};
     zip_error_init(&source->error);
@@ -396,6 +377,87 @@ bool ZipArchive::open()
     if (m_zip)
         buildTree();
     return m_zip != nullptr;
+}
+
+// Inflates straight into the result: the size is known, so no device and no ring buffer.
+std::optional<QByteArray> ZipArchive::read(quint64 index, quint64 size, QString *error) const
+{
+    if (size > maximumEntrySize) {
+        *error = QStringLiteral("The entry is larger than %1 MiB").arg(maximumEntrySize >> 20);
+        return std::nullopt;
+    }
+    zip_file_t *file = zip_fopen_index(m_zip, index, 0);
+    if (!file) {
+        *error = QString::fromUtf8(zip_strerror(m_zip));
+        return std::nullopt;
+    }
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    quint64 done = 0;
+    zip_int64_t got = 1;
+    while (got > 0 && done < size) {
+        got = zip_fread(file, bytes.data() + done, size - done);
+        done += got > 0 ? quint64(got) : 0;
+    }
+    // One read past the declared size lets libzip verify the checksum and shows extra data.
+    char probe;
+    const zip_int64_t extra = got > 0 || size == 0 ? zip_fread(file, &probe, 1) : got;
+    if (got < 0 || extra < 0)
+        *error = QString::fromUtf8(zip_file_strerror(file));
+    else if (done < size)
+        *error = QStringLiteral("The entry holds less data than it declares");
+    else if (extra > 0)
+        *error = QStringLiteral("The entry holds more data than it declares");
+    zip_fclose(file);
+    if (!error->isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+std::vector<ZipMember> ZipArchive::members() const
+{
+    std::vector<ZipMember> result;
+    const zip_int64_t count = m_zip ? zip_get_num_entries(m_zip, 0) : 0;
+    result.reserve(size_t(qMax<zip_int64_t>(count, 0)));
+    for (zip_int64_t i = 0; i < count; ++i) {
+        ZipMember member;
+        member.index = zip_uint64_t(i);
+        const char *raw = zip_get_name(m_zip, member.index, ZIP_FL_ENC_RAW);
+        member.rawName = QByteArray(raw ? raw : "");
+        const char *guessed = zip_get_name(m_zip, member.index, ZIP_FL_ENC_GUESS);
+        member.name = QString::fromUtf8(guessed ? guessed : "");
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(m_zip, member.index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+            member.size = st.size;
+        result.push_back(std::move(member));
+    }
+    return result;
+}
+
+std::optional<QByteArray> ZipArchive::readMember(const ZipMember &member, QString *error) const
+{
+    error->clear();
+    if (!member.size) {
+        *error = QStringLiteral("The entry states no size");
+        return std::nullopt;
+    }
+    return read(member.index, *member.size, error);
+}
+
+bool ZipArchive::headersAgree() const
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *zipSource = createDeviceSource(&error);
+    zip_t *checked
+        = zipSource ? zip_open_from_source(zipSource, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    const bool inconsistent = !checked && zip_error_code_zip(&error) == ZIP_ER_INCONS;
+    if (checked)
+        zip_discard(checked);
+    else if (zipSource)
+        zip_source_free(zipSource);
+    zip_error_fini(&error);
+    return !inconsistent;
 }
 
 // libzip does not look for members that share data, so the directory is read a second time

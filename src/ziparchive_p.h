@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
+#include "loadlimits_p.h"
+
+#include <QtCore/QByteArray>
 #include <QtCore/QHash>
 #include <QtCore/QIODevice>
 #include <QtCore/QString>
@@ -89,13 +92,23 @@ private:
     QHash<QString, const ZipEntry *> m_byName; // empty below indexedSize children
 };
 
+// One record of the archive's central directory as it stands, duplicates and folder entries
+// included: what a checker judges, where a reader only looks names up.
+struct ZipMember
+{
+    quint64 index = 0;
+    QByteArray rawName; // the stored bytes
+    QString name; // decoded as the record's flags say, else by libzip's code-page guess
+    std::optional<quint64> size; // the inflated size, when the record states one
+};
+
 // A read-only ZIP archive read through a QIODevice that it does not own; the device must
 // outlive the archive.
 class ZipArchive
 {
 public:
     // Untrusted packages could otherwise inflate a tiny entry into gigabytes.
-    static constexpr quint64 maximumEntrySize = 64 * 1024 * 1024;
+    static constexpr quint64 maximumEntrySize = Internal::maximumEntrySize;
 
     // A file read with a readAheadSize of 0 costs a system call for each of libzip's small
     // reads; with more, whole runs of records come from memory until releaseReadBuffer().
@@ -107,6 +120,15 @@ public:
     bool open();
     QString errorString() const { return m_errorString; }
     const ZipDirectory *rootDirectory() const { return &m_root; }
+    // Every record of the central directory, in its order.
+    std::vector<ZipMember> members() const;
+    // The whole contents of a member, or nothing with *error set when they cannot be read
+    // completely and intact or are larger than maximumEntrySize.
+    std::optional<QByteArray> readMember(const ZipMember &member, QString *error) const;
+    // Whether the local headers agree with the central directory. A reader does not need them
+    // to, since it goes by the central directory alone, but a wallet may refuse such a package.
+    bool headersAgree() const;
+
     // Frees the read-ahead buffer once loading is done, so that no copy of the package stays
     // with it; later reads go to the device directly.
     void releaseReadBuffer();
@@ -114,9 +136,10 @@ public:
 private:
     friend class ZipFile;
     bool checkLayout();
+    std::optional<QByteArray> read(quint64 index, quint64 size, QString *error) const;
     void buildTree();
     void insertPath(const QString &path, quint64 index, quint64 size);
-    zip_source *createDeviceSource(zip_error *error);
+    zip_source *createDeviceSource(zip_error *error) const;
 
     std::unique_ptr<ReadAheadDevice> m_readAhead; // null when reading the device directly
     QIODevice *m_device; // the caller's device or m_readAhead

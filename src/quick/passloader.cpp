@@ -2,14 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passloader.h"
 
-#include "bundlerules_p.h"
-
-#include <Tessary/loaderror.h>
-#include <Tessary/passes.h>
+#include "passfile_p.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
@@ -25,17 +20,6 @@ namespace Tessary {
 
 namespace {
 
-using PassList = std::vector<std::unique_ptr<Pass>>;
-
-// Far above any pass or bundle; as much as the command-line tool reads of one bundle.
-constexpr qint64 maximumFileSize = 256 * 1024 * 1024;
-
-struct LoadResult
-{
-    PassList passes;
-    QString error;
-};
-
 QString tr(const char *text)
 {
     return QCoreApplication::translate("Tessary::PassLoader", text);
@@ -50,91 +34,23 @@ QString fileName(const QUrl &url)
     return {};
 }
 
-// A bundle loads whatever members are readable; only a bundle of none fails, or one with
-// members left after those read so far exceed the bound, which then keeps none of them.
-LoadResult readBundle(const Passes &bundle, const QStringList &entries, int maximumCount)
-{
-    LoadResult result;
-    LoadError error;
-    qint64 bytesRead = 0;
-    for (const QString &entry : entries) {
-        if (maximumCount >= 0 && result.passes.size() >= std::size_t(maximumCount))
-            break;
-        if (bytesRead > Internal::maximumBundleBytes) {
-            result.passes.clear();
-            result.error = tr("The bundle's members together are larger than %1 MiB.")
-                               .arg(Internal::maximumBundleBytes / (1024 * 1024));
-            return result;
-        }
-        const QByteArray member = bundle.passData(entry, &error);
-        bytesRead += member.size();
-        if (Pass *pass = member.isEmpty() ? nullptr : Pass::fromData(member, nullptr, &error))
-            result.passes.emplace_back(pass);
-    }
-    if (result.passes.empty()) {
-        result.error = entries.isEmpty()
-            ? tr("The bundle holds no passes.")
-            : tr("No pass in the bundle can be read: %1").arg(error.message());
-    }
-    return result;
-}
-
-// An archive is a pass or a bundle by the rule tessary-info follows, so that a damaged pass
-// reports its own fault rather than a bundle's.
-LoadResult readData(const QByteArray &data, int maximumCount)
-{
-    LoadResult result;
-    LoadError error;
-    const std::unique_ptr<Passes> archive(Passes::fromData(data, &error));
-    if (!archive) {
-        result.error = error.message();
-        return result;
-    }
-    const QStringList entries = archive->entries();
-    if (Internal::looksLikeBundle(entries))
-        return readBundle(*archive, entries, maximumCount);
-    if (Pass *pass = Pass::fromData(data, nullptr, &error))
-        result.passes.emplace_back(pass);
-    else
-        result.error = error.message();
-    return result;
-}
-
-LoadResult readUrl(const QUrl &url, int maximumCount)
+Quick::FileRead readUrl(const QUrl &url, int maximumCount)
 {
     const QString name = fileName(url);
     if (name.isEmpty()) {
-        LoadResult result;
-        result.error = tr("%1: only local files can be opened.").arg(url.toDisplayString());
+        Quick::FileRead result;
+        result.errorCode = LoadError::FileOpenError;
+        result.errorString = tr("Only local files can be opened.");
         return result;
     }
-    // A fifo or a device would block the read or never end.
-    const QFileInfo info(name);
-    if (info.exists() && !info.isFile()) {
-        LoadResult result;
-        result.error
-            = tr("%1: %2").arg(info.fileName(), LoadError(LoadError::NotRegularFile).message());
-        return result;
-    }
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        LoadResult result;
-        result.error = tr("%1: %2").arg(QFileInfo(name).fileName(), file.errorString());
-        return result;
-    }
-    // The file is read whole: a mistaken source, such as a disk image, must not exhaust memory.
-    if (file.size() > maximumFileSize) {
-        LoadResult result;
-        result.error = tr("%1: The file is larger than %2 MiB.")
-                           .arg(QFileInfo(name).fileName())
-                           .arg(maximumFileSize / (1024 * 1024));
-        return result;
-    }
-    // Read whole: the passes keep their own copy, so no file stays open behind them.
-    LoadResult result = readData(file.readAll(), maximumCount);
-    if (!result.error.isEmpty())
-        result.error = tr("%1: %2").arg(QFileInfo(name).fileName(), result.error);
-    return result;
+    return Quick::readPassFile(name, maximumCount);
+}
+
+QVariantMap failureMap(const Quick::MemberRead &member)
+{
+    return {{QStringLiteral("memberName"), member.memberName},
+        {QStringLiteral("errorString"), member.errorString},
+        {QStringLiteral("errorCode"), int(member.errorCode)}};
 }
 
 qsizetype passCount(QQmlListProperty<Pass> *list);
@@ -150,15 +66,18 @@ public:
     { }
 
     void load();
-    void finish(LoadResult &&result);
+    void finish(Quick::FileRead &&result);
     void retire();
-    void setStatus(PassLoader::Status newStatus, const QString &error = {});
+    void setStatus(PassLoader::Status newStatus, const QString &error = {},
+        LoadError::Code code = LoadError::NoError);
 
     PassLoader *q;
     QUrl source;
     QString errorString;
+    QVariantList failedMembers;
     QList<Pass *> passes;
     PassLoader::Status status = PassLoader::Null;
+    LoadError::Code errorCode = LoadError::NoError;
     quint64 generation = 0;
     int maximumCount = -1;
     bool asynchronous = false;
@@ -179,12 +98,14 @@ Pass *passAt(QQmlListProperty<Pass> *list, qsizetype index)
 
 } // namespace
 
-void PassLoaderPrivate::setStatus(PassLoader::Status newStatus, const QString &error)
+void PassLoaderPrivate::setStatus(
+    PassLoader::Status newStatus, const QString &error, LoadError::Code code)
 {
-    if (status == newStatus && errorString == error)
+    if (status == newStatus && errorString == error && errorCode == code)
         return;
     status = newStatus;
     errorString = error;
+    errorCode = code;
     Q_EMIT q->statusChanged();
 }
 
@@ -196,27 +117,41 @@ void PassLoaderPrivate::retire()
         return;
     const QList<Pass *> old = std::exchange(passes, {});
     Q_EMIT q->passesChanged();
-    QJSEngine *engine = qjsEngine(q);
-    for (Pass *pass : old) {
-        pass->setParent(nullptr);
-        if (engine) {
-            engine->newQObject(pass);
-            QJSEngine::setObjectOwnership(pass, QJSEngine::JavaScriptOwnership);
-        } else
-            delete pass;
-    }
+    for (Pass *pass : old)
+        Quick::retirePass(pass, q);
 }
 
-void PassLoaderPrivate::finish(LoadResult &&result)
+// A bundle loads whatever members are readable and lists the others; only a bundle of none
+// fails, with the first member's reason.
+void PassLoaderPrivate::finish(Quick::FileRead &&result)
 {
     retire();
-    for (auto &pass : result.passes) {
-        pass->setParent(q);
-        passes.append(pass.release());
+    QVariantList failures;
+    const Quick::MemberRead *firstFailure = nullptr;
+    for (Quick::MemberRead &member : result.members) {
+        if (!member.pass) {
+            failures.append(failureMap(member));
+            if (!firstFailure)
+                firstFailure = &member;
+            continue;
+        }
+        member.pass->setParent(q);
+        passes.append(member.pass.release());
     }
     if (!passes.isEmpty())
         Q_EMIT q->passesChanged();
-    setStatus(result.error.isEmpty() ? PassLoader::Ready : PassLoader::Error, result.error);
+    if (failedMembers != failures) {
+        failedMembers = failures;
+        Q_EMIT q->failedMembersChanged();
+    }
+    if (result.errorCode != LoadError::NoError)
+        setStatus(PassLoader::Error, result.errorString, result.errorCode);
+    else if (passes.isEmpty() && firstFailure)
+        setStatus(PassLoader::Error,
+            tr("No pass in the bundle can be read: %1").arg(firstFailure->errorString),
+            firstFailure->errorCode);
+    else
+        setStatus(PassLoader::Ready);
 }
 
 void PassLoaderPrivate::load()
@@ -224,6 +159,10 @@ void PassLoaderPrivate::load()
     const quint64 current = ++generation;
     if (source.isEmpty()) {
         retire();
+        if (!failedMembers.isEmpty()) {
+            failedMembers.clear();
+            Q_EMIT q->failedMembersChanged();
+        }
         setStatus(PassLoader::Null);
         return;
     }
@@ -237,9 +176,8 @@ void PassLoaderPrivate::load()
     const QUrl url = source;
     const int count = maximumCount;
     QThreadPool::globalInstance()->start([guard, guiThread, url, count, current] {
-        auto result = std::make_shared<LoadResult>(readUrl(url, count));
-        for (auto &pass : result->passes)
-            pass->moveToThread(guiThread);
+        auto result = std::make_shared<Quick::FileRead>(readUrl(url, count));
+        Quick::movePassFile(*result, guiThread);
         // Delivered through the application object, which outlives every loader; a loader
         // gone or reloaded meanwhile drops the result and its passes.
         QMetaObject::invokeMethod(
@@ -261,10 +199,11 @@ void PassLoaderPrivate::load()
     whole into memory and makes a \l Tessary::Pass of each pass in it: one for a \c .pkpass,
     one per readable member, in archive order, for a \c .pkpasses. The kind is told by the
     content, not by the file name: an archive without \c pass.json is a bundle when it has a
-    \c .pkpass member, and fails as a pass without \c pass.json otherwise. A bundle fails to
-    load, with none of its passes, once the members read so far inflate to more than 256 MiB
-    and more remain. The loader owns the passes; when it loads another source or is
-    destroyed, passes still reachable from QML are left to the engine's garbage collector
+    \c .pkpass member, and fails as a pass without \c pass.json otherwise. Members of a bundle
+    that are not readable passes are listed in \l failedMembers; the bundle fails only when
+    none of its members is, or, with none of its passes, once the members read so far inflate
+    to more than 256 MiB and more remain. The loader owns the passes; when it loads another source
+   or is destroyed, passes still reachable from QML are left to the engine's garbage collector
     rather than deleted.
 
     \note A PassLoader belongs to the GUI thread. With \l asynchronous set, the file is read
@@ -307,8 +246,25 @@ void PassLoaderPrivate::load()
 
 /*!
     \property Tessary::PassLoader::errorString
-    \brief A message naming the file and why it failed to load; empty unless \l status is
-    \c PassLoader.Error.
+    \brief Why the file failed to load; empty unless \l status is \c PassLoader.Error.
+
+    The message does not repeat the file's name, so a list that shows the name beside it does
+    not print it twice.
+*/
+
+/*!
+    \property Tessary::PassLoader::errorCode
+    \brief The reason of the failed load, a Tessary::LoadError::Code; \c 0 (NoError) unless
+    \l status is \c PassLoader.Error.
+*/
+
+/*!
+    \property Tessary::PassLoader::failedMembers
+    \brief The members of a bundle that did not load, in archive order.
+
+    Each is an object with \c memberName, \c errorString and \c errorCode (a
+    Tessary::LoadError::Code). A bundle with some readable members is \c Ready and lists the
+    others here.
 */
 
 /*!
@@ -339,6 +295,11 @@ void PassLoaderPrivate::load()
 /*!
     \fn void Tessary::PassLoader::statusChanged()
     Emitted when \l status or \l errorString changed.
+*/
+
+/*!
+    \fn void Tessary::PassLoader::failedMembersChanged()
+    Emitted when \l failedMembers changed.
 */
 
 /*!
@@ -444,6 +405,22 @@ PassLoader::Status PassLoader::status() const
 QString PassLoader::errorString() const
 {
     return d->errorString;
+}
+
+/*!
+    Returns the code of the last failed load, or LoadError::NoError.
+*/
+int PassLoader::errorCode() const
+{
+    return d->errorCode;
+}
+
+/*!
+    Returns the members of the loaded bundle that are not readable passes.
+*/
+QVariantList PassLoader::failedMembers() const
+{
+    return d->failedMembers;
 }
 
 /*!

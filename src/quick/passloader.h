@@ -10,6 +10,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
+#include <QtCore/QVariantList>
 #include <QtQml/QQmlListProperty>
 #include <QtQml/QQmlParserStatus>
 #include <QtQml/qqml.h>
@@ -29,6 +30,8 @@ class TESSARYQUICK_EXPORT PassLoader : public QObject, public QQmlParserStatus
     Q_PROPERTY(int maximumCount READ maximumCount WRITE setMaximumCount NOTIFY maximumCountChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorString READ errorString NOTIFY statusChanged)
+    Q_PROPERTY(int errorCode READ errorCode NOTIFY statusChanged)
+    Q_PROPERTY(QVariantList failedMembers READ failedMembers NOTIFY failedMembersChanged)
     Q_PROPERTY(QQmlListProperty<Tessary::Pass> passes READ passList NOTIFY passesChanged)
     Q_PROPERTY(Tessary::Pass *pass READ pass NOTIFY passesChanged)
     QML_ELEMENT
@@ -48,6 +51,8 @@ public:
     void setMaximumCount(int count);
     Status status() const;
     QString errorString() const;
+    int errorCode() const;
+    QVariantList failedMembers() const;
     QList<Pass *> passes() const;
     Pass *pass() const;
     QQmlListProperty<Pass> passList();
@@ -61,6 +66,7 @@ Q_SIGNALS:
     void maximumCountChanged();
     void statusChanged();
     void passesChanged();
+    void failedMembersChanged();
 
 private:
     friend class PassLoaderPrivate;

@@ -7,6 +7,7 @@
 
 #include <Tessary/pass.h>
 #include <Tessary/passes.h>
+#include <Tessary/passfile.h>
 
 #include <QtCore/QByteArray>
 
@@ -22,6 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (const std::unique_ptr<Tessary::Passes> bundle(Tessary::Passes::fromData(bytes)); bundle) {
         for (const QString &name : bundle->entries())
             (void)bundle->passData(name);
+    }
+    // The same bytes through the reader that tells a pass from a bundle, members included.
+    const Tessary::PassFile file = Tessary::PassFile::fromData(bytes);
+    for (const Tessary::PassFileMember &member : file.members()) {
+        if (member.pass())
+            readEverything(*member.pass());
     }
     return 0;
 }

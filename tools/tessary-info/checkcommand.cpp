@@ -19,9 +19,6 @@ using TessaryInfo::terminalSafe;
 
 namespace {
 
-// Far above any real package; keeps a mistaken argument (a disk image) from filling memory.
-constexpr qint64 maximumPackageSize = 512 * 1024 * 1024;
-
 struct Counts
 {
     int errors = 0;
@@ -54,36 +51,22 @@ QString plural(int n, const char *word)
         + (n == 1 ? QString() : QStringLiteral("s"));
 }
 
-std::optional<QByteArray> readPackage(const QString &fileName, QString *error)
+// A file the checker could not read at all is the tool's failure to report, not a finding.
+std::optional<QString> unreadableReason(const QList<CheckFinding> &findings)
 {
-    // Opening a pipe would block until a writer comes, and a device never ends.
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile()) {
-        *error = LoadError(LoadError::NotRegularFile).message();
-        return std::nullopt;
-    }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    if (file.size() > maximumPackageSize) {
-        *error = QStringLiteral("the file is too large to be a pass package");
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
+    if (findings.size() == 1 && findings.first().identifier() == QLatin1String("file.unreadable"))
+        return findings.first().message();
+    return std::nullopt;
 }
 
 void printText(const QString &fileName, const QList<CheckFinding> &findings, QTextStream &out)
 {
     const QString file = terminalSafe(fileName);
     for (const CheckFinding &finding : findings) {
-        out << file << ": " << CheckFinding::severityName(finding.severity()) << ": ";
+        out << file << ": ";
+        if (!finding.member().isEmpty())
+            out << terminalSafe(finding.member()) << ": ";
+        out << CheckFinding::severityName(finding.severity()) << ": ";
         if (!finding.entry().isEmpty())
             out << terminalSafe(finding.entry()) << ": ";
         if (!finding.path().isEmpty())
@@ -108,6 +91,7 @@ QJsonObject findingsJson(const QString &fileName, const QList<CheckFinding> &fin
             {QStringLiteral("entry"), finding.entry()},
             {QStringLiteral("path"), finding.path()},
             {QStringLiteral("message"), finding.message()},
+            {QStringLiteral("member"), finding.member()},
         });
     }
     const Counts counts = count(findings);
@@ -130,31 +114,34 @@ int runCheck(
         err << "tessary-info: no pass package to check\n";
         return 2;
     }
+    if (!options.checkChain && !options.caFile.isEmpty()) {
+        err << "tessary-info: a CA file is given, but chain checking is off\n";
+        return 2;
+    }
+    PassChecker checker;
+    checker.setChainCheckEnabled(options.checkChain);
     if (!options.caFile.isEmpty()) {
-        QFile ca(options.caFile);
-        if (!ca.open(QIODevice::ReadOnly)) {
-            err << "tessary-info: " << terminalSafe(options.caFile) << ": " << ca.errorString()
-                << '\n';
+        // Missing, unreadable or not PEM: each would fail every package alike.
+        checker.setCaFile(options.caFile);
+        if (!checker.caFileError().isEmpty()) {
+            err << "tessary-info: " << terminalSafe(options.caFile)
+                << ": cannot be used as a CA file: " << terminalSafe(checker.caFileError()) << '\n';
             return 2;
         }
     }
-    PassChecker checker;
-    checker.setCaFile(options.caFile);
     bool failed = false;
     QJsonArray results;
     for (const QString &fileName : files) {
-        QString error;
-        const std::optional<QByteArray> package = readPackage(fileName, &error);
-        if (!package) {
+        const QList<CheckFinding> findings = checker.checkFile(fileName);
+        if (const std::optional<QString> error = unreadableReason(findings)) {
             failed = true;
-            err << "tessary-info: " << terminalSafe(fileName) << ": " << terminalSafe(error)
+            err << "tessary-info: " << terminalSafe(fileName) << ": " << terminalSafe(*error)
                 << '\n';
             results.append(QJsonObject {{QStringLiteral("file"), fileName},
                 {QStringLiteral("findings"), QJsonArray()}, {QStringLiteral("valid"), false},
-                {QStringLiteral("error"), error}});
+                {QStringLiteral("error"), *error}});
             continue;
         }
-        const QList<CheckFinding> findings = checker.check(*package);
         failed = failed || PassChecker::hasErrors(findings);
         if (options.json)
             results.append(findingsJson(fileName, findings));

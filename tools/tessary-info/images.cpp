@@ -2,11 +2,21 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "images.h"
 
+#include "loadlimits_p.h"
+
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryFile>
+#include <QtGui/QImage>
+
+#include <cstdio>
 
 namespace TessaryInfo {
 
 namespace {
+
+// Maps to zlib level 1 in Qt's PNG writer.
+constexpr int pngQuality = 80;
 
 const QLatin1String pictureNames[] = {
     QLatin1String("icon"),
@@ -29,37 +39,99 @@ QString imageFilePath(const QString &directory, const QString &picture, uint dev
     return QDir(directory).filePath(picture + ratio + QLatin1String(".png"));
 }
 
-void writeImage(ImageReport *report, const QString &directory)
+// Written to a new file beside the target and renamed over it: an existing name, a symlink
+// included, is replaced rather than written through.
+bool savePng(const QImage &image, const QString &path)
 {
-    if (report->image.isNull()) {
+    QTemporaryFile file(QFileInfo(path).dir().filePath(QStringLiteral(".tessary-XXXXXX.png")));
+    // Light compression: the files are for looking at, and the pictures may be large.
+    if (!file.open() || !image.save(&file, "PNG", pngQuality) || !file.flush())
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::ReadOther);
+    if (std::rename(
+            QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData())
+        != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
+}
+
+void writeImage(ImageReport *report, const QImage &image, const QString &directory)
+{
+    if (image.isNull()) {
         report->error = QStringLiteral("Image %1 does not decode").arg(report->picture);
         return;
     }
-    const QString path
-        = imageFilePath(directory, report->picture, uint(report->image.devicePixelRatio()));
-    if (report->image.save(path, "PNG"))
+    const QString path = imageFilePath(directory, report->picture, uint(image.devicePixelRatio()));
+    if (savePng(image, path))
         report->path = path;
     else
         report->error = QStringLiteral("Cannot write %1").arg(path);
 }
 
+ImageReport decodeImage(
+    const Tessary::Pass &pass, const QString &name, uint devicePixelRatio, const QString &directory)
+{
+    ImageReport report;
+    report.picture = name;
+    const QImage image = pass.image(name, devicePixelRatio);
+    report.decoded = !image.isNull();
+    report.size = image.size();
+    report.ratio = report.decoded ? image.devicePixelRatio() : 0;
+    if (!directory.isEmpty())
+        writeImage(&report, image, directory);
+    return report;
+}
+
+// The numbered sub-folders below the output folder (<dir>/1/2) are the tool's own: one that is
+// a symbolic link was put there by someone else, and writing through it could land anywhere.
+bool subfolderIsLink(const QString &directory, const QString &outputFolder)
+{
+    const QString root = QDir::cleanPath(outputFolder);
+    for (QFileInfo folder(QDir::cleanPath(directory)); folder.filePath() != root
+         && folder.filePath().startsWith(root) && folder.filePath().size() > root.size();
+         folder = QFileInfo(folder.path())) {
+        if (folder.isSymLink())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-QList<ImageReport> collectImages(
-    const Tessary::Pass &pass, uint devicePixelRatio, const QString &directory, bool decode)
+QList<ImageReport> collectImages(const Tessary::Pass &pass, uint devicePixelRatio,
+    const QString &directory, const QString &outputFolder, bool decode, qint64 *pixelBudget)
 {
     decode = decode || !directory.isEmpty();
     QList<ImageReport> reports;
-    const bool canWrite = directory.isEmpty() || QDir().mkpath(directory);
+    const bool canWrite = directory.isEmpty()
+        || (!subfolderIsLink(directory, outputFolder) && QDir().mkpath(directory));
     for (const QLatin1String name : pictureNames) {
         if (!pass.hasImage(name))
             continue;
-        ImageReport report {name, decode ? pass.image(name, devicePixelRatio) : QImage(), {}, {}};
-        if (!canWrite)
+        if (!canWrite) {
+            ImageReport report;
+            report.picture = name;
             report.error = QStringLiteral("Cannot create folder %1").arg(directory);
-        else if (!directory.isEmpty())
-            writeImage(&report, directory);
-        reports.append(report);
+            reports.append(report);
+        } else if (decode && *pixelBudget <= 0) {
+            ImageReport report;
+            report.picture = name;
+            report.error = QStringLiteral("Image %1 not decoded: the pictures decoded from this "
+                                          "file exceed %2 megapixels")
+                               .arg(name)
+                               .arg(Tessary::Internal::maximumDecodedPixelsPerFile / 1000000);
+            reports.append(report);
+        } else if (decode) {
+            reports.append(decodeImage(pass, name, devicePixelRatio, directory));
+            const QSize size = reports.last().size;
+            *pixelBudget -= qint64(size.width()) * size.height();
+        } else {
+            ImageReport report;
+            report.picture = name;
+            reports.append(report);
+        }
     }
     return reports;
 }

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "inputs.h"
 
-#include "bundlerules_p.h"
-
 #include <Tessary/passes.h>
+#include <Tessary/passfile.h>
 
 #include <utility>
 
@@ -13,92 +12,33 @@ namespace TessaryInfo {
 using Tessary::LoadError;
 using Tessary::Pass;
 using Tessary::Passes;
-using Tessary::Internal::looksLikeBundle;
-using Tessary::Internal::maximumBundleBytes;
+using Tessary::PassFile;
+using Tessary::PassFileMember;
 
 namespace {
 
-QString codeName(LoadError::Code code)
-{
-    switch (code) {
-    case LoadError::NoError:
-        return QString();
-    case LoadError::FileOpenError:
-        return QStringLiteral("FileOpenError");
-    case LoadError::NotRegularFile:
-        return QStringLiteral("NotRegularFile");
-    case LoadError::NotZipArchive:
-        return QStringLiteral("NotZipArchive");
-    case LoadError::SequentialDevice:
-        return QStringLiteral("SequentialDevice");
-    case LoadError::MissingPassJson:
-        return QStringLiteral("MissingPassJson");
-    case LoadError::EntryTooLarge:
-        return QStringLiteral("EntryTooLarge");
-    case LoadError::DamagedEntry:
-        return QStringLiteral("DamagedEntry");
-    case LoadError::JsonParseError:
-        return QStringLiteral("JsonParseError");
-    case LoadError::NotJsonObject:
-        return QStringLiteral("NotJsonObject");
-    case LoadError::UnsupportedFormatVersion:
-        return QStringLiteral("UnsupportedFormatVersion");
-    case LoadError::UnknownPassStyle:
-        return QStringLiteral("UnknownPassStyle");
-    case LoadError::MissingMember:
-        return QStringLiteral("MissingMember");
-    }
-    return QStringLiteral("UnknownError");
-}
-
-LoadedPass loadMember(const Passes &bundle, const QString &member, qint64 *bytesRead)
-{
-    LoadedPass loaded;
-    loaded.member = member;
-    LoadError error;
-    const QByteArray data = bundle.passData(member, &error);
-    *bytesRead += data.size();
-    if (!error.isError())
-        loaded.pass.reset(Pass::fromData(data, nullptr, &error));
-    loaded.failure = Failure::fromLoadError(error);
-    return loaded;
-}
-
-void readMembers(const Passes &bundle, const Options &options, Input *input)
-{
-    const QStringList members
-        = options.member.isEmpty() ? bundle.entries() : QStringList {options.member};
-    qint64 bytesRead = 0;
-    for (const QString &member : members) {
-        if (bytesRead > maximumBundleBytes) {
-            input->failure = {QStringLiteral("ReadLimitExceeded"),
-                QStringLiteral("Stopped after %1 MiB of bundle members; the rest are not read")
-                    .arg(maximumBundleBytes / (1024 * 1024))};
-            return;
-        }
-        LoadedPass loaded = loadMember(bundle, member, &bytesRead);
-        // Sub-folders are listed as entries but are no members.
-        if (options.member.isEmpty() && loaded.failure.code == QLatin1String("MissingMember"))
-            continue;
-        input->passes.push_back(std::move(loaded));
-    }
-}
-
-// Reads the file as a bundle; false, with nothing read, for an archive that is no bundle
-// (the --member option takes any archive as one).
-bool readBundle(const QString &fileName, const Options &options, Input *input)
+// --member takes any archive as a bundle and reads only that member.
+void readOneMember(
+    const QString &fileName, const Options &options, const PassRenderer &render, Input *input)
 {
     LoadError error;
     const std::unique_ptr<Passes> bundle(Passes::fromFile(fileName, &error));
     if (!bundle) {
         input->failure = Failure::fromLoadError(error);
-        return true;
+        return;
     }
-    if (options.member.isEmpty() && !looksLikeBundle(bundle->entries()))
-        return false;
     input->isBundle = true;
-    readMembers(*bundle, options, input);
-    return true;
+    LoadedPass loaded;
+    loaded.member = options.member;
+    const QByteArray data = bundle->passData(options.member, &error);
+    if (!error.isError())
+        loaded.pass.reset(Pass::fromData(data, nullptr, &error));
+    loaded.failure = Failure::fromLoadError(error);
+    if (loaded.pass) {
+        render(loaded, true, 0);
+        loaded.pass.reset();
+    }
+    input->passes.push_back(std::move(loaded));
 }
 
 } // namespace
@@ -107,29 +47,41 @@ Failure Failure::fromLoadError(const LoadError &error)
 {
     if (!error.isError())
         return {};
-    return {codeName(error.code()), error.message()};
+    return {error.codeName(), error.message()};
 }
 
-Input readInput(const QString &fileName, const Options &options)
+Input readInput(const QString &fileName, const Options &options, const PassRenderer &render)
 {
     Input input;
     input.fileName = fileName;
     if (!options.member.isEmpty()) {
-        readBundle(fileName, options, &input);
+        readOneMember(fileName, options, render, &input);
         return input;
     }
-    // A plain pass, the common case, is opened once; only a file without pass.json is opened
-    // again to see whether it is a bundle.
-    LoadError error;
-    LoadedPass loaded;
-    loaded.pass.reset(Pass::fromFile(fileName, nullptr, &error));
-    if (error.code() == LoadError::MissingPassJson && readBundle(fileName, options, &input))
-        return input;
-    loaded.failure = Failure::fromLoadError(error);
-    if (loaded.failure.isFailure())
-        input.failure = loaded.failure;
-    else
-        input.passes.push_back(std::move(loaded));
+    const PassFile file = PassFile::readFile(fileName, [&](PassFileMember &&member) {
+        LoadedPass loaded;
+        loaded.member = member.name();
+        loaded.failure = Failure::fromLoadError(member.error());
+        loaded.pass = member.takePass();
+        // Only bundle members have names.
+        const bool isBundle = !loaded.member.isEmpty();
+        if (loaded.pass) {
+            render(loaded, isBundle, input.passes.size());
+            loaded.pass.reset();
+        }
+        // A single pass that fails is the file's failure.
+        if (!isBundle && loaded.failure.isFailure())
+            input.failure = loaded.failure;
+        else
+            input.passes.push_back(std::move(loaded));
+    });
+    input.isBundle = file.kind() == PassFile::Bundle;
+    if (file.error().isError())
+        input.failure = Failure::fromLoadError(file.error());
+    if (file.error().code() == LoadError::ReadLimitExceeded) {
+        input.failure.message
+            = QStringLiteral("Stopped after %1; the rest are not read").arg(file.error().detail());
+    }
     return input;
 }
 

@@ -20,6 +20,16 @@ QJsonValue dateValue(const QDateTime &date)
     return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue();
 }
 
+QJsonArray relevantDatesToJson(const Pass &pass)
+{
+    QJsonArray array;
+    for (const auto &interval : pass.relevantDates()) {
+        array.append(QJsonObject {{QLatin1String("start"), dateValue(interval.first)},
+            {QLatin1String("end"), dateValue(interval.second)}});
+    }
+    return array;
+}
+
 QJsonValue urlValue(const QUrl &url)
 {
     return url.isEmpty() ? QJsonValue() : QJsonValue(url.toString(QUrl::FullyEncoded));
@@ -151,14 +161,12 @@ QJsonArray imagesToJson(const QList<ImageReport> &images, uint requestedRatio)
 {
     QJsonArray array;
     for (const ImageReport &report : images) {
-        const bool decoded = !report.image.isNull();
         QJsonObject object {{QLatin1String("name"), report.picture},
             {QLatin1String("requestedRatio"), int(requestedRatio)},
-            {QLatin1String("decoded"), decoded},
-            {QLatin1String("ratio"),
-                decoded ? QJsonValue(report.image.devicePixelRatio()) : QJsonValue()},
-            {QLatin1String("width"), report.image.width()},
-            {QLatin1String("height"), report.image.height()}};
+            {QLatin1String("decoded"), report.decoded},
+            {QLatin1String("ratio"), report.decoded ? QJsonValue(report.ratio) : QJsonValue()},
+            {QLatin1String("width"), report.size.width()},
+            {QLatin1String("height"), report.size.height()}};
         if (!report.path.isEmpty())
             object.insert(QLatin1String("writtenTo"), report.path);
         array.append(object);
@@ -173,6 +181,29 @@ QJsonObject colorsToJson(const Pass &pass)
         {QLatin1String("label"), colorValue(pass.labelColor())}};
 }
 
+QJsonObject loadedPassToJson(const LoadedPass &loaded)
+{
+    QJsonObject object;
+    if (!loaded.failure.isFailure())
+        object.insert(QLatin1String("pass"), loaded.json);
+    else
+        object.insert(QLatin1String("error"), failureToJson(loaded.failure));
+    return object;
+}
+
+bool isBidiControl(char32_t c)
+{
+    return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e)
+        || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool needsJsonEscape(char32_t c)
+{
+    return (c >= 0x7f && c <= 0x9f) || isBidiControl(c) || c == 0x2028 || c == 0x2029;
+}
+
+} // namespace
+
 QJsonObject passToJson(const Pass &pass, const QList<ImageReport> &images, const Options &options)
 {
     const auto *boardingPass = qobject_cast<const BoardingPass *>(&pass);
@@ -186,6 +217,8 @@ QJsonObject passToJson(const Pass &pass, const QList<ImageReport> &images, const
         {QLatin1String("passTypeIdentifier"), pass.passTypeIdentifier()},
         {QLatin1String("groupingIdentifier"), pass.groupingIdentifier()},
         {QLatin1String("relevantDate"), dateValue(pass.relevantDate())},
+        {QLatin1String("relevantDates"), relevantDatesToJson(pass)},
+        {QLatin1String("referenceDate"), dateValue(pass.referenceDate())},
         {QLatin1String("expirationDate"), dateValue(pass.expirationDate())},
         {QLatin1String("voided"), pass.isVoided()},
         {QLatin1String("webServiceUrl"), urlValue(pass.webServiceUrl())},
@@ -204,21 +237,7 @@ QJsonObject passToJson(const Pass &pass, const QList<ImageReport> &images, const
     return object;
 }
 
-QJsonObject loadedPassToJson(
-    const LoadedPass &loaded, const QList<ImageReport> &images, const Options &options)
-{
-    QJsonObject object;
-    if (loaded.pass)
-        object.insert(QLatin1String("pass"), passToJson(*loaded.pass, images, options));
-    else
-        object.insert(QLatin1String("error"), failureToJson(loaded.failure));
-    return object;
-}
-
-} // namespace
-
-QJsonObject inputToJson(
-    const Input &input, const std::vector<QList<ImageReport>> &images, const Options &options)
+QJsonObject inputToJson(const Input &input)
 {
     QJsonObject object {{QLatin1String("schemaVersion"), jsonSchemaVersion},
         {QLatin1String("file"), input.fileName}};
@@ -227,7 +246,7 @@ QJsonObject inputToJson(
     if (input.isBundle) {
         QJsonArray members;
         for (size_t i = 0; i < input.passes.size(); ++i) {
-            QJsonObject member = loadedPassToJson(input.passes.at(i), images.at(i), options);
+            QJsonObject member = loadedPassToJson(input.passes.at(i));
             member.insert(QLatin1String("name"), input.passes.at(i).member);
             members.append(member);
         }
@@ -235,10 +254,27 @@ QJsonObject inputToJson(
         object.insert(QLatin1String("members"), members);
     } else if (!input.passes.empty()) {
         object.insert(QLatin1String("kind"), QStringLiteral("pass"));
-        object.insert(
-            QLatin1String("pass"), passToJson(*input.passes.front().pass, images.front(), options));
+        object.insert(QLatin1String("pass"), input.passes.front().json);
     }
     return object;
+}
+
+// These characters can only stand inside JSON strings, where \u escapes mean the same.
+QByteArray jsonText(const QJsonDocument &document)
+{
+    const QString text = QString::fromUtf8(document.toJson(QJsonDocument::Indented));
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (needsJsonEscape(c.unicode()))
+            escaped += QStringLiteral("\\u%1").arg(uint(c.unicode()), 4, 16, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
+    QByteArray json = escaped.toUtf8();
+    if (!json.endsWith('\n'))
+        json += '\n';
+    return json;
 }
 
 } // namespace TessaryInfo

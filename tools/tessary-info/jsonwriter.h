@@ -5,9 +5,8 @@
 #include "images.h"
 #include "inputs.h"
 
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-
-#include <vector>
 
 namespace TessaryInfo {
 
@@ -15,8 +14,16 @@ namespace TessaryInfo {
 // describes it. Raised when a key changes meaning or goes away, not when one is added.
 inline constexpr int jsonSchemaVersion = 1;
 
-// One input as a JSON object; images holds the reports of input.passes, in the same order.
-QJsonObject inputToJson(
-    const Input &input, const std::vector<QList<ImageReport>> &images, const Options &options);
+// One pass as a JSON object, with the reports of its images.
+QJsonObject passToJson(
+    const Tessary::Pass &pass, const QList<ImageReport> &images, const Options &options);
+
+// One input as a JSON object, its passes as passToJson() rendered them.
+QJsonObject inputToJson(const Input &input);
+
+// The document as indented UTF-8 JSON, with C1 controls, DEL, the bidirectional controls and
+// the line and paragraph separators written as \u escapes (QJsonDocument writes them raw),
+// so that the output is safe to show in a terminal.
+QByteArray jsonText(const QJsonDocument &document);
 
 } // namespace TessaryInfo

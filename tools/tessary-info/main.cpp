@@ -3,10 +3,12 @@
 
 // tessary-info: shows what pass packages and bundles hold, as text or as JSON.
 
+#include "calendar.h"
 #include "checkcommand.h"
 #include "images.h"
 #include "inputs.h"
 #include "jsonwriter.h"
+#include "loadlimits_p.h"
 #include "options.h"
 #include "terminal.h"
 #include "textprinter.h"
@@ -38,6 +40,14 @@ QTextStream &err()
     return stream;
 }
 
+// Bytes as they are, with no text conversion: the iCalendar lines end in CRLF.
+void writeBytes(const QByteArray &bytes)
+{
+    out().flush();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
 // One line per failure, coreutils style; the parts come from the input and are escaped.
 void reportFailure(const QStringList &where, const QString &message)
 {
@@ -49,7 +59,7 @@ void reportFailure(const QStringList &where, const QString &message)
 
 // Member n of a bundle goes into <dir>/n and, with several files, file k into <dir>/k: never
 // into a folder named after something in the package.
-QString imageDirectory(const Options &options, qsizetype fileIndex, const Input &input, size_t i)
+QString imageDirectory(const Options &options, qsizetype fileIndex, bool isBundle, size_t i)
 {
     if (options.imageDirectory.isEmpty())
         return QString();
@@ -57,17 +67,16 @@ QString imageDirectory(const Options &options, qsizetype fileIndex, const Input 
     QString path = directory.path();
     if (options.files.size() > 1)
         path = QDir(path).filePath(QString::number(fileIndex + 1));
-    if (input.isBundle && options.member.isEmpty())
+    if (isBundle && options.member.isEmpty())
         path = QDir(path).filePath(QString::number(i + 1));
     return path;
 }
 
 // Reports every failure of the input on stderr; returns whether there was none.
-bool reportFailures(const Input &input, const std::vector<QList<ImageReport>> &images)
+bool reportFailures(const Input &input)
 {
     bool ok = true;
-    for (size_t i = 0; i < input.passes.size(); ++i) {
-        const LoadedPass &loaded = input.passes.at(i);
+    for (const LoadedPass &loaded : input.passes) {
         QStringList where {input.fileName};
         if (input.isBundle)
             where.append(loaded.member);
@@ -75,7 +84,7 @@ bool reportFailures(const Input &input, const std::vector<QList<ImageReport>> &i
             reportFailure(where, loaded.failure.message);
             ok = false;
         }
-        for (const ImageReport &report : images.at(i)) {
+        for (const ImageReport &report : loaded.images) {
             if (!report.error.isEmpty()) {
                 reportFailure(where, report.error);
                 ok = false;
@@ -89,45 +98,77 @@ bool reportFailures(const Input &input, const std::vector<QList<ImageReport>> &i
     return ok;
 }
 
-std::vector<QList<ImageReport>> collectInputImages(
-    const Input &input, const Options &options, qsizetype fileIndex)
+// Renders each pass as it is loaded, so that it can be dropped before the next.
+class Renderer
 {
-    std::vector<QList<ImageReport>> images;
-    for (size_t i = 0; i < input.passes.size(); ++i) {
-        const LoadedPass &loaded = input.passes.at(i);
+public:
+    explicit Renderer(const Options &options)
+        : m_options(options)
+    { }
+
+    void render(LoadedPass &loaded, qsizetype fileIndex, bool isBundle, size_t index)
+    {
+        const Tessary::Pass &pass = *loaded.pass;
         // Text output names the pictures only; JSON gives their sizes.
-        const bool decode = options.format == OutputFormat::Json;
-        images.push_back(loaded.pass ? collectImages(*loaded.pass, options.devicePixelRatio,
-                             imageDirectory(options, fileIndex, input, i), decode)
-                                     : QList<ImageReport>());
+        const bool decode = m_options.format == OutputFormat::Json;
+        if (fileIndex != m_fileIndex) {
+            m_fileIndex = fileIndex;
+            m_pixelBudget = Tessary::Internal::maximumDecodedPixelsPerFile;
+        }
+        loaded.images = collectImages(pass, m_options.devicePixelRatio,
+            imageDirectory(m_options, fileIndex, isBundle, index), m_options.imageDirectory, decode,
+            &m_pixelBudget);
+        switch (m_options.format) {
+        case OutputFormat::Text:
+            loaded.text = TextPrinter::passText(pass, loaded.images, m_options);
+            break;
+        case OutputFormat::Json:
+            loaded.json = passToJson(pass, loaded.images, m_options);
+            break;
+        case OutputFormat::Calendar:
+            m_calendar.addPass(pass);
+            break;
+        }
     }
-    return images;
-}
+
+    const TessaryCalendar::Calendar &calendar() const { return m_calendar; }
+
+private:
+    const Options &m_options;
+    TessaryCalendar::Calendar m_calendar;
+    qsizetype m_fileIndex = -1;
+    qint64 m_pixelBudget = 0;
+};
 
 int show(const Options &options)
 {
     TextPrinter printer(out(), options);
+    Renderer renderer(options);
     QJsonArray documents;
     bool ok = true;
     for (qsizetype k = 0; k < options.files.size(); ++k) {
-        const Input input = readInput(options.files.at(k), options);
-        const std::vector<QList<ImageReport>> images = collectInputImages(input, options, k);
+        const Input input = readInput(options.files.at(k), options,
+            [&renderer, k](LoadedPass &loaded, bool isBundle, size_t index) {
+                renderer.render(loaded, k, isBundle, index);
+            });
         if (options.format == OutputFormat::Json)
-            documents.append(inputToJson(input, images, options));
-        else
-            printer.print(input, images);
+            documents.append(inputToJson(input));
+        else if (options.format == OutputFormat::Text)
+            printer.print(input);
         out().flush();
-        ok = reportFailures(input, images) && ok;
+        ok = reportFailures(input) && ok;
     }
     if (options.format == OutputFormat::Json) {
         const QJsonDocument document = documents.size() == 1
             ? QJsonDocument(documents.first().toObject())
             : QJsonDocument(documents);
-        QByteArray json = document.toJson(QJsonDocument::Indented);
-        if (!json.endsWith('\n'))
-            json += '\n';
-        out() << QString::fromUtf8(json);
-        out().flush();
+        writeBytes(jsonText(document));
+    } else if (options.format == OutputFormat::Calendar) {
+        if (renderer.calendar().eventCount() == 0) {
+            err() << "tessary-info: no pass has a relevant date; no calendar written" << Qt::endl;
+            return 1;
+        }
+        writeBytes(renderer.calendar().toICalendar());
     }
     return ok ? 0 : 1;
 }
@@ -160,8 +201,9 @@ int main(int argc, char **argv)
     case Mode::Show:
         return show(options);
     case Mode::Check:
-        return runCheck(
-            options.files, {options.format == OutputFormat::Json, options.caFile}, out(), err());
+        return runCheck(options.files,
+            {options.format == OutputFormat::Json, options.caFile, options.checkChain}, out(),
+            err());
     }
     return 2;
 }

@@ -16,6 +16,9 @@ struct OptionSet
     QCommandLineOption json {QStringLiteral("json"),
         QStringLiteral("Writes one JSON document instead of text: an object for one file, an "
                        "array for several.")};
+    QCommandLineOption ics {QStringLiteral("ics"),
+        QStringLiteral("Writes an iCalendar file instead of text: one event per pass that has a "
+                       "relevant date, for a calendar application to import.")};
     QCommandLineOption language {QStringLiteral("lang"),
         QStringLiteral("Reads the passes as a user of language <tag> (such as de or pt-BR) "
                        "would: translations and date formats."),
@@ -35,9 +38,12 @@ struct OptionSet
         QStringLiteral("Checks each package the way a wallet would and lists every problem "
                        "found; exits with 1 when a package has an error.")};
     QCommandLineOption ca {QStringLiteral("ca"),
-        QStringLiteral("With --check, also checks the signer's certificate chain against the "
-                       "PEM certificates in <file>."),
+        QStringLiteral("With --check, checks the signer's certificate chain against the PEM "
+                       "certificates in <file> instead of Apple's root certificate."),
         QStringLiteral("file")};
+    QCommandLineOption noChainCheck {QStringLiteral("no-chain-check"),
+        QStringLiteral("With --check, does not check the signer's certificate chain; a note "
+                       "says so.")};
     QCommandLineOption showSecrets {QStringLiteral("show-secrets"),
         QStringLiteral("Also shows the authentication token, which lets anyone who has it "
                        "query the pass's web service.")};
@@ -73,7 +79,11 @@ QString readValues(const QCommandLineParser &parser, const OptionSet &set, Optio
     if (parser.isSet(set.language) && !isKnownLanguage(options->language))
         return QStringLiteral("--lang: unknown language tag '%1'").arg(options->language);
 
-    options->format = parser.isSet(set.json) ? OutputFormat::Json : OutputFormat::Text;
+    if (parser.isSet(set.json) && parser.isSet(set.ics))
+        return QStringLiteral("--json and --ics cannot be combined");
+    options->format = parser.isSet(set.json) ? OutputFormat::Json
+        : parser.isSet(set.ics)              ? OutputFormat::Calendar
+                                             : OutputFormat::Text;
     options->member = parser.value(set.member);
     if (parser.isSet(set.member) && options->member.isEmpty())
         return QStringLiteral("--member needs a name");
@@ -83,6 +93,11 @@ QString readValues(const QCommandLineParser &parser, const OptionSet &set, Optio
     options->caFile = parser.value(set.ca);
     if (parser.isSet(set.ca) && options->mode != Mode::Check)
         return QStringLiteral("--ca needs --check");
+    options->checkChain = !parser.isSet(set.noChainCheck);
+    if (!options->checkChain && options->mode != Mode::Check)
+        return QStringLiteral("--no-chain-check needs --check");
+    if (!options->checkChain && parser.isSet(set.ca))
+        return QStringLiteral("--ca and --no-chain-check exclude each other");
     options->files = parser.positionalArguments();
     if (options->files.isEmpty())
         return QStringLiteral("No file given");
@@ -101,8 +116,8 @@ ParseResult parseOptions(const QStringList &arguments, Options *options)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const OptionSet set;
-    parser.addOptions({set.json, set.language, set.member, set.images, set.ratio, set.showSecrets,
-        set.check, set.ca});
+    parser.addOptions({set.json, set.ics, set.language, set.member, set.images, set.ratio,
+        set.showSecrets, set.check, set.ca, set.noChainCheck});
     parser.addPositionalArgument(QStringLiteral("files"),
         QStringLiteral("The .pkpass files or .pkpasses bundles to read."),
         QStringLiteral("FILE..."));

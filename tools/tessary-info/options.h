@@ -10,7 +10,7 @@ namespace TessaryInfo {
 // What a run does: show the passes, or check them the way a wallet would.
 enum class Mode { Show, Check };
 
-enum class OutputFormat { Text, Json };
+enum class OutputFormat { Text, Json, Calendar };
 
 // Larger ratios only scale the same pictures further and make one image cost seconds.
 inline constexpr uint maximumDevicePixelRatio = 16;
@@ -24,7 +24,8 @@ struct Options
     QString imageDirectory; // empty: write no images
     uint devicePixelRatio = 1;
     bool showSecrets = false;
-    QString caFile; // empty: signer chains are not checked
+    QString caFile; // empty: signer chains are checked against Apple's root certificate
+    bool checkChain = true;
     QStringList files;
 };
 

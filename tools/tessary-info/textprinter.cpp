@@ -42,7 +42,17 @@ TextPrinter::TextPrinter(QTextStream &out, const Options &options)
     , m_options(options)
 { }
 
-void TextPrinter::print(const Input &input, const std::vector<QList<ImageReport>> &images)
+QString TextPrinter::passText(
+    const Pass &pass, const QList<ImageReport> &images, const Options &options)
+{
+    QString text;
+    QTextStream stream(&text);
+    TextPrinter(stream, options).printPass(pass, images);
+    stream.flush();
+    return text;
+}
+
+void TextPrinter::print(const Input &input)
 {
     // With several files each starts with its name; one file looks as it always did.
     if (!m_first)
@@ -56,8 +66,8 @@ void TextPrinter::print(const Input &input, const std::vector<QList<ImageReport>
         const LoadedPass &loaded = input.passes.at(i);
         if (input.isBundle)
             m_out << Qt::endl << "Member " << i + 1 << ": " << safe(loaded.member) << Qt::endl;
-        if (loaded.pass)
-            printPass(*loaded.pass, images.at(i));
+        if (!loaded.failure.isFailure())
+            m_out << loaded.text;
         else
             m_out << "Not readable: " << safe(loaded.failure.message) << Qt::endl;
     }
@@ -192,9 +202,8 @@ void TextPrinter::printImages(const QList<ImageReport> &images)
           << Qt::endl;
     for (const ImageReport &report : images) {
         if (!report.path.isEmpty())
-            m_out << "Wrote " << safe(report.path) << " (" << report.image.width() << "x"
-                  << report.image.height() << ", ratio " << report.image.devicePixelRatio() << ")"
-                  << Qt::endl;
+            m_out << "Wrote " << safe(report.path) << " (" << report.size.width() << "x"
+                  << report.size.height() << ", ratio " << report.ratio << ")" << Qt::endl;
     }
 }
 

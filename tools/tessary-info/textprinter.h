@@ -7,8 +7,6 @@
 
 #include <QtCore/QTextStream>
 
-#include <vector>
-
 namespace TessaryInfo {
 
 // Writes inputs as readable text; everything taken from a package is escaped for the terminal.
@@ -17,8 +15,11 @@ class TextPrinter
 public:
     TextPrinter(QTextStream &out, const Options &options);
 
-    // images holds the reports of input.passes, in the same order.
-    void print(const Input &input, const std::vector<QList<ImageReport>> &images);
+    // Writes the input, its passes as passText() rendered them.
+    void print(const Input &input);
+    // The text print() shows for one pass.
+    static QString passText(
+        const Tessary::Pass &pass, const QList<ImageReport> &images, const Options &options);
 
 private:
     void printPass(const Tessary::Pass &pass, const QList<ImageReport> &images);

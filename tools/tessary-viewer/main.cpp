@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "terminal.h"
 #include "viewer.h"
+#include "walletfolder.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTextStream>
 #include <QtCore/QUrl>
 #include <QtGui/QGuiApplication>
@@ -52,10 +54,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption memberOption(QStringLiteral("member"),
         QGuiApplication::translate("main", "Start at pass <n> (1 is the first) of the files."),
         QStringLiteral("n"), QStringLiteral("1"));
-    parser.addOptions({screenshotOption, backOption, memberOption});
+    const QCommandLineOption importOption(QStringLiteral("import"),
+        QGuiApplication::translate("main", "Copy the files into the wallet folder and show it."));
+    parser.addOptions({screenshotOption, backOption, memberOption, importOption});
     parser.addPositionalArgument(QStringLiteral("file"),
-        QGuiApplication::translate("main", "A .pkpass or .pkpasses file."),
-        QStringLiteral("file..."));
+        QGuiApplication::translate("main",
+            "A .pkpass or .pkpasses file, or a folder of them to show as a wallet; without "
+            "one, the wallet in the user's data folder."),
+        QStringLiteral("[file...|folder]"));
     // Wrong usage exits with 2, as the command-line tools do.
     if (!TessaryViewer::parseCommandLine(parser))
         return fail(parser.errorText(), 2);
@@ -65,15 +71,26 @@ int main(int argc, char *argv[])
     if (!memberOk || member < 1)
         return fail(QGuiApplication::translate("main", "--member needs a number from 1 up"), 2);
     const QStringList arguments = parser.positionalArguments();
-    if (arguments.isEmpty())
-        return fail(QGuiApplication::translate("main", "no file given (see --help)"), 2);
+    const bool importing = parser.isSet(importOption);
+    if (importing && arguments.isEmpty())
+        return fail(QGuiApplication::translate("main", "--import needs the files to add"), 2);
 
     QList<QUrl> files;
     for (const QString &argument : arguments)
         files.append(QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile));
 
     TessaryViewer::Options options;
-    options.files = files;
+    if (importing || arguments.isEmpty()) {
+        options.folder = WalletFolder::defaultPath();
+        options.imports = files;
+        QString error;
+        if (!WalletFolder(options.folder).create(&error))
+            return fail(error, 1);
+    } else if (arguments.size() == 1 && QFileInfo(arguments.first()).isDir()) {
+        options.folder = arguments.first();
+    } else {
+        options.files = files;
+    }
     options.back = parser.isSet(backOption);
     options.memberIndex = member - 1;
     options.screenshot = parser.isSet(screenshotOption);

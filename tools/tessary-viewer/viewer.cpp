@@ -3,6 +3,7 @@
 #include "viewer.h"
 
 #include "terminal.h"
+#include "walletfolder.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
@@ -75,7 +76,7 @@ TessaryViewer::TessaryViewer(const Options &options)
     : m_options(options)
 { }
 
-// The engine goes before the factory it uses.
+// The engine goes before the factory and the folder it uses.
 TessaryViewer::~TessaryViewer()
 {
     m_engine.reset();
@@ -136,6 +137,7 @@ bool TessaryViewer::create()
         {QStringLiteral("margin"), m_options.margin},
         {QStringLiteral("color"), m_options.backdrop},
     });
+    const QString root = m_options.folder.isEmpty() ? QStringLiteral("Main.qml") : createWallet();
     QStringList warnings;
     const QMetaObject::Connection collecting
         = QObject::connect(m_engine.get(), &QQmlApplicationEngine::warnings, m_engine.get(),
@@ -143,7 +145,7 @@ bool TessaryViewer::create()
                 for (const QQmlError &error : errors)
                     warnings.append(error.toString());
             });
-    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/TessaryViewer/Main.qml")));
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/TessaryViewer/") + root));
     QObject::disconnect(collecting);
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -168,6 +170,26 @@ bool TessaryViewer::waitUntil(
     return true;
 }
 
+// The wallet window lists a folder instead of files; it takes the same settings.
+QString TessaryViewer::createWallet()
+{
+    m_wallet = std::make_unique<WalletFolder>(m_options.folder);
+    QVariantList imports;
+    for (const QUrl &file : m_options.imports)
+        imports.append(file);
+    m_engine->setInitialProperties({
+        {QStringLiteral("folder"), m_wallet->url()},
+        {QStringLiteral("wallet"), QVariant::fromValue<QObject *>(m_wallet.get())},
+        {QStringLiteral("imports"), imports},
+        {QStringLiteral("screenshot"), m_options.screenshot},
+        {QStringLiteral("showBack"), m_options.back},
+        {QStringLiteral("startIndex"), m_options.memberIndex},
+        {QStringLiteral("margin"), m_options.margin},
+        {QStringLiteral("color"), m_options.backdrop},
+    });
+    return QStringLiteral("Wallet.qml");
+}
+
 bool TessaryViewer::waitUntilLoaded()
 {
     const QDeadlineTimer deadline(30000);
@@ -183,7 +205,8 @@ QImage TessaryViewer::grab()
     if (!m_window || !waitUntilLoaded())
         return {};
     const int count = m_window->property("cards").toList().size();
-    if (m_options.memberIndex >= count) {
+    // A wallet may be empty; its picture shows so.
+    if (m_options.folder.isEmpty() && m_options.memberIndex >= count) {
         m_error = tr("there is no pass %1; the files hold %2")
                       .arg(m_options.memberIndex + 1)
                       .arg(count);
@@ -196,9 +219,12 @@ QImage TessaryViewer::grab()
     m_window->contentItem()->setSize(m_window->size());
     m_window->grabWindow();
     const QDeadlineTimer deadline(30000);
+    // A window that says nothing of either (the wallet) is drawn as it stands.
     const auto drawn = [this] {
-        return m_window->property("ready").toBool()
-            && m_window->height() == m_window->property("pictureHeight").toInt();
+        const QVariant ready = m_window->property("ready");
+        const QVariant height = m_window->property("pictureHeight");
+        return (!ready.isValid() || ready.toBool())
+            && (!height.isValid() || m_window->height() == height.toInt());
     };
     if (!waitUntil(drawn, deadline)) {
         m_error = tr("drawing the pass took too long");

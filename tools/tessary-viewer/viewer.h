@@ -18,6 +18,7 @@ class QDeadlineTimer;
 class QQmlApplicationEngine;
 class QQmlNetworkAccessManagerFactory;
 class QQuickWindow;
+class WalletFolder;
 
 // The viewer's window, shared by tessary-viewer, tessary-thumbnailer and the tests.
 class TessaryViewer
@@ -33,6 +34,9 @@ public:
         bool screenshot = false;
         qreal margin = 24;
         QColor backdrop = QColor(0x1f, 0x1f, 0x24);
+        // Set for a wallet: the folder listed instead of files, and files to copy into it.
+        QString folder;
+        QList<QUrl> imports;
     };
 
     explicit TessaryViewer(const Options &options);
@@ -59,10 +63,12 @@ public:
 
 private:
     bool waitUntil(const std::function<bool()> &condition, const QDeadlineTimer &deadline);
+    QString createWallet();
     bool waitUntilLoaded();
 
     Options m_options;
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;
+    std::unique_ptr<WalletFolder> m_wallet;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     QString m_error;

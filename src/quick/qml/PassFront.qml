@@ -433,7 +433,7 @@ Rectangle {
                 height: Math.min(implicitHeight, barcodePanel.height - 24)
                 sourceComponent: BarcodeImage {
                     objectName: "barcode"
-                    barcode: root.pass.barcodes[0]
+                    pass: root.pass
                     font.pixelSize: 12
                     opacity: root.pass.isVoided ? 0.25 : 1
                 }

@@ -11,11 +11,14 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QStringEncoder>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTemporaryFile>
 #include <QtTest/QTest>
 
 #include <functional>
 #include <optional>
+
+#include <sys/stat.h>
 
 using namespace Tessary;
 
@@ -25,10 +28,35 @@ const QString passTypeId = QStringLiteral("pass.org.example.ticket");
 const QString teamId = QStringLiteral("TEAM123456");
 const QString chainNote = QStringLiteral("signature.chain-not-checked");
 
+const TestAuthority &authority()
+{
+    static const TestAuthority testAuthority;
+    return testAuthority;
+}
+
 const TestIdentity &identity()
 {
-    static const TestIdentity sound(passTypeId, teamId);
-    return sound;
+    static const std::unique_ptr<TestIdentity> sound = authority().issue(passTypeId, teamId);
+    return *sound;
+}
+
+// A PEM file that lives as long as the test.
+QString pemFile(const QByteArray &pem)
+{
+    static QList<std::shared_ptr<QTemporaryFile>> files;
+    files.append(std::make_shared<QTemporaryFile>());
+    if (!files.last()->open() || files.last()->write(pem) != pem.size() || !files.last()->flush())
+        qFatal("cannot write a PEM file");
+    return files.last()->fileName();
+}
+
+// A checker that trusts the test root instead of Apple's.
+PassChecker checker()
+{
+    static const QString root = pemFile(authority().root->certificatePem());
+    PassChecker result;
+    result.setCaFile(root);
+    return result;
 }
 
 QJsonObject soundPassJson()
@@ -78,7 +106,9 @@ struct TestPackage
     bool withPassJson = true;
     bool withManifest = true;
     bool withSignature = true;
-    int signFlags = TestIdentity::Detached | TestIdentity::SignedAttributes;
+    // Signs the manifest as rewriteManifest left it.
+    bool signRewrittenManifest = false;
+    int signFlags = TestIdentity::defaultFlags;
     // Runs on the finished archive.
     std::function<void(QByteArray &)> patchArchive;
     const TestIdentity *signer = &identity();
@@ -128,12 +158,13 @@ struct TestPackage
         if (editManifest)
             editManifest(manifest);
         const QByteArray manifestBytes = QJsonDocument(manifest).toJson();
+        const QByteArray written = rewriteManifest ? rewriteManifest(manifestBytes) : manifestBytes;
         if (withManifest)
-            zip.addFile(QStringLiteral("manifest.json"),
-                rewriteManifest ? rewriteManifest(manifestBytes) : manifestBytes);
+            zip.addFile(QStringLiteral("manifest.json"), written);
         if (withSignature)
             zip.addFile(QStringLiteral("signature"),
-                signature.value_or(signer->sign(manifestBytes, signFlags)));
+                signature.value_or(
+                    signer->sign(signRewrittenManifest ? written : manifestBytes, signFlags)));
         if (addRawEntries)
             addRawEntries(zip);
         QByteArray archive = zip.data();
@@ -194,12 +225,17 @@ class tst_PassChecker : public QObject
 
 private Q_SLOTS:
     void soundPackage();
+    void trustedRoot();
     void oneFault_data();
     void oneFault();
     void findingLocations_data();
     void findingLocations();
+    void caFile_data();
+    void caFile();
     void certificateChain_data();
     void certificateChain();
+    void pictureHeader_data();
+    void pictureHeader();
     void hostileInput_data();
     void hostileInput();
     void realWorld_data();
@@ -208,11 +244,51 @@ private Q_SLOTS:
 
 void tst_PassChecker::soundPackage()
 {
-    const QList<CheckFinding> findings = PassChecker().check(TestPackage().build());
+    const QList<CheckFinding> trusted = checker().check(TestPackage().build());
+    QVERIFY2(trusted.isEmpty(), qPrintable(describe(trusted)));
+
+    PassChecker unchecked = checker();
+    unchecked.setChainCheckEnabled(false);
+    QVERIFY(!unchecked.isChainCheckEnabled());
+    const QList<CheckFinding> findings = unchecked.check(TestPackage().build());
     QCOMPARE(findings.size(), 1);
     QCOMPARE(findings.at(0).identifier(), chainNote);
     QCOMPARE(findings.at(0).severity(), CheckFinding::Note);
+    QCOMPARE(findings.at(0).entry(), QStringLiteral("signature"));
     QVERIFY(!PassChecker::hasErrors(findings));
+}
+
+// The root that the checker trusts by default is Apple's, as Apple publishes it.
+void tst_PassChecker::trustedRoot()
+{
+    QFile file(QStringLiteral(TESSARY_APPLE_ROOT_PEM));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    const QByteArray pem = file.readAll();
+    const QByteArray base64 = pem.mid(
+        pem.indexOf('\n') + 1, pem.indexOf("-----END CERTIFICATE-----") - pem.indexOf('\n') - 1);
+    const QByteArray der = QByteArray::fromBase64(base64.simplified().replace(' ', ""));
+    QCOMPARE(QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex(':').toUpper(),
+        QByteArray("B0:B1:73:0E:CB:C7:FF:45:05:14:2C:49:F1:29:5E:6E:DA:6B:CA:ED:7E:2C:68:C5:BE:91:"
+                   "B5:A1:10:01:F0:24"));
+
+    const PassChecker byDefault;
+    QVERIFY(byDefault.caFile().isEmpty());
+    QVERIFY(byDefault.caFileError().isEmpty());
+    QVERIFY(byDefault.isChainCheckEnabled());
+    // The same root from a file: an empty name goes back to the built-in copy.
+    PassChecker fromFile;
+    fromFile.setCaFile(file.fileName());
+    QVERIFY(fromFile.caFileError().isEmpty());
+    fromFile.setCaFile(QString());
+    QVERIFY(fromFile.caFile().isEmpty());
+    const QStringList expected {QStringLiteral("signature.chain-invalid")};
+    QCOMPARE(identifiers(byDefault.check(TestPackage().build())), expected);
+    QCOMPARE(identifiers(fromFile.check(TestPackage().build())), expected);
+    // A self-signed certificate whose user ID and unit match the pass proves nothing.
+    const TestIdentity selfSigned(passTypeId, teamId);
+    TestPackage package;
+    package.signer = &selfSigned;
+    QCOMPARE(identifiers(byDefault.check(package.build())), expected);
 }
 
 void tst_PassChecker::oneFault_data()
@@ -346,6 +422,16 @@ void tst_PassChecker::oneFault_data()
         },
         one("image.undecodable"));
     row(
+        "more pixels than are decoded",
+        [](TestPackage &p) {
+            // 16 pictures of 2048 x 2048 fill what one package may decode.
+            static const QByteArray big = pngBytes(QSize(2048, 2048));
+            for (int i = 0; i < 17; ++i)
+                p.setFile(QStringLiteral("l%1.lproj/background.png").arg(i), big);
+        },
+        QStringList {QStringLiteral("image.not-decoded")}
+            + QStringList(17, QStringLiteral("image.too-large")));
+    row(
         "icon at its largest",
         [](TestPackage &p) { p.setFile(QStringLiteral("icon@2x.png"), pngBytes(QSize(76, 76))); },
         QStringList());
@@ -398,6 +484,99 @@ void tst_PassChecker::oneFault_data()
         },
         one("manifest.unknown-file"));
     row(
+        "file listed twice",
+        [](TestPackage &p) {
+            p.signRewrittenManifest = true;
+            p.rewriteManifest = [](const QByteArray &bytes) {
+                const QJsonObject manifest = QJsonDocument::fromJson(bytes).object();
+                const QByteArray entry = "\"logo.png\": \""
+                    + manifest.value(u"logo.png").toString().toLatin1() + "\", ";
+                return QByteArray(bytes).insert(bytes.indexOf('{') + 1, entry);
+            };
+        },
+        one("manifest.duplicate-key"));
+    row(
+        "escaped file name listed twice",
+        [](TestPackage &p) {
+            p.signRewrittenManifest = true;
+            p.rewriteManifest = [](const QByteArray &bytes) {
+                // The same name escaped, and a name inside a value, which is no key of the
+                // manifest.
+                const QJsonObject manifest = QJsonDocument::fromJson(bytes).object();
+                const QByteArray entry = "\"logo\\u002epng\": \""
+                    + manifest.value(u"logo.png").toString().toLatin1()
+                    + "\", \"x.png\": {\"logo.png\": [\"logo.png\"]}, ";
+                return QByteArray(bytes).insert(bytes.indexOf('{') + 1, entry);
+            };
+        },
+        QStringList {QStringLiteral("manifest.duplicate-key"), QStringLiteral("manifest.invalid")});
+    row(
+        "listed picture too large to read",
+        [](TestPackage &p) {
+            p.editManifest = [](QJsonObject &m) {
+                m.insert(QStringLiteral("thumbnail.png"), QString(40, u'0'));
+            };
+            p.addRawEntries = [](ZipWriter &zip) {
+                zip.addFile(QStringLiteral("thumbnail.png"), "data", {true, false, 0x7fffffffu});
+            };
+        },
+        one("archive.too-large"));
+    row(
+        "pass.json too large to read",
+        [](TestPackage &p) {
+            p.withPassJson = false;
+            p.editManifest
+                = [](QJsonObject &m) { m.insert(QStringLiteral("pass.json"), QString(40, u'0')); };
+            p.addRawEntries = [](ZipWriter &zip) {
+                zip.addFile(QStringLiteral("pass.json"), "{}", {true, false, 0x7fffffffu});
+            };
+        },
+        one("archive.too-large"));
+    row(
+        "icon too large to read",
+        [](TestPackage &p) {
+            p.removeFile(QStringLiteral("icon.png"));
+            p.removeFile(QStringLiteral("icon@2x.png"));
+            p.editManifest
+                = [](QJsonObject &m) { m.insert(QStringLiteral("icon.png"), QString(40, u'0')); };
+            p.addRawEntries = [](ZipWriter &zip) {
+                zip.addFile(QStringLiteral("icon.png"), "data", {true, false, 0x7fffffffu});
+            };
+        },
+        one("archive.too-large"));
+    row(
+        "pass.json above its own limit",
+        [](TestPackage &p) {
+            p.withPassJson = false;
+            p.editManifest
+                = [](QJsonObject &m) { m.insert(QStringLiteral("pass.json"), QString(40, u'0')); };
+            p.addRawEntries = [](ZipWriter &zip) {
+                zip.addFile(QStringLiteral("pass.json"), "{}", {true, false, 8 * 1024 * 1024 + 1});
+            };
+        },
+        one("archive.too-large"));
+    row(
+        "strings file above the reader's limit",
+        [](TestPackage &p) {
+            p.removeFile(QStringLiteral("de.lproj/pass.strings"));
+            p.editManifest = [](QJsonObject &m) {
+                m.insert(QStringLiteral("de.lproj/pass.strings"), QString(40, u'0'));
+            };
+            p.addRawEntries = [](ZipWriter &zip) {
+                zip.addFile(QStringLiteral("de.lproj/pass.strings"), "\"Film\" = \"Film\";",
+                    {true, false, 4 * 1024 * 1024 + 1});
+            };
+        },
+        one("archive.too-large"));
+    row(
+        "strings file at the reader's limit",
+        [](TestPackage &p) {
+            QByteArray bytes = "\"Film\" = \"Film\";\n\"Date\" = \"Datum\";\n/*";
+            bytes += QByteArray(4 * 1024 * 1024 - bytes.size() - 2, 'x') + "*/";
+            p.setFile(QStringLiteral("de.lproj/pass.strings"), bytes);
+        },
+        QStringList());
+    row(
         "checksum not a string",
         [](TestPackage &p) {
             p.editManifest = [](QJsonObject &m) { m.insert(QStringLiteral("logo.png"), 5); };
@@ -436,34 +615,84 @@ void tst_PassChecker::oneFault_data()
     row(
         "certificate for another pass type",
         [](TestPackage &p) {
-            static const TestIdentity other(QStringLiteral("pass.org.example.other"), teamId);
-            p.signer = &other;
+            static const auto other
+                = authority().issue(QStringLiteral("pass.org.example.other"), teamId);
+            p.signer = other.get();
         },
         one("signature.signer-mismatch"));
     row(
         "certificate for another team",
         [](TestPackage &p) {
-            static const TestIdentity other(passTypeId, QStringLiteral("OTHERTEAM1"));
-            p.signer = &other;
+            static const auto other = authority().issue(passTypeId, QStringLiteral("OTHERTEAM1"));
+            p.signer = other.get();
         },
         one("signature.signer-mismatch"));
     row(
-        "no signing time", [](TestPackage &p) { p.signFlags = TestIdentity::Detached; },
+        "no signing time",
+        [](TestPackage &p) {
+            p.signFlags = TestIdentity::Detached | TestIdentity::WithIntermediates;
+        },
         QStringList {QStringLiteral("signature.no-signing-time")});
     row(
         "certificate not yet valid when signed",
         [](TestPackage &p) {
-            static const TestIdentity future(passTypeId, teamId, 24 * 3600, 48 * 3600);
-            p.signer = &future;
+            static const auto future = authority().issue(passTypeId, teamId, 24 * 3600, 48 * 3600);
+            p.signer = future.get();
         },
         one("signature.certificate-not-valid"));
     row(
         "certificate expired when signed",
         [](TestPackage &p) {
-            static const TestIdentity expired(passTypeId, teamId, -48 * 3600, -24 * 3600);
-            p.signer = &expired;
+            static const auto expired
+                = authority().issue(passTypeId, teamId, -48 * 3600, -24 * 3600);
+            p.signer = expired.get();
         },
         one("signature.certificate-not-valid"));
+    row(
+        "expired certificate without signing time",
+        [](TestPackage &p) {
+            static const auto expired
+                = authority().issue(passTypeId, teamId, -48 * 3600, -24 * 3600);
+            p.signer = expired.get();
+            p.signFlags = TestIdentity::Detached | TestIdentity::WithIntermediates;
+        },
+        QStringList {QStringLiteral("signature.certificate-not-valid"),
+            QStringLiteral("signature.no-signing-time")});
+    row(
+        "signer's certificate left out",
+        [](TestPackage &p) {
+            p.signFlags = TestIdentity::defaultFlags | TestIdentity::WithoutSignerCertificate;
+        },
+        one("signature.invalid"));
+    row(
+        "certificate without the pass type ID extension",
+        [](TestPackage &p) {
+            static const auto plain = authority().issue(
+                passTypeId, teamId, -3600, 3600, TestIdentity::PassTypeWithoutExtension);
+            p.signer = plain.get();
+        },
+        one("signature.not-pass-certificate"));
+    row(
+        "certificate without pass signing usage",
+        [](TestPackage &p) {
+            static const auto plain = authority().issue(
+                passTypeId, teamId, -3600, 3600, TestIdentity::PassTypeWithoutKeyUsage);
+            p.signer = plain.get();
+        },
+        one("signature.not-pass-certificate"));
+    row(
+        "self-signed certificate",
+        [](TestPackage &p) {
+            static const TestIdentity selfSigned(passTypeId, teamId);
+            p.signer = &selfSigned;
+        },
+        one("signature.chain-invalid"));
+    row(
+        "intermediate left out of the signature",
+        [](TestPackage &p) {
+            p.signFlags = TestIdentity::Detached | TestIdentity::SignedAttributes;
+        },
+        one("signature.chain-invalid"));
 
     // Fields
     row("field without key", editField("primaryFields", "key", QJsonValue::Undefined),
@@ -557,6 +786,29 @@ void tst_PassChecker::oneFault_data()
     };
     row("barcode format unknown to a wallet",
         barcode("format", QStringLiteral("PKBarcodeFormatEAN13")), one("barcode.format"));
+    const auto barcodes = [](const QJsonArray &entries) {
+        return [entries](TestPackage &p) {
+            QJsonArray codes = entries;
+            for (qsizetype i = 0; i < codes.size(); ++i) {
+                if (codes.at(i).isNull())
+                    codes.replace(i, p.pass.value(u"barcodes").toArray().at(0));
+            }
+            p.pass.insert(QStringLiteral("barcodes"), codes);
+        };
+    };
+    const QJsonObject ean {{QStringLiteral("format"), QStringLiteral("PKBarcodeFormatEAN13")},
+        {QStringLiteral("message"), QStringLiteral("4006381333931")},
+        {QStringLiteral("messageEncoding"), QStringLiteral("iso-8859-1")}};
+    // null stands for the sound barcode.
+    row("unknown format before a valid barcode", barcodes({ean, QJsonValue::Null}),
+        one("barcode.skipped"));
+    row("broken barcode after a valid one", barcodes({QJsonValue::Null, QJsonObject()}),
+        QStringList(3, QStringLiteral("barcode.skipped")));
+    row("barcode that is no object before a valid one", barcodes({5, QJsonValue::Null}),
+        one("barcode.skipped"));
+    row("no valid barcode", barcodes({ean, QJsonObject {{QStringLiteral("message"), 1}}}),
+        QStringList {QStringLiteral("barcode.format"), QStringLiteral("barcode.format"),
+            QStringLiteral("barcode.missing-encoding"), QStringLiteral("barcode.missing-message")});
     row("barcode without message", barcode("message", QJsonValue::Undefined),
         one("barcode.missing-message"));
     row("barcode without encoding", barcode("messageEncoding", QJsonValue::Undefined),
@@ -685,7 +937,7 @@ void tst_PassChecker::oneFault()
     QFETCH(QStringList, expected);
     TestPackage package;
     mutation(package);
-    const QList<CheckFinding> findings = PassChecker().check(package.build());
+    const QList<CheckFinding> findings = checker().check(package.build());
     const QStringList actual = identifiers(findings);
     if (actual != expected)
         qWarning().noquote() << describe(findings);
@@ -735,7 +987,7 @@ void tst_PassChecker::findingLocations()
     QFETCH(CheckFinding::Severity, severity);
     TestPackage package;
     mutation(package);
-    const QList<CheckFinding> findings = PassChecker().check(package.build());
+    const QList<CheckFinding> findings = checker().check(package.build());
     QVERIFY2(!findings.isEmpty(), "no finding");
     const CheckFinding &first = findings.constFirst();
     QCOMPARE(first.entry(), entry);
@@ -747,19 +999,43 @@ void tst_PassChecker::findingLocations()
 void tst_PassChecker::certificateChain_data()
 {
     QTest::addColumn<QByteArray>("caFile");
+    QTest::addColumn<int>("signFlags");
     QTest::addColumn<QStringList>("expected");
+    // Part of the first finding's message.
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("signer is the CA") << identity().certificatePem() << QStringList();
+    const int sound = TestIdentity::defaultFlags;
+    const int withoutIntermediate = TestIdentity::Detached | TestIdentity::SignedAttributes;
+    const QStringList invalid {QStringLiteral("signature.chain-invalid")};
+    const QByteArray root = authority().root->certificatePem();
+    const QByteArray intermediate = authority().intermediate->certificatePem();
+    const QString lacksRoot = QStringLiteral("holds the issuer \"CN=Test Root CA,");
+    QTest::newRow("signer's root is the CA") << root << sound << QStringList() << QString();
     const TestIdentity stranger(passTypeId, teamId);
-    QTest::newRow("another CA") << stranger.certificatePem()
-                                << QStringList {QStringLiteral("signature.chain-invalid")};
+    QTest::newRow("another CA") << stranger.certificatePem() << sound << invalid << lacksRoot;
     QTest::newRow("not a certificate")
-        << QByteArray("hello") << QStringList {QStringLiteral("signature.ca-unreadable")};
+        << QByteArray("hello") << sound << QStringList {QStringLiteral("signature.ca-unreadable")}
+        << QStringLiteral("no PEM certificate");
+    QTest::newRow("root and intermediate")
+        << root + intermediate << sound << QStringList() << QString();
+    // A wallet trusts only the root, so the intermediate must come with the signature.
+    QTest::newRow("intermediate only in the CA file")
+        << root + intermediate << withoutIntermediate << invalid
+        << QStringLiteral("\"Test Developer Relations\" is not in the signature");
+    QTest::newRow("intermediate in neither")
+        << root << withoutIntermediate << invalid
+        << QStringLiteral("holds the issuer \"CN=Test Developer Relations,");
+    QTest::newRow("root left out of the CA file") << intermediate << sound << invalid << lacksRoot;
+    QTest::newRow("without signing time, judged now")
+        << root << int(TestIdentity::Detached | TestIdentity::WithIntermediates)
+        << QStringList {QStringLiteral("signature.no-signing-time")}
+        << QStringLiteral("judged at the present time");
 }
 
 void tst_PassChecker::certificateChain()
 {
     QFETCH(QByteArray, caFile);
+    QFETCH(int, signFlags);
     QFETCH(QStringList, expected);
     QTemporaryFile file;
     QVERIFY(file.open());
@@ -767,15 +1043,109 @@ void tst_PassChecker::certificateChain()
     file.close();
     PassChecker checker;
     checker.setCaFile(file.fileName());
-    const QList<CheckFinding> findings = checker.check(TestPackage().build());
+    QCOMPARE(checker.caFile(), file.fileName());
+    TestPackage package;
+    package.signFlags = signFlags;
+    const QList<CheckFinding> findings = checker.check(package.build());
+    QFETCH(QString, message);
+    if (!message.isEmpty())
+        QVERIFY2(findings.at(0).message().contains(message), qPrintable(findings.at(0).message()));
     QStringList ids;
     for (const CheckFinding &finding : findings)
         ids.append(finding.identifier());
     QCOMPARE(ids, expected);
     // The file is read once; later packages, and copies of the checker, are judged the same.
     const PassChecker copy = checker;
-    QCOMPARE(identifiers(copy.check(TestPackage().build())), expected);
-    QCOMPARE(identifiers(checker.check(TestPackage().build())), expected);
+    QCOMPARE(identifiers(copy.check(package.build())), expected);
+    QCOMPARE(identifiers(checker.check(package.build())), expected);
+}
+
+void tst_PassChecker::caFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("missing") << QStringLiteral("missing.pem") << QByteArray();
+    QTest::newRow("empty") << QStringLiteral("empty.pem") << QByteArray("");
+    QTest::newRow("not PEM") << QStringLiteral("text.pem") << QByteArray("no certificate here\n");
+    QTest::newRow("damaged PEM") << QStringLiteral("damaged.pem")
+                                 << QByteArray("-----BEGIN CERTIFICATE-----\nAAAA!!\n"
+                                               "-----END CERTIFICATE-----\n");
+    QTest::newRow("folder") << QStringLiteral("folder") << QByteArray();
+    // Opening a pipe would wait for a writer.
+    QTest::newRow("pipe") << QStringLiteral("pipe") << QByteArray();
+}
+
+// A CA file that cannot be used says why, and fails every package alike.
+void tst_PassChecker::caFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    if (name == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    } else if (name == QLatin1String("pipe")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (!bytes.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    PassChecker checker;
+    checker.setCaFile(path);
+    QVERIFY(!checker.caFileError().isEmpty());
+    for (int i = 0; i < 2; ++i) {
+        const QList<CheckFinding> findings = checker.check(TestPackage().build());
+        QCOMPARE(identifiers(findings), QStringList {QStringLiteral("signature.ca-unreadable")});
+        QVERIFY(findings.at(0).message().contains(checker.caFileError()));
+    }
+    // With chain checking off, the file does not matter.
+    checker.setChainCheckEnabled(false);
+    QCOMPARE(identifiers(checker.check(TestPackage().build())), QStringList());
+}
+
+void tst_PassChecker::pictureHeader_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<QString>("message");
+
+    // Judged by the header alone: such a picture is never decoded.
+    QTest::newRow("8000 x 8000") << pngClaiming(QSize(8000, 8000))
+                                 << QStringLiteral("8000x8000 pixels, too large to decode");
+    QTest::newRow("4 x 4194304") << pngClaiming(QSize(4, 4194304))
+                                 << QStringLiteral("4x4194304 pixels, too large to decode");
+    QTest::newRow("width beyond int")
+        << pngClaiming(QSize(-1, 10)) << QStringLiteral("does not start with a PNG header");
+    // Within the bound, the data itself is decoded and found short.
+    QTest::newRow("2048 x 2048, data of 1 x 1")
+        << pngClaiming(QSize(2048, 2048)) << QStringLiteral("does not decode as PNG: ");
+    QTest::newRow("JPEG") << imageBytes(QImage(8, 8, QImage::Format_RGB32), "JPEG")
+                          << QStringLiteral("does not decode as PNG: it is a JPEG picture");
+    QTest::newRow("GIF") << QByteArray("GIF89a\x08\x00\x08\x00")
+                         << QStringLiteral("it is a GIF picture");
+    QByteArray crushed = pngBytes(QSize(4, 4));
+    crushed.replace(12, 4, "CgBI");
+    QTest::newRow("optimised for iOS") << crushed << QStringLiteral("(CgBI)");
+    QByteArray otherChunk = pngBytes(QSize(4, 4));
+    otherChunk.replace(12, 4, "tEXt");
+    QTest::newRow("first chunk not IHDR")
+        << otherChunk << QStringLiteral("does not start with a PNG header");
+    QTest::newRow("signature only")
+        << pngBytes(QSize(4, 4)).left(8) << QStringLiteral("does not start with a PNG header");
+}
+
+void tst_PassChecker::pictureHeader()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(QString, message);
+    TestPackage package;
+    package.setFile(QStringLiteral("background@2x.png"), picture);
+    const QList<CheckFinding> findings = checker().check(package.build());
+    QCOMPARE(identifiers(findings), QStringList {QStringLiteral("image.undecodable")});
+    QCOMPARE(findings.at(0).entry(), QStringLiteral("background@2x.png"));
+    QVERIFY2(findings.at(0).message().contains(message), qPrintable(findings.at(0).message()));
 }
 
 void tst_PassChecker::hostileInput_data()
@@ -852,7 +1222,11 @@ void tst_PassChecker::realWorld_data()
         QSKIP("The real-world passes are not available");
 
     const QStringList intact;
-    const QStringList verified {chainNote};
+    // Checked against Apple's root, which the checker trusts by default.
+    const QStringList verified;
+    // The signer was issued by Apple's WWDR G4 intermediate, but the signature carries the
+    // older WWDR certificate instead, so the chain does not reach Apple's root.
+    const QStringList wrongIntermediate {QStringLiteral("signature.chain-invalid")};
     const QStringList unsigned_ {QStringLiteral("manifest.missing manifest.json")};
     const QStringList noSignature {QStringLiteral("signature.missing")};
     const struct
@@ -868,14 +1242,24 @@ void tst_PassChecker::realWorld_data()
         {"ueman-passkit/sample_passes/Generic.pkpass", intact, verified},
         {"ueman-passkit/sample_passes/StoreCard.pkpass", intact, verified},
         {"pass-js/StoreCard.pkpass", intact, verified},
-        {"ueman-passkit/sample_passes/coffee_club.pkpass", intact, verified},
-        {"ueman-passkit/passkit_ui_example/boarding_pass.pkpass", intact, verified},
-        {"ueman-passkit/passkit_ui_example/coupon.pkpass", intact, verified},
+        {"ueman-passkit/sample_passes/coffee_club.pkpass", intact, wrongIntermediate},
+        {"ueman-passkit/passkit_ui_example/boarding_pass.pkpass", intact, wrongIntermediate},
+        {"ueman-passkit/passkit_ui_example/coupon.pkpass", intact, wrongIntermediate},
+        // Signed by others, each carrying the intermediate that issued its certificate.
+        {"spatie+laravel-mobile-pass/tests/TestSupport/passes/PkPassReader/valid.pkpass", intact,
+            verified},
+        {"edutap-eu+edutap.wallet_apple/tests/data/generated_passes/basic_pass.pkpass", intact,
+            verified},
+        {"edutap-eu+edutap.wallet_apple/tests/data/generated_passes/eventticket.pkpass", intact,
+            verified},
+        {"undeaDD+BusinessWallet/StoreCard.pkpass", intact, verified},
+        {"tomasmcguinness+dotnet-passbook/Passbook.Sample.Web/pass.pkpass", intact,
+            {QStringLiteral("signature.not-detached")}},
         // pass.json changed after signing; the original manifest and signature are kept.
         {"ueman-passkit/sample_passes/generic_with_invalid_checksum.pkpass",
             {QStringLiteral("manifest.checksum-mismatch pass.json")}, verified},
         {"ueman-passkit/passkit_ui_example/coupon_folder.pkpass",
-            {QStringLiteral("manifest.checksum-mismatch pass.json")}, verified},
+            {QStringLiteral("manifest.checksum-mismatch pass.json")}, wrongIntermediate},
         // The manifest was rewritten without one file, so the signature no longer matches.
         {"ueman-passkit/sample_passes/generic_with_missing_checksum.pkpass",
             {QStringLiteral("manifest.checksum-mismatch pass.json"),

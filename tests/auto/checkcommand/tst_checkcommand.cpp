@@ -14,10 +14,19 @@ namespace {
 const QString passTypeId = QStringLiteral("pass.org.example.ticket");
 const QString teamId = QStringLiteral("TEAM123456");
 
-// A signed generic pass with the given extra entries (listed in the manifest).
-QByteArray signedPackage(const PackageFiles &extra = {})
+const TestAuthority &authority()
 {
-    static const TestIdentity identity(passTypeId, teamId);
+    static const TestAuthority testAuthority;
+    return testAuthority;
+}
+
+// A generic pass with the given extra entries (listed in the manifest), signed under the test
+// root, or self-signed.
+QByteArray signedPackage(const PackageFiles &extra = {}, bool selfSigned = false)
+{
+    static const std::unique_ptr<TestIdentity> issued = authority().issue(passTypeId, teamId);
+    static const TestIdentity ownRoot(passTypeId, teamId);
+    const TestIdentity &identity = selfSigned ? ownRoot : *issued;
     const QJsonObject pass = genericPass({
         {QStringLiteral("description"), QStringLiteral("Ticket")},
         {QStringLiteral("organizationName"), QStringLiteral("Example")},
@@ -60,8 +69,10 @@ private Q_SLOTS:
     void initTestCase();
     void exitCode_data();
     void exitCode();
+    void caFileErrors();
     void textOutput();
     void jsonOutput();
+    void bundleMembers();
 
 private:
     QString write(const QString &name, const QByteArray &bytes) const
@@ -81,6 +92,7 @@ void tst_CheckCommand::exitCode_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("caFile");
+    QTest::addColumn<bool>("checkChain");
     QTest::addColumn<int>("exitCode");
 
     const QString sound = write(QStringLiteral("sound.pkpass"), signedPackage());
@@ -89,22 +101,59 @@ void tst_CheckCommand::exitCode_data()
         signedPackage({{QStringLiteral("logo.png"), pngBytes(QSize(400, 50))}}));
     const QString missing = m_dir.filePath(QStringLiteral("missing.pkpass"));
 
-    QTest::newRow("sound") << QStringList {sound} << QString() << 0;
-    QTest::newRow("warnings only") << QStringList {warned} << QString() << 0;
-    QTest::newRow("an error") << QStringList {sound, broken} << QString() << 1;
-    QTest::newRow("unreadable file") << QStringList {missing, sound} << QString() << 1;
-    QTest::newRow("no files") << QStringList() << QString() << 2;
-    QTest::newRow("CA file missing") << QStringList {sound} << missing << 2;
+    const QString selfSigned = write(QStringLiteral("self-signed.pkpass"), signedPackage({}, true));
+    const QString root = write(QStringLiteral("root.pem"), authority().root->certificatePem());
+    const QString notPem = write(QStringLiteral("text.pem"), "no certificate");
+    const QString empty = write(QStringLiteral("empty.pem"), "");
+
+    QTest::newRow("sound") << QStringList {sound} << root << true << 0;
+    QTest::newRow("warnings only") << QStringList {warned} << root << true << 0;
+    QTest::newRow("an error") << QStringList {sound, broken} << root << true << 1;
+    QTest::newRow("unreadable file") << QStringList {missing, sound} << root << true << 1;
+    QTest::newRow("no files") << QStringList() << root << true << 2;
+    // Apple's root by default: the test root is a stranger, as is a self-signed signer.
+    QTest::newRow("test root by default") << QStringList {sound} << QString() << true << 1;
+    QTest::newRow("self-signed by default") << QStringList {selfSigned} << QString() << true << 1;
+    QTest::newRow("self-signed, CA file") << QStringList {selfSigned} << root << true << 1;
+    QTest::newRow("chain check off") << QStringList {selfSigned} << QString() << false << 0;
+    // A CA file that cannot be used is bad usage in every form.
+    QTest::newRow("CA file missing") << QStringList {sound} << missing << true << 2;
+    QTest::newRow("CA file not PEM") << QStringList {sound} << notPem << true << 2;
+    QTest::newRow("CA file empty") << QStringList {sound} << empty << true << 2;
+    QTest::newRow("CA file is a folder") << QStringList {sound} << m_dir.path() << true << 2;
+    QTest::newRow("CA file with chain check off") << QStringList {sound} << root << false << 2;
 }
 
 void tst_CheckCommand::exitCode()
 {
     QFETCH(QStringList, files);
     QFETCH(QString, caFile);
+    QFETCH(bool, checkChain);
     QFETCH(int, exitCode);
     CheckOptions options;
     options.caFile = caFile;
-    QCOMPARE(run(files, options).exitCode, exitCode);
+    options.checkChain = checkChain;
+    const Run result = run(files, options);
+    QCOMPARE(result.exitCode, exitCode);
+    // Bad usage prints nothing but the reason.
+    if (exitCode == 2) {
+        QVERIFY(result.out.isEmpty());
+        QVERIFY(result.err.startsWith(QLatin1String("tessary-info: ")));
+    }
+}
+
+void tst_CheckCommand::caFileErrors()
+{
+    const QString sound = write(QStringLiteral("sound.pkpass"), signedPackage());
+    const QString hostile = write(QStringLiteral("evil\x1b[2J.pem"), "x");
+    CheckOptions options;
+    options.caFile = hostile;
+    const Run result = run({sound}, options);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(!result.err.contains(u'\x1b'));
+    QVERIFY2(result.err.contains(QLatin1String(
+                 "evil\\e[2J.pem: cannot be used as a CA file: it holds no PEM certificate")),
+        qPrintable(result.err));
 }
 
 void tst_CheckCommand::textOutput()
@@ -132,9 +181,15 @@ void tst_CheckCommand::textOutput()
         QRegularExpression(QStringLiteral(R"(: \d+ errors, \d+ warnings?, 0 notes$)"))));
     QVERIFY(result.err.startsWith(QLatin1String("tessary-info: ") + missing + u':'));
 
-    const Run sound = run({write(QStringLiteral("sound.pkpass"), signedPackage())});
+    CheckOptions unchecked;
+    unchecked.checkChain = false;
+    const Run sound = run({write(QStringLiteral("sound.pkpass"), signedPackage())}, unchecked);
     QVERIFY(sound.out.endsWith(QLatin1String(": 0 errors, 0 warnings, 1 note\n")));
     QVERIFY(sound.err.isEmpty());
+    CheckOptions trusted;
+    trusted.caFile = write(QStringLiteral("root.pem"), authority().root->certificatePem());
+    const Run verified = run({m_dir.filePath(QStringLiteral("sound.pkpass"))}, trusted);
+    QVERIFY(verified.out.endsWith(QLatin1String(": no problems found\n")));
 }
 
 void tst_CheckCommand::jsonOutput()
@@ -143,6 +198,7 @@ void tst_CheckCommand::jsonOutput()
     const QString missing = m_dir.filePath(QStringLiteral("missing.pkpass"));
     CheckOptions options;
     options.json = true;
+    options.checkChain = false;
     const Run result = run({sound, missing}, options);
     QCOMPARE(result.exitCode, 1);
 
@@ -164,6 +220,40 @@ void tst_CheckCommand::jsonOutput()
     const QJsonObject second = files.at(1).toObject();
     QCOMPARE(second.value(u"valid").toBool(), false);
     QVERIFY(!second.value(u"error").toString().isEmpty());
+}
+
+// Each member is checked, and each finding of a member names it, in both output forms.
+void tst_CheckCommand::bundleMembers()
+{
+    const QString bundle = write(QStringLiteral("two.pkpasses"),
+        zipOf({{QStringLiteral("sound.pkpass"), signedPackage()},
+            {QStringLiteral("empty.pkpass"),
+                zipOf({{QStringLiteral("logo.png"), pngBytes(QSize(1, 1))}})}}));
+    const Run text = run({bundle});
+    QCOMPARE(text.exitCode, 1);
+    QVERIFY2(text.out.contains(bundle + QLatin1String(": sound.pkpass: error: signature: ")),
+        qPrintable(text.out));
+    QVERIFY2(text.out.contains(bundle + QLatin1String(": empty.pkpass: error: pass.json: ")),
+        qPrintable(text.out));
+
+    CheckOptions options;
+    options.json = true;
+    const Run json = run({bundle}, options);
+    const QJsonArray findings = QJsonDocument::fromJson(json.out.toUtf8())
+                                    .object()
+                                    .value(u"files")
+                                    .toArray()
+                                    .at(0)
+                                    .toObject()
+                                    .value(u"findings")
+                                    .toArray();
+    QVERIFY(!findings.isEmpty());
+    QStringList members;
+    for (const QJsonValue &finding : findings)
+        members.append(finding.toObject().value(u"member").toString());
+    members.removeDuplicates();
+    QCOMPARE(
+        members, (QStringList {QStringLiteral("sound.pkpass"), QStringLiteral("empty.pkpass")}));
 }
 
 QTEST_MAIN(tst_CheckCommand)

@@ -71,7 +71,8 @@ private Q_SLOTS:
     void damagedFile_data();
     void damagedFile();
     void cachedNullImageKeepsItsStep();
-    void detectsFormatFromData();
+    void decodesOnlyPictureFormats_data();
+    void decodesOnlyPictureFormats();
     void namedPictures();
     void constructedPassHasNoImages();
 };
@@ -325,15 +326,50 @@ void tst_Images::cachedNullImageKeepsItsStep()
     QCOMPARE(cachedRatios(*pass, stripName), QList<uint>({2, 4, 5, 6}));
 }
 
-void tst_Images::detectsFormatFromData()
+void tst_Images::decodesOnlyPictureFormats_data()
 {
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    QVERIFY(QImage(QSize(3, 4), QImage::Format_RGB32).save(&buffer, "BMP"));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size"); // invalid: a null image
 
-    const auto pass = requirePass(passPackage(genericPass(), {{QStringLiteral("logo.png"), bmp}}));
-    QCOMPARE(pass->logo().size(), QSize(3, 4));
+    const auto encoded = [](QSize size, const char *format) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        return imageBytes(image, format);
+    };
+    QTest::newRow("PNG") << encoded({3, 4}, "PNG") << QSize(3, 4);
+    // Real passes carry JPEG strips named strip.png.
+    QTest::newRow("JPEG") << encoded({8, 6}, "JPEG") << QSize(8, 6);
+    // Other formats Qt reads by content
+    QTest::newRow("BMP") << encoded({3, 4}, "BMP") << QSize();
+    QTest::newRow("PPM") << encoded({3, 4}, "PPM") << QSize();
+    QTest::newRow("XPM") << QByteArray(
+        "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #ff0000\", "
+        "\"a\"};\n") << QSize();
+    QTest::newRow("GIF") << QByteArray::fromBase64(
+        "R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==")
+                         << QSize();
+    QTest::newRow("SVG") << QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="5" )"
+                                       R"(height="5"><rect width="5" height="5"/></svg>)")
+                         << QSize();
+    // Bounds read from the header
+    QTest::newRow("largest wallet picture") << encoded({1125, 660}, "PNG") << QSize(1125, 660);
+    QTest::newRow("at the bound") << encoded({2048, 2048}, "PNG") << QSize(2048, 2048);
+    QTest::newRow("above the bound") << encoded({2049, 2048}, "PNG") << QSize();
+    QTest::newRow("long and thin") << encoded({65535, 65}, "PNG") << QSize();
+    QTest::newRow("JPEG above the bound") << encoded({4000, 1100}, "JPEG") << QSize();
+}
+
+void tst_Images::decodesOnlyPictureFormats()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QVERIFY(!bytes.isEmpty());
+    const auto pass
+        = requirePass(passPackage(genericPass(), {{QStringLiteral("logo.png"), bytes}}));
+    const QImage logo = pass->logo();
+    QCOMPARE(logo.isNull(), !size.isValid());
+    if (size.isValid())
+        QCOMPARE(logo.size(), size);
 }
 
 void tst_Images::namedPictures()

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void bundleMembers_data();
     void bundleMembers();
     void messagesDiffer();
+    void codeNames_data();
+    void codeNames();
 
 private:
     TestFolder m_dir;
@@ -243,12 +245,51 @@ void tst_LoadError::messagesDiffer()
 {
     // Every code has its own text, so a user can tell the failures apart.
     QSet<QString> messages;
-    for (int code = LoadError::NoError; code <= LoadError::MissingMember; ++code) {
+    for (int code = LoadError::NoError; code <= LoadError::NestedBundle; ++code) {
         const QString message = LoadError(LoadError::Code(code)).message();
         QVERIFY(!message.isEmpty());
         messages.insert(message);
     }
-    QCOMPARE(messages.size(), LoadError::MissingMember + 1);
+    QCOMPARE(messages.size(), LoadError::NestedBundle + 1);
+}
+
+void tst_LoadError::codeNames_data()
+{
+    QTest::addColumn<LoadError::Code>("code");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("NoError") << LoadError::NoError << QStringLiteral("NoError");
+    QTest::newRow("FileOpenError") << LoadError::FileOpenError << QStringLiteral("FileOpenError");
+    QTest::newRow("NotRegularFile")
+        << LoadError::NotRegularFile << QStringLiteral("NotRegularFile");
+    QTest::newRow("NotZipArchive") << LoadError::NotZipArchive << QStringLiteral("NotZipArchive");
+    QTest::newRow("SequentialDevice")
+        << LoadError::SequentialDevice << QStringLiteral("SequentialDevice");
+    QTest::newRow("MissingPassJson")
+        << LoadError::MissingPassJson << QStringLiteral("MissingPassJson");
+    QTest::newRow("EntryTooLarge") << LoadError::EntryTooLarge << QStringLiteral("EntryTooLarge");
+    QTest::newRow("DamagedEntry") << LoadError::DamagedEntry << QStringLiteral("DamagedEntry");
+    QTest::newRow("JsonParseError")
+        << LoadError::JsonParseError << QStringLiteral("JsonParseError");
+    QTest::newRow("NotJsonObject") << LoadError::NotJsonObject << QStringLiteral("NotJsonObject");
+    QTest::newRow("UnsupportedFormatVersion")
+        << LoadError::UnsupportedFormatVersion << QStringLiteral("UnsupportedFormatVersion");
+    QTest::newRow("UnknownPassStyle")
+        << LoadError::UnknownPassStyle << QStringLiteral("UnknownPassStyle");
+    QTest::newRow("MissingMember") << LoadError::MissingMember << QStringLiteral("MissingMember");
+    QTest::newRow("ReadLimitExceeded")
+        << LoadError::ReadLimitExceeded << QStringLiteral("ReadLimitExceeded");
+    QTest::newRow("NestedBundle") << LoadError::NestedBundle << QStringLiteral("NestedBundle");
+    QTest::newRow("outside the enumeration")
+        << LoadError::Code(LoadError::NestedBundle + 1) << QStringLiteral("UnknownError");
+}
+
+void tst_LoadError::codeNames()
+{
+    QFETCH(LoadError::Code, code);
+    QFETCH(QString, name);
+    QCOMPARE(LoadError::codeName(code), name);
+    QCOMPARE(LoadError(code, QStringLiteral("detail")).codeName(), name);
 }
 
 QTEST_GUILESS_MAIN(tst_LoadError)

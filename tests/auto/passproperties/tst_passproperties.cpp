@@ -42,6 +42,8 @@ private Q_SLOTS:
     void voided();
     void dates_data();
     void dates();
+    void relevantDates_data();
+    void relevantDates();
     void semanticTags();
     void updateUrl_data();
     void updateUrl();
@@ -188,6 +190,63 @@ void tst_PassProperties::dates()
         QCOMPARE(date, expected);
         QCOMPARE(date.offsetFromUtc(), expected.offsetFromUtc());
     }
+}
+
+void tst_PassProperties::relevantDates_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    // Each interval as "start/end", an invalid date left empty, and the reference date.
+    QTest::addColumn<QStringList>("intervals");
+    QTest::addColumn<QString>("reference");
+
+    QTest::newRow("intervals") << QByteArray(R"("relevantDates": [
+               {"startDate": "2025-06-02T20:00:00Z", "endDate": "2025-06-02T23:00:00Z"},
+               {"startDate": "2025-06-01T20:00:00Z", "endDate": "2025-06-01T23:00:00Z"}])")
+                               << QStringList {QStringLiteral(
+                                                   "2025-06-02T20:00:00Z/2025-06-02T23:00:00Z"),
+                                      QStringLiteral("2025-06-01T20:00:00Z/2025-06-01T23:00:00Z")}
+                               << QStringLiteral("2025-06-01T20:00:00Z");
+    QTest::newRow("a moment and a start alone")
+        << QByteArray(R"("relevantDates": [{"date": "2025-06-03T10:00:00Z"},
+               {"startDate": "2025-06-04T10:00:00Z"}])")
+        << QStringList {QStringLiteral("2025-06-03T10:00:00Z/"),
+               QStringLiteral("2025-06-04T10:00:00Z/")}
+        << QStringLiteral("2025-06-03T10:00:00Z");
+    QTest::newRow("before relevantDate")
+        << QByteArray(R"("relevantDates": [{"startDate": "2025-06-05T10:00:00Z"}],
+               "relevantDate": "2025-01-01T00:00:00Z")")
+        << QStringList {QStringLiteral("2025-06-05T10:00:00Z/")}
+        << QStringLiteral("2025-06-05T10:00:00Z");
+    // Fallbacks
+    QTest::newRow("relevantDate alone") << QByteArray(R"("relevantDate": "2025-02-01T08:00:00Z")")
+                                        << QStringList {QStringLiteral("2025-02-01T08:00:00Z/")}
+                                        << QStringLiteral("2025-02-01T08:00:00Z");
+    QTest::newRow("no usable entry")
+        << QByteArray(R"("relevantDates": [{"endDate": "2025-06-05T10:00:00Z"}, 3, "x",
+               {"startDate": "soon"}], "relevantDate": "2025-02-01T08:00:00Z")")
+        << QStringList {QStringLiteral("2025-02-01T08:00:00Z/")}
+        << QStringLiteral("2025-02-01T08:00:00Z");
+    QTest::newRow("expiration only")
+        << QByteArray(R"("relevantDates": {}, "expirationDate": "2025-12-31T23:59:00Z")")
+        << QStringList() << QStringLiteral("2025-12-31T23:59:00Z");
+    QTest::newRow("no date") << QByteArray(R"("relevantDates": [])") << QStringList() << QString();
+}
+
+void tst_PassProperties::relevantDates()
+{
+    QFETCH(QByteArray, members);
+    QFETCH(QStringList, intervals);
+    QFETCH(QString, reference);
+    const auto pass = load(jsonObject("{\"generic\": {}, " + members + '}'));
+    QVERIFY(pass);
+    const auto text = [](const QDateTime &date) {
+        return date.isValid() ? date.toUTC().toString(Qt::ISODate) : QString();
+    };
+    QStringList read;
+    for (const auto &interval : pass->relevantDates())
+        read.append(text(interval.first) + u'/' + text(interval.second));
+    QCOMPARE(read, intervals);
+    QCOMPARE(text(pass->referenceDate()), reference);
 }
 
 void tst_PassProperties::semanticTags()

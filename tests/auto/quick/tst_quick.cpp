@@ -4,6 +4,8 @@
 #include "passbuilder.h"
 #include "testfolder.h"
 
+#include <Tessary/loaderror.h>
+
 #include <QtCore/QJsonArray>
 #include <QtCore/QPointer>
 #include <QtCore/QStringEncoder>
@@ -18,6 +20,8 @@
 
 #include <cmath>
 #include <memory>
+
+using Tessary::LoadError;
 
 namespace {
 
@@ -75,6 +79,8 @@ private Q_SLOTS:
     void loads();
     void reportsErrors_data();
     void reportsErrors();
+    void reportsFailedMembers_data();
+    void reportsFailedMembers();
     void refusesHugeFiles();
     void keepsReachablePassesAlive();
     void dropsStaleAsynchronousLoads();
@@ -304,6 +310,7 @@ void tst_Quick::reportsErrors_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<bool>("asynchronous");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("code");
 
     const QByteArray newerFormat = passPackage(genericPass({{QStringLiteral("formatVersion"), 2}}));
     const QByteArray noPasses = zipOf({{QStringLiteral("a.pkpass"), QByteArray("nothing")}});
@@ -322,30 +329,33 @@ void tst_Quick::reportsErrors_data()
         const char *mode = asynchronous ? "asynchronous" : "synchronous";
         QTest::addRow("not an archive, %s", mode)
             << QStringLiteral("text.pkpass") << QByteArray("just text") << asynchronous
-            << QStringLiteral("not a ZIP archive");
+            << QStringLiteral("not a ZIP archive") << int(LoadError::NotZipArchive);
         QTest::addRow("unreadable pass, %s", mode)
             << QStringLiteral("newer.pkpass") << newerFormat << asynchronous
-            << QStringLiteral("format version");
+            << QStringLiteral("format version") << int(LoadError::UnsupportedFormatVersion);
         QTest::addRow("archive without pass.json, %s", mode)
             << QStringLiteral("damaged.pkpass") << noPassJson << asynchronous
-            << QStringLiteral("it has no pass.json");
+            << QStringLiteral("it has no pass.json") << int(LoadError::MissingPassJson);
         QTest::addRow("bundle without passes, %s", mode)
             << QStringLiteral("empty.pkpasses") << noPasses << asynchronous
-            << QStringLiteral("No pass in the bundle");
+            << QStringLiteral("No pass in the bundle") << int(LoadError::NotZipArchive);
         QTest::addRow("bundle too large once inflated, %s", mode)
             << QStringLiteral("padded.pkpasses") << oversized << asynchronous
-            << QStringLiteral("larger than 256 MiB");
-        QTest::addRow("missing file, %s", mode) << QStringLiteral("missing.pkpass") << QByteArray()
-                                                << asynchronous << QStringLiteral("No such file");
+            << QStringLiteral("256 MiB") << int(LoadError::ReadLimitExceeded);
+        QTest::addRow("missing file, %s", mode)
+            << QStringLiteral("missing.pkpass") << QByteArray() << asynchronous
+            << QStringLiteral("No such file") << int(LoadError::FileOpenError);
     }
 }
 
+// The message leaves the file's name to the view, which shows it beside the message.
 void tst_Quick::reportsErrors()
 {
     QFETCH(QString, fileName);
     QFETCH(QByteArray, data);
     QFETCH(bool, asynchronous);
     QFETCH(QString, message);
+    QFETCH(int, code);
 
     const QString path = data.isEmpty() ? m_dir.filePath(fileName) : writeFile(fileName, data);
     QVERIFY(!path.isEmpty());
@@ -355,10 +365,65 @@ void tst_Quick::reportsErrors()
     loader->setProperty("source", QUrl::fromLocalFile(path));
     QTRY_COMPARE(evaluate(loader.get(), QStringLiteral("status === PassLoader.Error")), true);
     const QString error = loader->property("errorString").toString();
-    QVERIFY2(error.startsWith(fileName + QLatin1String(": ")), qPrintable(error));
-    QVERIFY(error.size() > fileName.size() + 2);
+    QVERIFY2(!error.contains(fileName), qPrintable(error));
     QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(loader->property("errorCode").toInt(), code);
     QCOMPARE(evaluate(loader.get(), QStringLiteral("passes.length")).toInt(), 0);
+
+    // A load that succeeds afterwards clears the error.
+    const QString good
+        = writeFile(QStringLiteral("good.pkpass"), passPackage(passJson(QStringLiteral("Good"))));
+    loader->setProperty("source", QUrl::fromLocalFile(good));
+    QTRY_COMPARE(evaluate(loader.get(), QStringLiteral("status === PassLoader.Ready")), true);
+    QCOMPARE(loader->property("errorString").toString(), QString());
+    QCOMPARE(loader->property("errorCode").toInt(), int(LoadError::NoError));
+}
+
+// Members that are not passes are named with their reasons, beside the passes that loaded.
+void tst_Quick::reportsFailedMembers_data()
+{
+    QTest::addColumn<bool>("asynchronous");
+    QTest::newRow("synchronous") << false;
+    QTest::newRow("asynchronous") << true;
+}
+
+void tst_Quick::reportsFailedMembers()
+{
+    QFETCH(bool, asynchronous);
+
+    const QByteArray bundle
+        = zipOf({{QStringLiteral("first.pkpass"), passPackage(passJson(QStringLiteral("First")))},
+            {QStringLiteral("broken.pkpass"), QByteArray("no archive")},
+            {QStringLiteral("readme.txt"), QByteArray("Enjoy the show")},
+            {QStringLiteral("newer.pkpass"),
+                passPackage(genericPass({{QStringLiteral("formatVersion"), 2}}))},
+            {QStringLiteral("second.pkpass"), passPackage(passJson(QStringLiteral("Second")))}});
+    const QString path = writeFile(QStringLiteral("mixed.pkpasses"), bundle);
+    const std::unique_ptr<QObject> loader = create(QByteArray("import Tessary\nPassLoader {}"));
+    QVERIFY(loader);
+    loader->setProperty("asynchronous", asynchronous);
+    loader->setProperty("source", QUrl::fromLocalFile(path));
+    QTRY_COMPARE(evaluate(loader.get(), QStringLiteral("status === PassLoader.Ready")), true);
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("passes.length")).toInt(), 2);
+    QCOMPARE(loader->property("errorString").toString(), QString());
+
+    const QVariantList failed = loader->property("failedMembers").toList();
+    QCOMPARE(failed.size(), 3);
+    const QStringList names {QStringLiteral("broken.pkpass"), QStringLiteral("readme.txt"),
+        QStringLiteral("newer.pkpass")};
+    const QList<int> codes {int(LoadError::NotZipArchive), int(LoadError::NotZipArchive),
+        int(LoadError::UnsupportedFormatVersion)};
+    for (int i = 0; i < failed.size(); ++i) {
+        const QVariantMap member = failed.at(i).toMap();
+        QCOMPARE(member.value(QStringLiteral("memberName")).toString(), names.at(i));
+        QCOMPARE(member.value(QStringLiteral("errorCode")).toInt(), codes.at(i));
+        QVERIFY(!member.value(QStringLiteral("errorString")).toString().isEmpty());
+    }
+    QCOMPARE(evaluate(loader.get(), QStringLiteral("failedMembers[2].memberName")).toString(),
+        QStringLiteral("newer.pkpass"));
+
+    loader->setProperty("source", QUrl());
+    QCOMPARE(loader->property("failedMembers").toList().size(), 0);
 }
 
 // Read whole into memory otherwise; a sparse file costs no disk space.
@@ -373,8 +438,7 @@ void tst_Quick::refusesHugeFiles()
     loader->setProperty("source", QUrl::fromLocalFile(huge.fileName()));
     QCOMPARE(evaluate(loader.get(), QStringLiteral("status === PassLoader.Error")), true);
     const QString error = loader->property("errorString").toString();
-    QVERIFY2(error.startsWith(QLatin1String("huge.pkpass: ")) && error.contains(u"MiB"),
-        qPrintable(error));
+    QVERIFY2(!error.contains(u"huge.pkpass") && error.contains(u"MiB"), qPrintable(error));
     QVERIFY(huge.remove());
 }
 

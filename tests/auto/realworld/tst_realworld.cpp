@@ -31,6 +31,23 @@ struct Expectation
 
 // What each package of the collection must give; see the collection's PROVENANCE.md.
 const Expectation expectations[] = {
+    {"D3SOX+pkpass-to-pdf/test/fixtures/sample-event.pkpass", Pass::EventTicket, Failure::None},
+    {"Develatio+django-walletpass/example/base_passes/StoreCard.pkpass", Pass::StoreCard,
+        Failure::None},
+    {"edutap-eu+edutap.wallet_apple/tests/data/generated_passes/basic_pass.pkpass", Pass::StoreCard,
+        Failure::None},
+    {"edutap-eu+edutap.wallet_apple/tests/data/generated_passes/eventticket.pkpass",
+        Pass::EventTicket, Failure::None},
+    {"edutap-eu+edutap.wallet_apple/tests/data/generated_passes/loyaltypass_nfc.pkpass",
+        Pass::StoreCard, Failure::None},
+    {"edutap-eu+edutap.wallet_apple/tests/data/jsons/ecca25-gala.pkpass", Pass::EventTicket,
+        Failure::None},
+    {"edutap-eu+edutap.wallet_apple/tests/data/jsons/semantic-fields-pass.pkpass",
+        Pass::EventTicket, Failure::None},
+    {"edutap-eu+edutap.wallet_apple/tests/data/unsigned-passes/1234.pkpass", Pass::StoreCard,
+        Failure::None},
+    {"ilhmtfmlt2+pkpass-field-guide/examples/demo-template.pkpass", Pass::EventTicket,
+        Failure::None},
     {"jpasskit/coupons.pkpass", std::nullopt, Failure::NoPassJson},
     // A "//" comment is not JSON, and no repair touches it.
     {"pass-js/BoardingPass.pkpass", std::nullopt, Failure::Unrepairable},
@@ -45,6 +62,10 @@ const Expectation expectations[] = {
     {"passkit-generator/posterEventTicketWithUpcomingEvents.pkpass", Pass::EventTicket,
         Failure::None},
     {"passkit-generator/semanticBoardingPass.pkpass", Pass::BoardingPass, Failure::None},
+    {"spatie+laravel-mobile-pass/tests/TestSupport/passes/PkPassReader/valid.pkpass",
+        Pass::BoardingPass, Failure::None},
+    {"tomasmcguinness+dotnet-passbook/Passbook.Sample.Web/pass.pkpass", Pass::EventTicket,
+        Failure::None},
     {"ueman-passkit/passkit_ui_example/boarding_pass.pkpass", Pass::BoardingPass, Failure::None},
     {"ueman-passkit/passkit_ui_example/coupon.pkpass", Pass::Coupon, Failure::None},
     {"ueman-passkit/passkit_ui_example/coupon_folder.pkpass", Pass::Coupon, Failure::None},
@@ -60,6 +81,7 @@ const Expectation expectations[] = {
         Failure::None},
     {"ueman-passkit/sample_passes/generic_with_missing_checksum.pkpass", Pass::Generic,
         Failure::None},
+    {"undeaDD+BusinessWallet/StoreCard.pkpass", Pass::StoreCard, Failure::None},
 };
 
 void skipWithoutCollection()

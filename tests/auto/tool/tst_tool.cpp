@@ -15,6 +15,8 @@
 #include <QtCore/QProcess>
 #include <QtTest/QTest>
 
+#include <libical/ical.h>
+
 #include <memory>
 
 using namespace Tessary;
@@ -121,7 +123,13 @@ private Q_SLOTS:
     void check();
     void hostileText();
     void hostileMemberName();
+    void jsonEscapesTerminalControls_data();
+    void jsonEscapesTerminalControls();
     void images();
+    void imagesReplaceSymlinks();
+    void imagesRefuseLinkedSubfolders();
+    void imagesWithinAPixelBudget();
+    void calendar();
     void bundleReadLimit();
     void realWorldPasses();
 
@@ -437,8 +445,15 @@ void tst_Tool::usage_data()
         << QStringList {QStringLiteral("--\x1b[2J"), QStringLiteral("rich.pkpass")};
     QTest::newRow("ratio not a number") << QStringList {
         QStringLiteral("--ratio"), QStringLiteral("2x"), QStringLiteral("rich.pkpass")};
+    QTest::newRow("ics with json") << QStringList {
+        QStringLiteral("--ics"), QStringLiteral("--json"), QStringLiteral("rich.pkpass")};
     QTest::newRow("ca without check") << QStringList {
         QStringLiteral("--ca"), QStringLiteral("ca.pem"), QStringLiteral("rich.pkpass")};
+    QTest::newRow("no-chain-check without check")
+        << QStringList {QStringLiteral("--no-chain-check"), QStringLiteral("rich.pkpass")};
+    QTest::newRow("ca with no-chain-check")
+        << QStringList {QStringLiteral("--check"), QStringLiteral("--no-chain-check"),
+               QStringLiteral("--ca"), QStringLiteral("ca.pem"), QStringLiteral("rich.pkpass")};
 }
 
 void tst_Tool::usage()
@@ -534,6 +549,47 @@ void tst_Tool::hostileMemberName()
         bad.err.startsWith(QStringLiteral("tessary-info: crlfbad.pkpasses: b\\nforged: line: ")));
 }
 
+void tst_Tool::jsonEscapesTerminalControls_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("escapes");
+
+    QTest::newRow("pass texts") << QStringLiteral("hostile.pkpass")
+                                << QStringList {QStringLiteral("x\\u009b31m"),
+                                       QStringLiteral("\\u001b[2J\\u202eevil")};
+    write(QStringLiteral("bidi.pkpasses"),
+        zipOf({{QStringLiteral("good.pkpass"), passPackage(stylePass(QStringLiteral("generic")))},
+            {QStringLiteral("\u202egnp.\u009b.pkpass"),
+                passPackage(stylePass(QStringLiteral("coupon")))}}));
+    QTest::newRow("member name") << QStringLiteral("bidi.pkpasses")
+                                 << QStringList {QStringLiteral("\\u202egnp.\\u009b.pkpass")};
+}
+
+void tst_Tool::jsonEscapesTerminalControls()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, escapes);
+    const Run result = run({QStringLiteral("--json"), file});
+    QCOMPARE(result.exitCode, 0);
+    for (const QChar c : result.out) {
+        const char16_t u = c.unicode();
+        QVERIFY2(u == u'\n'
+                || (u >= 0x20 && u != 0x7f && !(u >= 0x80 && u <= 0x9f)
+                    && !(u >= 0x202a && u <= 0x202e) && !(u >= 0x2066 && u <= 0x2069)),
+            qPrintable(QString::number(u, 16)));
+    }
+    for (const QString &escape : escapes)
+        QVERIFY2(result.out.contains(escape), qPrintable(escape));
+    // The escapes are JSON's own: the values read back whole.
+    const QJsonValue json = result.json();
+    if (json[u"kind"] == QStringLiteral("bundle")) {
+        QCOMPARE(
+            json[u"members"][1][u"name"].toString(), QStringLiteral("\u202egnp.\u009b.pkpass"));
+    } else {
+        QCOMPARE(json[u"pass"][u"description"].toString(), QStringLiteral("x\u009b31m"));
+    }
+}
+
 void tst_Tool::images()
 {
     const QString out = m_dir.filePath(QStringLiteral("images"));
@@ -544,6 +600,134 @@ void tst_Tool::images()
     const QImage written(QDir(out).filePath(QStringLiteral("icon@2x.png")));
     QCOMPARE(written.size(), QSize(58, 58));
     QVERIFY(result.out.contains(QStringLiteral("(58x58, ratio 2)")));
+}
+
+// An existing name in the output folder is replaced, never written through.
+void tst_Tool::imagesReplaceSymlinks()
+{
+    const QString victim = write(QStringLiteral("victim.txt"), "keep");
+    const QString out = m_dir.filePath(QStringLiteral("linked"));
+    QVERIFY(QDir().mkpath(out));
+    QVERIFY(QFile::link(victim, QDir(out).filePath(QStringLiteral("icon.png"))));
+
+    const Run result = run({QStringLiteral("--images"), out, QStringLiteral("rich.pkpass")});
+    QCOMPARE(result.exitCode, 0);
+    QFile kept(victim);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep"));
+    const QFileInfo written(QDir(out).filePath(QStringLiteral("icon.png")));
+    QVERIFY(!written.isSymLink());
+    QCOMPARE(QImage(written.filePath()).size(), QSize(29, 29));
+    // No temporary file is left behind.
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tessary")),
+        QStringList());
+}
+
+// The numbered folder of a bundle member that is a symbolic link is not written through.
+void tst_Tool::imagesRefuseLinkedSubfolders()
+{
+    const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere"));
+    const QString out = m_dir.filePath(QStringLiteral("bundle-images"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QDir().mkpath(out));
+    QVERIFY(QFile::link(elsewhere, QDir(out).filePath(QStringLiteral("1"))));
+
+    const QString bundle = write(QStringLiteral("linked.pkpasses"),
+        zipOf(
+            {{QStringLiteral("a.pkpass"), richPass()}, {QStringLiteral("b.pkpass"), richPass()}}));
+    const Run result = run({QStringLiteral("--images"), out, bundle});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(QDir(elsewhere).entryList(QDir::Files), QStringList());
+    QVERIFY(QFileInfo::exists(QDir(out).filePath(QStringLiteral("2/icon.png"))));
+}
+
+// Pictures at the size bound: those past what one file may decode are refused, not decoded.
+void tst_Tool::imagesWithinAPixelBudget()
+{
+    QStringList names;
+    for (int i = 1; i <= 17; ++i)
+        names.append(QStringLiteral("m%1.pkpass").arg(i));
+    const QByteArray member = passPackage(stylePass(QStringLiteral("generic")),
+        {{QStringLiteral("logo.png"), pngBytes({2048, 2048})}});
+    write(QStringLiteral("pictures.pkpasses"),
+        ZipWriter().addCopies(names, member, ZipEntryOptions()).data());
+
+    const Run result = run({QStringLiteral("--json"), QStringLiteral("pictures.pkpasses")});
+    QCOMPARE(result.exitCode, 1);
+    const QJsonArray members = result.json()[u"members"].toArray();
+    QCOMPARE(members.size(), 17);
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        const QJsonValue logo = members.at(i)[u"pass"][u"images"][0];
+        QCOMPARE(logo[u"decoded"].toBool(), i < 16);
+    }
+    QCOMPARE(result.errLines().size(), 1);
+    QVERIFY(result.err.contains(QStringLiteral("m17.pkpass: Image logo not decoded")));
+}
+
+void tst_Tool::calendar()
+{
+    const auto dated = [](const QString &serial, const QString &date) {
+        QJsonObject json = stylePass(QStringLiteral("eventTicket"));
+        json.insert(QStringLiteral("serialNumber"), serial);
+        json.insert(QStringLiteral("passTypeIdentifier"), QStringLiteral("pass.org.example"));
+        json.insert(QStringLiteral("relevantDate"), date);
+        return passPackage(json);
+    };
+    write(QStringLiteral("dated.pkpasses"),
+        zipOf({{QStringLiteral("a.pkpass"),
+                   dated(QStringLiteral("A"), QStringLiteral("2025-03-01T19:30:00+01:00"))},
+            {QStringLiteral("undated.pkpass"), passPackage(stylePass(QStringLiteral("coupon")))},
+            {QStringLiteral("b.pkpass"),
+                dated(QStringLiteral("B"), QStringLiteral("2025-03-02T19:30:00Z"))}}));
+
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.start(QStringLiteral(TESSARY_INFO),
+        {QStringLiteral("--ics"), QStringLiteral("dated.pkpasses"), QStringLiteral("rich.pkpass")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray ical = process.readAllStandardOutput();
+    QVERIFY(ical.startsWith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"));
+    QVERIFY(ical.endsWith("END:VCALENDAR\r\n"));
+
+    icalcomponent *parsed = icalparser_parse_string(ical.constData());
+    QVERIFY(parsed);
+    const int errors = icalcomponent_count_errors(parsed);
+    const bool valid = icalrestriction_check(parsed);
+    QStringList starts;
+    for (icalcomponent *event = icalcomponent_get_first_component(parsed, ICAL_VEVENT_COMPONENT);
+         event; event = icalcomponent_get_next_component(parsed, ICAL_VEVENT_COMPONENT)) {
+        const icaltimetype start = icalcomponent_get_dtstart(event);
+        starts.append(QDateTime::fromSecsSinceEpoch(
+            qint64(icaltime_as_timet_with_zone(start, icaltimezone_get_utc_timezone())), Qt::UTC)
+                          .toString(Qt::ISODate));
+    }
+    icalcomponent_free(parsed);
+    QCOMPARE(errors, 0);
+    QVERIFY(valid);
+    // The undated member and rich.pkpass, which has no relevant date either, get no event.
+    QCOMPARE(starts,
+        (QStringList {
+            QStringLiteral("2025-03-01T18:30:00Z"), QStringLiteral("2025-03-02T19:30:00Z")}));
+
+    // --json gives the same dates.
+    const QJsonArray members = run({QStringLiteral("--json"), QStringLiteral("dated.pkpasses")})
+                                   .json()[u"members"]
+                                   .toArray();
+    QCOMPARE(members.size(), 3);
+    const QJsonObject first = members.at(0)[u"pass"].toObject();
+    QCOMPARE(first[u"relevantDates"].toArray(),
+        (QJsonArray {
+            QJsonObject {{QStringLiteral("start"), QStringLiteral("2025-03-01T19:30:00+01:00")},
+                {QStringLiteral("end"), QJsonValue()}}}));
+    QCOMPARE(first[u"referenceDate"].toString(), QStringLiteral("2025-03-01T19:30:00+01:00"));
+    QCOMPARE(members.at(1)[u"pass"][u"relevantDates"].toArray(), QJsonArray());
+    QVERIFY(members.at(1)[u"pass"][u"referenceDate"].isNull());
+
+    const Run none = run({QStringLiteral("--ics"), QStringLiteral("bundle.pkpasses")});
+    QCOMPARE(none.exitCode, 1);
+    QVERIFY(none.out.isEmpty());
+    QVERIFY(none.err.contains(QStringLiteral("no pass has a relevant date")));
 }
 
 void tst_Tool::bundleReadLimit()

@@ -562,7 +562,9 @@ void tst_Viewer::commandLine_data()
         sample, sample} << 1 << false;
     QTest::newRow("missing file shows its error")
         << QStringList {QStringLiteral("missing.pkpass")} << 1 << true;
-    QTest::newRow("no file") << QStringList {} << 2 << false;
+    // Without a file, the wallet in the user's data folder, made when missing.
+    QTest::newRow("no file: the wallet") << QStringList {} << 0 << true;
+    QTest::newRow("import without files") << QStringList {QStringLiteral("--import")} << 2 << false;
     QTest::newRow("control characters in a name")
         << QStringList {QStringLiteral("evil\x1b]0;title\x07.pkpass")} << 1 << true;
     QTest::newRow("bad member") << QStringList {QStringLiteral("--member"), QStringLiteral("0"),
@@ -579,6 +581,10 @@ void tst_Viewer::commandLine()
     QFile::remove(output);
     QProcess viewer;
     viewer.setWorkingDirectory(m_dir.path());
+    // The user's own wallet stays untouched.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    viewer.setProcessEnvironment(environment);
     viewer.start(QStringLiteral(TESSARY_VIEWER),
         QStringList {QStringLiteral("--screenshot"), output} + arguments);
     QVERIFY(viewer.waitForFinished(60000));
@@ -591,6 +597,8 @@ void tst_Viewer::commandLine()
     QVERIFY2(!errors.contains('\x1b') && !errors.contains('\x07'), errors.constData());
     if (writesPicture)
         QVERIFY(QImage(output).width() > 300);
+    if (arguments.isEmpty())
+        QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("data/tessary-viewer/passes"))).isDir());
 }
 
 void tst_Viewer::thumbnailer_data()

@@ -33,12 +33,15 @@ Window {
                 pending = true
                 continue
             }
+            const name = decodeURIComponent(String(loader.source).split("/").pop())
             if (loader.status === PassLoader.Error) {
-                list.push({ pass: null, error: loader.errorString })
+                list.push({ pass: null, error: name + ": " + loader.errorString })
                 continue
             }
             for (let j = 0; j < loader.passes.length; ++j)
                 list.push({ pass: loader.passes[j], error: "" })
+            for (const failed of loader.failedMembers)
+                list.push({ pass: null, error: name + ", " + failed.memberName + ": " + failed.errorString })
         }
         cards = list
         loaded = !pending

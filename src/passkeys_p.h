@@ -15,4 +15,13 @@ inline constexpr QLatin1String passStyleKeys[] = {
     QLatin1String("storeCard"),
 };
 
+// The field groups of a style object, in the order in which every walk over all groups goes.
+inline constexpr QLatin1String fieldGroupKeys[] = {
+    QLatin1String("auxiliaryFields"),
+    QLatin1String("backFields"),
+    QLatin1String("headerFields"),
+    QLatin1String("primaryFields"),
+    QLatin1String("secondaryFields"),
+};
+
 } // namespace Tessary

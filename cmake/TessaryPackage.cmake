@@ -1,0 +1,50 @@
+# SPDX-License-Identifier: BSD-3-Clause
+# SPDX-FileCopyrightText: 2026 The Tessary developers
+
+# Where the CMake package files go; find_package(Tessary) reads them from there.
+set(TESSARY_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tessary)
+# The documentation: the reference, the checker's findings and tessary-info's JSON layout.
+set(TESSARY_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tessary)
+
+# tessary_install_component(NAME [TARGETS target...] [DEPENDENCIES "package args"...]
+#                           [CODE line...])
+# installs the library TARGETS of the find_package component NAME with their export set
+# Tessary<NAME>Targets, and the file Tessary<NAME>Component.cmake that TessaryConfig.cmake reads
+# when NAME is asked for: it calls find_dependency() with each DEPENDENCIES entry, runs the
+# CODE lines, includes the targets and sets Tessary_<NAME>_FOUND. A new component needs this
+# one call and nothing in TessaryConfig.cmake.
+function(tessary_install_component name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TARGETS;DEPENDENCIES;CODE")
+    set(content "include(CMakeFindDependencyMacro)\n")
+    foreach(dependency IN LISTS arg_DEPENDENCIES)
+        string(APPEND content "find_dependency(${dependency})\n")
+    endforeach()
+    foreach(line IN LISTS arg_CODE)
+        string(APPEND content "${line}\n")
+    endforeach()
+    if(arg_TARGETS)
+        install(TARGETS ${arg_TARGETS} EXPORT Tessary${name}Targets
+            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+            RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+            INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+        install(EXPORT Tessary${name}Targets NAMESPACE Tessary:: DESTINATION ${TESSARY_CMAKE_DIR})
+        string(APPEND content
+            "include(\"\${CMAKE_CURRENT_LIST_DIR}/Tessary${name}Targets.cmake\")\n")
+    endif()
+    string(APPEND content "set(Tessary_${name}_FOUND TRUE)\n")
+    set(file "${PROJECT_BINARY_DIR}/cmake/Tessary${name}Component.cmake")
+    file(CONFIGURE OUTPUT "${file}" CONTENT "${content}" @ONLY)
+    install(FILES "${file}" DESTINATION ${TESSARY_CMAKE_DIR})
+endfunction()
+
+# What a static library adds to the link of its users: the libzip target, recreated in the
+# consumer's project from pkg-config.
+set(TESSARY_LIBZIP_DEPENDENCY_CODE "")
+if(NOT BUILD_SHARED_LIBS)
+    set(TESSARY_LIBZIP_DEPENDENCY_CODE
+        "find_dependency(PkgConfig)"
+        "if(NOT TARGET PkgConfig::LIBZIP)"
+        "    pkg_check_modules(LIBZIP REQUIRED QUIET IMPORTED_TARGET libzip)"
+        "endif()")
+endif()

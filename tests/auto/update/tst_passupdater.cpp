@@ -1,0 +1,625 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "fileupdate.h"
+#include "passbuilder.h"
+#include "testfolder.h"
+#include "testsigner.h"
+#include "testwebservice.h"
+#include "updatefixtures.h"
+
+#include <Tessary/pass.h>
+#include <Tessary/passupdater.h>
+#include <Tessary/passupdatereply.h>
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QRegularExpression>
+#include <QtNetwork/QNetworkRequest>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Tessary;
+using namespace UpdateFixture;
+using TessaryFiles::FileUpdate;
+
+namespace {
+
+const QString serial = QStringLiteral("S1");
+
+// What a table row changes: the old file, the client and the web service's answers.
+struct Case
+{
+    QUrl webService;
+    QByteArray oldPackage;
+    bool trustTestAuthority = true;
+    int timeout = 10 * 1000;
+    qint64 maximumSize = 16 * 1024 * 1024;
+};
+using Setup = std::function<void(TestWebService &, Case &)>;
+
+TestResponse ok(const QByteArray &body)
+{
+    TestResponse response;
+    response.body = body;
+    return response;
+}
+
+TestResponse status(int code)
+{
+    TestResponse response;
+    response.status = code;
+    return response;
+}
+
+TestResponse redirect(int code, const QByteArray &location)
+{
+    TestResponse response = status(code);
+    response.headers.append({QByteArray("Location"), location});
+    return response;
+}
+
+// Trusted like the issuer, but of another team.
+const TestIdentity &otherTeamIssuer()
+{
+    static const TestIdentity identity(passTypeId, QStringLiteral("OTHERTEAM1"));
+    return identity;
+}
+
+QByteArray newerSigned(const QUrl &webService)
+{
+    return signedPackage(passJson(webService, serial, QStringLiteral("B7")));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class tst_PassUpdater : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void updateFile_data();
+    void updateFile();
+    void request();
+    void tokenStaysWithItsOrigin();
+    void localHttp_data();
+    void localHttp();
+    void reportFailures_data();
+    void reportFailures();
+    void backupAndDryRun();
+    void abort();
+    void changeMessages_data();
+    void changeMessages();
+
+private:
+    std::unique_ptr<PassUpdater> updaterFor(const Case &c) const;
+    PassUpdateReply *finishedUpdate(PassUpdater &updater, const QByteArray &package,
+        const QDateTime &lastModified = QDateTime());
+
+    TestCertificateAuthority m_authority;
+    std::unique_ptr<TestWebService> m_service;
+    TestFolder m_folder;
+    QString m_issuerCaFile;
+};
+
+void tst_PassUpdater::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    m_service = std::make_unique<TestWebService>(m_authority);
+    m_issuerCaFile = m_folder.write(QStringLiteral("issuer.pem"),
+        issuer().certificatePem() + otherTeamIssuer().certificatePem());
+}
+
+void tst_PassUpdater::init()
+{
+    m_service->clear();
+    // Whatever goes wrong, the token never reaches a log line.
+    QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(token)));
+}
+
+std::unique_ptr<PassUpdater> tst_PassUpdater::updaterFor(const Case &c) const
+{
+    auto updater = std::make_unique<PassUpdater>();
+    if (c.trustTestAuthority)
+        updater->addCaCertificates({m_authority.caCertificate()});
+    updater->setTimeout(c.timeout);
+    updater->setMaximumSize(c.maximumSize);
+    // Judge the issuer's signatures by its own certificate, whatever the default trust.
+    PassChecker checker;
+    checker.setCaFile(m_issuerCaFile);
+    updater->setChecker(checker);
+    return updater;
+}
+
+PassUpdateReply *tst_PassUpdater::finishedUpdate(
+    PassUpdater &updater, const QByteArray &package, const QDateTime &lastModified)
+{
+    PassUpdateReply *reply = updater.update(package, lastModified);
+    QSignalSpy finished(reply, &PassUpdateReply::finished);
+    if (!finished.wait(20 * 1000))
+        qWarning("the update did not finish");
+    return reply;
+}
+
+void tst_PassUpdater::updateFile_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<PassUpdater::Result>("result");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("changes");
+
+    const QByteArray path = updatePath(serial);
+    const auto answer = [path](const TestResponse &response) {
+        return Setup([path, response](
+                         TestWebService &service, Case &) { service.setResponse(path, response); });
+    };
+
+    // Answers
+    QTest::newRow("200 newer") << Setup([path](TestWebService &service, Case &c) {
+        service.setResponse(path, ok(newerSigned(c.webService)));
+    }) << PassUpdater::Updated << QString()
+                               << QStringList {QStringLiteral("Gate changed to B7")};
+    QTest::newRow("200 newer, unsigned pass") << Setup([path](TestWebService &service, Case &c) {
+        c.oldPackage = unsignedPackage(passJson(c.webService, serial, QStringLiteral("A1")));
+        service.setResponse(path,
+            ok(unsignedPackage(
+                passJson(c.webService, serial, QStringLiteral("A1"), QStringLiteral("14C")))));
+    }) << PassUpdater::Updated << QString() << QStringList();
+    QTest::newRow("200 same bytes") << Setup(
+        [path](TestWebService &service, Case &c) { service.setResponse(path, ok(c.oldPackage)); })
+                                    << PassUpdater::NotModified << QString() << QStringList();
+    QTest::newRow("304") << answer(status(304)) << PassUpdater::NotModified << QString()
+                         << QStringList();
+    QTest::newRow("401") << answer(status(401)) << PassUpdater::Unauthorized << QString()
+                         << QStringList();
+    QTest::newRow("404") << answer(status(404)) << PassUpdater::NotFound << QString()
+                         << QStringList();
+    QTest::newRow("410") << answer(status(410)) << PassUpdater::NotFound << QString()
+                         << QStringList();
+    QTest::newRow("500") << answer(status(500)) << PassUpdater::ServerError << QString()
+                         << QStringList();
+    QTest::newRow("403") << answer(status(403)) << PassUpdater::ServerError << QString()
+                         << QStringList();
+
+    // Bounds
+    TestResponse hang;
+    hang.hang = true;
+    QTest::newRow("slow past the timeout") << Setup([path, hang](TestWebService &service, Case &c) {
+        c.timeout = 300;
+        service.setResponse(path, hang);
+    }) << PassUpdater::TimedOut << QString()
+                                           << QStringList();
+    QTest::newRow("stalled body past the timeout") << Setup(
+        [path](TestWebService &service, Case &c) {
+            c.timeout = 300;
+            TestResponse response = ok(newerSigned(c.webService));
+            response.stall = true;
+            service.setResponse(path, response);
+        }) << PassUpdater::TimedOut << QString() << QStringList();
+    QTest::newRow("body exactly at the bound") << Setup([path](TestWebService &service, Case &c) {
+        const QByteArray body = newerSigned(c.webService);
+        c.maximumSize = body.size();
+        TestResponse response = ok(body);
+        response.declareLength = false;
+        service.setResponse(path, response);
+    }) << PassUpdater::Updated << QString() << QStringList {QStringLiteral("Gate changed to B7")};
+    QTest::newRow("declared body above the bound")
+        << Setup([path](TestWebService &service, Case &c) {
+               c.maximumSize = 1024;
+               service.setResponse(path, ok(newerSigned(c.webService)));
+           })
+        << PassUpdater::Refused << QStringLiteral("larger than 1024 bytes") << QStringList();
+    QTest::newRow("undeclared body above the bound")
+        << Setup([path](TestWebService &service, Case &c) {
+               c.maximumSize = 1024;
+               TestResponse response = ok(QByteArray(300 * 1024, 'x'));
+               response.declareLength = false;
+               service.setResponse(path, response);
+           })
+        << PassUpdater::Refused << QStringLiteral("larger than 1024 bytes") << QStringList();
+
+    // Redirects
+    QTest::newRow("redirect within the service") << Setup([path](TestWebService &service, Case &c) {
+        service.setResponse(path, redirect(307, "/moved"));
+        service.setResponse("/moved", ok(newerSigned(c.webService)));
+    }) << PassUpdater::Updated << QString() << QStringList {QStringLiteral("Gate changed to B7")};
+    QTest::newRow("redirect to HTTP") << Setup([path](TestWebService &service, Case &) {
+        service.setResponse(path,
+            redirect(302, "http://localhost:" + QByteArray::number(service.port()) + "/plain"));
+    }) << PassUpdater::Refused << QStringLiteral("from HTTPS to http")
+                                      << QStringList();
+    QTest::newRow("redirect loop") << Setup([path](TestWebService &service, Case &) {
+        service.setResponse(path, redirect(301, "/a"));
+        service.setResponse("/a", redirect(301, path));
+    }) << PassUpdater::Refused << QStringLiteral("loop")
+                                   << QStringList();
+    QTest::newRow("too many redirects") << Setup([path](TestWebService &service, Case &) {
+        service.setResponse(path, redirect(302, "/1"));
+        service.setResponse("/1", redirect(302, "/2"));
+        service.setResponse("/2", redirect(302, "/3"));
+        service.setResponse("/3", redirect(302, "/4"));
+        service.setResponse("/4", ok(QByteArray("never read")));
+    }) << PassUpdater::Refused << QStringLiteral("More than 3 redirects")
+                                        << QStringList();
+
+    // Not an update of this pass
+    QTest::newRow("not a ZIP") << answer(ok(QByteArray("<html>maintenance</html>")))
+                               << PassUpdater::Refused << QStringLiteral("not a pass")
+                               << QStringList();
+    QTest::newRow("another serial number") << Setup([path](TestWebService &service, Case &c) {
+        service.setResponse(path,
+            ok(signedPackage(passJson(c.webService, QStringLiteral("S2"), QStringLiteral("B7")))));
+    }) << PassUpdater::Refused << QStringLiteral("another serial number")
+                                           << QStringList();
+    QTest::newRow("another pass type") << Setup([path](TestWebService &service, Case &c) {
+        QJsonObject other = passJson(c.webService, serial, QStringLiteral("B7"));
+        other.insert(
+            QStringLiteral("passTypeIdentifier"), QStringLiteral("pass.org.example.other"));
+        static const TestIdentity otherIssuer(QStringLiteral("pass.org.example.other"), teamId);
+        service.setResponse(path, ok(signedPackage(other, otherIssuer)));
+    }) << PassUpdater::Refused << QStringLiteral("another pass type")
+                                       << QStringList();
+
+    // Signatures
+    QTest::newRow("unsigned update to a signed pass")
+        << Setup([path](TestWebService &service, Case &c) {
+               service.setResponse(
+                   path, ok(unsignedPackage(passJson(c.webService, serial, QStringLiteral("B7")))));
+           })
+        << PassUpdater::Refused << QStringLiteral("not soundly signed") << QStringList();
+    QTest::newRow("update signed by a stranger") << Setup([path](TestWebService &service, Case &c) {
+        static const TestIdentity stranger(passTypeId, teamId);
+        service.setResponse(path,
+            ok(signedPackage(passJson(c.webService, serial, QStringLiteral("B7")), stranger)));
+    }) << PassUpdater::Refused << QStringLiteral("not soundly signed")
+                                                 << QStringList();
+    QTest::newRow("update signed by another team")
+        << Setup([path](TestWebService &service, Case &c) {
+               QJsonObject pass = passJson(c.webService, serial, QStringLiteral("B7"));
+               pass.insert(QStringLiteral("teamIdentifier"), QStringLiteral("OTHERTEAM1"));
+               service.setResponse(path, ok(signedPackage(pass, otherTeamIssuer())));
+           })
+        << PassUpdater::Refused << QStringLiteral("another team") << QStringList();
+    QTest::newRow("update changed after signing")
+        << Setup([path](TestWebService &service, Case &c) {
+               const QJsonObject pass = passJson(c.webService, serial, QStringLiteral("B7"));
+               const QByteArray manifest = QJsonDocument(manifestFor(passFiles(pass))).toJson();
+               const QJsonObject changed = passJson(c.webService, serial, QStringLiteral("C9"));
+               service.setResponse(path,
+                   ok(zipOf(passFiles(changed)
+                       + PackageFiles {{QStringLiteral("manifest.json"), manifest},
+                           {QStringLiteral("signature"), issuer().sign(manifest)}})));
+           })
+        << PassUpdater::Refused << QStringLiteral("not soundly signed") << QStringList();
+
+    // Connections
+    QTest::newRow("connection refused") << Setup([](TestWebService &, Case &c) {
+        c.webService.setPort(closedLocalPort());
+        c.oldPackage = signedPackage(passJson(c.webService, serial, QStringLiteral("A1")));
+    }) << PassUpdater::NetworkError << QString()
+                                        << QStringList();
+    QTest::newRow("certificate that does not verify")
+        << Setup([path](TestWebService &service, Case &c) {
+               c.trustTestAuthority = false;
+               service.setResponse(path, ok(newerSigned(c.webService)));
+           })
+        << PassUpdater::Refused << QStringLiteral("certificate") << QStringList();
+    QTest::newRow("web service without HTTPS") << Setup([](TestWebService &, Case &c) {
+        c.oldPackage
+            = signedPackage(passJson(QUrl(QStringLiteral("http://passes.example.org/service")),
+                serial, QStringLiteral("A1")));
+    }) << PassUpdater::Refused << QStringLiteral("HTTPS")
+                                               << QStringList();
+    QTest::newRow("token with a line break") << Setup([path](TestWebService &service, Case &c) {
+        QJsonObject pass = passJson(c.webService, serial, QStringLiteral("A1"));
+        pass.insert(QStringLiteral("authenticationToken"),
+            QString(token + QStringLiteral("\r\nX-Injected: 1")));
+        c.oldPackage = signedPackage(pass);
+        service.setResponse(path, ok(newerSigned(c.webService)));
+    }) << PassUpdater::Refused << QStringLiteral("control characters")
+                                             << QStringList();
+    QTest::newRow("no web service") << Setup([](TestWebService &, Case &c) {
+        QJsonObject pass = passJson(c.webService, serial, QStringLiteral("A1"));
+        pass.remove(QStringLiteral("webServiceURL"));
+        c.oldPackage = signedPackage(pass);
+    }) << PassUpdater::NoWebService << QString()
+                                    << QStringList();
+    QTest::newRow("not a pass file")
+        << Setup([](TestWebService &, Case &c) { c.oldPackage = QByteArray("plain text"); })
+        << PassUpdater::InvalidPass << QString() << QStringList();
+}
+
+void tst_PassUpdater::updateFile()
+{
+    QFETCH(Setup, setup);
+    QFETCH(PassUpdater::Result, result);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, changes);
+
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    c.oldPackage = signedPackage(passJson(c.webService, serial, QStringLiteral("A1")));
+    setup(*m_service, c);
+    const QString fileName = m_folder.write(QStringLiteral("pass.pkpass"), c.oldPackage);
+
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    FileUpdate update(updater.get(), fileName, FileUpdate::Options());
+    QSignalSpy finished(&update, &FileUpdate::finished);
+    update.start();
+    QVERIFY(finished.wait(20 * 1000));
+
+    QCOMPARE(update.result(), result);
+    QVERIFY2(update.message().contains(reason), qPrintable(update.message()));
+    QVERIFY(!update.message().contains(token));
+    QCOMPARE(update.changeMessages(), changes);
+    if (result == PassUpdater::Refused && reason.contains(QLatin1String("control")))
+        QVERIFY(m_service->requests.isEmpty());
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray onDisk = file.readAll();
+    if (result == PassUpdater::Updated) {
+        QCOMPARE(update.outcome(), FileUpdate::Updated);
+        QVERIFY(onDisk != c.oldPackage);
+        const std::unique_ptr<Pass> pass = requirePass(onDisk);
+        QCOMPARE(pass->serialNumber(), serial);
+    } else {
+        // Byte for byte the old file: nothing lost on any failure.
+        QCOMPARE(onDisk, c.oldPackage);
+    }
+}
+
+void tst_PassUpdater::request()
+{
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    TestResponse answer = ok(newerSigned(c.webService));
+    answer.headers.append(
+        {QByteArray("Last-Modified"), QByteArray("Tue, 01 Dec 2026 10:00:00 GMT")});
+    m_service->setResponse(updatePath(serial), answer);
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    const QByteArray old = signedPackage(passJson(c.webService, serial, QStringLiteral("A1")));
+
+    PassUpdateReply *first = finishedUpdate(*updater, old);
+    QCOMPARE(first->result(), PassUpdater::Updated);
+    QCOMPARE(first->httpStatus(), 200);
+    QCOMPARE(first->package(), answer.body);
+    QVERIFY(first->pass());
+    QCOMPARE(
+        first->pass()->field(QStringLiteral("gate")).valueDisplayString(), QStringLiteral("B7"));
+    const QDateTime lastModified(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
+    QCOMPARE(first->lastModified(), lastModified);
+    QCOMPARE(m_service->requests.size(), 1);
+    const TestRequest &sent = m_service->requests.constFirst();
+    QCOMPARE(sent.method, QByteArray("GET"));
+    QCOMPARE(sent.path, updatePath(serial));
+    QCOMPARE(sent.headers.value("authorization"), "ApplePass " + token.toUtf8());
+    QVERIFY(!sent.headers.contains("if-modified-since"));
+
+    // The next update asks only for something newer than the last answer.
+    m_service->setResponse(updatePath(serial), status(304));
+    PassUpdateReply *second = finishedUpdate(*updater, first->package(), first->lastModified());
+    QCOMPARE(second->result(), PassUpdater::NotModified);
+    QCOMPARE(m_service->requests.size(), 2);
+    QCOMPARE(m_service->requests.at(1).headers.value("if-modified-since"),
+        QByteArray("Tue, 01 Dec 2026 10:00:00 GMT"));
+    QVERIFY(second->package().isEmpty());
+    QVERIFY(!second->pass());
+}
+
+void tst_PassUpdater::tokenStaysWithItsOrigin()
+{
+    // 127.0.0.1 is the same server under another origin; the certificate names both.
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    const QByteArray elsewhere
+        = "https://127.0.0.1:" + QByteArray::number(m_service->port()) + "/elsewhere";
+    m_service->setResponse(updatePath(serial), redirect(302, elsewhere));
+    m_service->setResponse("/elsewhere", status(401));
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    PassUpdateReply *reply = finishedUpdate(
+        *updater, signedPackage(passJson(c.webService, serial, QStringLiteral("A1"))));
+    QCOMPARE(reply->result(), PassUpdater::Unauthorized);
+    QCOMPARE(m_service->requests.size(), 2);
+    QVERIFY(m_service->requests.at(0).headers.contains("authorization"));
+    QVERIFY(!m_service->requests.at(1).headers.contains("authorization"));
+}
+
+void tst_PassUpdater::localHttp_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("allow");
+    QTest::addColumn<PassUpdater::Result>("result");
+
+    // Nothing listens on the port: getting as far as connecting shows the URL was allowed.
+    QTest::newRow("localhost, not allowed") << "localhost" << false << PassUpdater::Refused;
+    QTest::newRow("localhost, allowed") << "localhost" << true << PassUpdater::NetworkError;
+    QTest::newRow("loopback address, allowed") << "127.0.0.1" << true << PassUpdater::NetworkError;
+    QTest::newRow("other host, allowed") << "passes.example.org" << true << PassUpdater::Refused;
+}
+
+void tst_PassUpdater::localHttp()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, allow);
+    QFETCH(PassUpdater::Result, result);
+
+    QUrl webService;
+    webService.setScheme(QStringLiteral("http"));
+    webService.setHost(host);
+    webService.setPort(closedLocalPort());
+    webService.setPath(QStringLiteral("/service"));
+    PassUpdater updater;
+    QVERIFY(!updater.allowsLocalHttp());
+    updater.setAllowLocalHttp(allow);
+    PassUpdateReply *reply = finishedUpdate(
+        updater, signedPackage(passJson(webService, serial, QStringLiteral("A1"))));
+    QCOMPARE(reply->result(), result);
+    QVERIFY(!reply->message().contains(token));
+}
+
+void tst_PassUpdater::reportFailures_data()
+{
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("off by default") << false << 500 << false;
+    QTest::newRow("server error") << true << 500 << true;
+    QTest::newRow("unauthorized") << true << 401 << true;
+    QTest::newRow("not modified is no failure") << true << 304 << false;
+}
+
+void tst_PassUpdater::reportFailures()
+{
+    QFETCH(bool, report);
+    QFETCH(int, status);
+    QFETCH(bool, reported);
+
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    m_service->setResponse(updatePath(serial), ::status(status));
+    m_service->setResponse("/service/v1/log", ::status(200));
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    QVERIFY(!updater->reportsFailures());
+    updater->setReportFailures(report);
+    finishedUpdate(*updater, signedPackage(passJson(c.webService, serial, QStringLiteral("A1"))));
+
+    QCOMPARE(m_service->requests.size(), reported ? 2 : 1);
+    if (!reported)
+        return;
+    const TestRequest &log = m_service->requests.at(1);
+    QCOMPARE(log.method, QByteArray("POST"));
+    QCOMPARE(log.path, QByteArray("/service/v1/log"));
+    QCOMPARE(log.headers.value("content-type"), QByteArray("application/json"));
+    const QJsonArray logs = QJsonDocument::fromJson(log.body).object().value(u"logs").toArray();
+    QCOMPARE(logs.size(), 1);
+    QVERIFY(logs.at(0).toString().contains(serial));
+    QVERIFY(!log.body.contains(token.toUtf8()));
+    QVERIFY(!log.headers.contains("authorization"));
+}
+
+void tst_PassUpdater::backupAndDryRun()
+{
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    const QByteArray old = signedPackage(passJson(c.webService, serial, QStringLiteral("A1")));
+    const QByteArray newer = newerSigned(c.webService);
+    m_service->setResponse(updatePath(serial), ok(newer));
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    const QString fileName = m_folder.write(QStringLiteral("backup.pkpass"), old);
+    const auto run = [&](FileUpdate::Options options) {
+        FileUpdate update(updater.get(), fileName, options);
+        QSignalSpy finished(&update, &FileUpdate::finished);
+        update.start();
+        QVERIFY(finished.wait(20 * 1000));
+        QCOMPARE(update.outcome(), FileUpdate::Updated);
+    };
+    const auto contents = [](const QString &name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    FileUpdate::Options dryRun;
+    dryRun.dryRun = true;
+    dryRun.backup = true;
+    run(dryRun);
+    QCOMPARE(contents(fileName), old);
+    QVERIFY(!QFile::exists(TessaryFiles::backupName(fileName)));
+
+    // The pass holds a token: the backup is as private as the file it copies.
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QVERIFY(QFile::setPermissions(fileName, ownerOnly));
+    FileUpdate::Options backup;
+    backup.backup = true;
+    run(backup);
+    QCOMPARE(contents(fileName), newer);
+    QCOMPARE(contents(TessaryFiles::backupName(fileName)), old);
+    // The owner, group and other bits; the user bits say what this process may do.
+    const QFile::Permissions mode(0xf0ff);
+    QCOMPARE(QFile::permissions(fileName) & mode, ownerOnly);
+    QCOMPARE(QFile::permissions(TessaryFiles::backupName(fileName)) & mode, ownerOnly);
+}
+
+void tst_PassUpdater::abort()
+{
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    TestResponse hang;
+    hang.hang = true;
+    m_service->setResponse(updatePath(serial), hang);
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    PassUpdateReply *reply
+        = updater->update(signedPackage(passJson(c.webService, serial, QStringLiteral("A1"))));
+    QSignalSpy finished(reply, &PassUpdateReply::finished);
+    QTRY_COMPARE(m_service->requests.size(), 1);
+    QVERIFY(!reply->isFinished());
+    QCOMPARE(reply->result(), PassUpdater::Pending);
+    reply->abort();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(reply->result(), PassUpdater::NetworkError);
+    reply->abort();
+    QCOMPARE(finished.size(), 1);
+}
+
+void tst_PassUpdater::changeMessages_data()
+{
+    QTest::addColumn<QJsonArray>("oldFields");
+    QTest::addColumn<QJsonArray>("newFields");
+    QTest::addColumn<QStringList>("messages");
+
+    const auto field = [](const char *key, const QJsonValue &value, const char *message) {
+        QJsonObject object {
+            {QStringLiteral("key"), QLatin1String(key)}, {QStringLiteral("value"), value}};
+        if (message)
+            object.insert(QStringLiteral("changeMessage"), QLatin1String(message));
+        return object;
+    };
+    QTest::newRow("changed value") << QJsonArray {field("gate", QStringLiteral("A1"), "Gate %@")}
+                                   << QJsonArray {field("gate", QStringLiteral("B7"), "Gate %@")}
+                                   << QStringList {QStringLiteral("Gate B7")};
+    QTest::newRow("every placeholder")
+        << QJsonArray {field("gate", QStringLiteral("A1"), nullptr)}
+        << QJsonArray {field("gate", QStringLiteral("B7"), "%@, now %@")}
+        << QStringList {QStringLiteral("B7, now B7")};
+    QTest::newRow("number shown as displayed")
+        << QJsonArray {field("points", 10, nullptr)}
+        << QJsonArray {field("points", 250, "You have %@ points")}
+        << QStringList {QStringLiteral("You have 250 points")};
+    QTest::newRow("same value") << QJsonArray {field("gate", QStringLiteral("A1"), "Gate %@")}
+                                << QJsonArray {field("gate", QStringLiteral("A1"), "Gate %@")}
+                                << QStringList();
+    QTest::newRow("no change message")
+        << QJsonArray {field("gate", QStringLiteral("A1"), nullptr)}
+        << QJsonArray {field("gate", QStringLiteral("B7"), nullptr)} << QStringList();
+    QTest::newRow("new field") << QJsonArray()
+                               << QJsonArray {field("gate", QStringLiteral("B7"), "Gate %@")}
+                               << QStringList();
+    QTest::newRow("two of three changed, in order")
+        << QJsonArray {field("a", QStringLiteral("1"), "A %@"),
+               field("b", QStringLiteral("1"), "B %@"), field("c", QStringLiteral("1"), "C %@")}
+        << QJsonArray {field("a", QStringLiteral("2"), "A %@"),
+               field("b", QStringLiteral("1"), "B %@"), field("c", QStringLiteral("2"), "C %@")}
+        << QStringList {QStringLiteral("A 2"), QStringLiteral("C 2")};
+}
+
+void tst_PassUpdater::changeMessages()
+{
+    QFETCH(QJsonArray, oldFields);
+    QFETCH(QJsonArray, newFields);
+    QFETCH(QStringList, messages);
+
+    const auto pass = [](const QJsonArray &fields) {
+        return requirePass(passPackage(genericPass(
+            {{QStringLiteral("generic"), QJsonObject {{QStringLiteral("backFields"), fields}}}})));
+    };
+    QCOMPARE(PassUpdater::changeMessages(*pass(oldFields), *pass(newFields)), messages);
+}
+
+QTEST_GUILESS_MAIN(tst_PassUpdater)
+#include "tst_passupdater.moc"

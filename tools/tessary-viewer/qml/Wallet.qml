@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import Tessary
+
+// The viewer on a folder of passes: the list, newest relevant first, and the chosen pass
+// beside it or above it as the width allows. Files dropped on the window are copied in.
+Window {
+    id: root
+
+    required property url folder
+    required property QtObject wallet
+    property var imports: []
+    property bool screenshot: false
+    property bool showBack: false
+    property int startIndex: 0
+    property real margin: 24
+    readonly property real cardRadius: 14
+    readonly property real cardWidth: 320
+    readonly property real listWidth: 300
+    readonly property bool sideBySide: width >= listWidth + cardWidth + 3 * margin
+    readonly property bool loaded: passes.status === PassListModel.Ready
+        || passes.status === PassListModel.Error
+    // Everything is listed and the card shown has drawn what it shows.
+    readonly property bool ready: loaded && (!currentCard || currentCard.ready === undefined
+                                             || currentCard.ready)
+    // What the screenshot tool reads: each row's pass, or its error.
+    property var cards: []
+    property var questions: []
+    property bool started: false
+    property string message: ""
+    readonly property Item current: list.currentItem
+    readonly property Item currentCard: cardLoader.item
+
+    // Made once the model is done reading, not for every row that arrives.
+    function rebuild() {
+        if (passes.status !== PassListModel.Ready && passes.status !== PassListModel.Error)
+            return
+        const rows = []
+        for (let i = 0; i < passes.count; ++i) {
+            const row = passes.get(i)
+            const name = row.memberName ? row.fileName + ", " + row.memberName : row.fileName
+            rows.push({ pass: row.pass, error: row.pass ? "" : name + ": " + row.errorString })
+        }
+        cards = rows
+        if (!started && passes.status === PassListModel.Ready && rows.length > 0) {
+            started = true
+            list.currentIndex = Math.min(startIndex, rows.length - 1)
+        }
+    }
+
+    function importUrls(urls) {
+        const results = wallet.importUrls(urls)
+        const notes = []
+        const asks = questions.slice()
+        for (const result of results) {
+            if (result.result === "failed")
+                notes.push(result.message)
+            else if (result.result === "samePass")
+                asks.push(result)
+        }
+        message = notes.join("\n")
+        questions = asks
+    }
+
+    function answer(replace) {
+        const question = questions[0]
+        questions = questions.slice(1)
+        if (replace) {
+            const error = wallet.replaceFile(question.source, question.target)
+            if (error)
+                message = error
+        }
+    }
+
+    function setCurrentRow(row) {
+        list.currentIndex = row
+    }
+
+    // A pass of a bundle goes with the whole bundle file, so that asks first.
+    function removeCurrent() {
+        if (!current)
+            return
+        if (current.memberName) {
+            trashDialog.file = current.filePath
+            trashDialog.fileName = current.fileName
+            trashDialog.open()
+            return
+        }
+        trash(current.filePath, current.fileName)
+    }
+
+    function trash(file, name) {
+        const error = wallet.trashFile(file)
+        message = error ? error : qsTr("%1 is in the trash.").arg(name)
+    }
+
+    // Saves the shown pass's event and hands the file to the desktop's calendar.
+    function addToCalendar(file) {
+        if (!current || !current.pass)
+            return
+        const error = wallet.saveCalendar(current.pass, file)
+        message = error ? error : qsTr("Saved %1").arg(decodeURIComponent(String(file).split("/").pop()))
+        if (!error && !screenshot)
+            Qt.openUrlExternally(file)
+    }
+
+    width: listWidth + cardWidth + 3 * margin
+    height: 660
+    minimumWidth: cardWidth + 2 * margin
+    visible: true
+    color: "#1f1f24"
+    title: current && current.pass
+        ? qsTr("%1 – Tessary").arg(current.pass.description || current.pass.organizationName)
+        : qsTr("Wallet – Tessary")
+
+    Component.onCompleted: {
+        if (imports.length > 0)
+            importUrls(imports)
+    }
+
+    PassListModel {
+        id: passes
+        objectName: "walletModel"
+        folder: root.folder
+        sortOrder: PassListModel.RelevantDateOrder
+        descending: true
+        onCountChanged: root.rebuild()
+        onStatusChanged: root.rebuild()
+        onDataChanged: root.rebuild()
+    }
+
+    Item {
+        id: cardArea
+        x: root.sideBySide ? list.x + list.width + root.margin : root.margin
+        y: root.margin
+        width: root.sideBySide ? root.cardWidth : root.width - 2 * root.margin
+        height: cardLoader.height
+
+        Loader {
+            id: cardLoader
+            x: Math.round((cardArea.width - width) / 2)
+            width: root.cardWidth
+            height: item ? item.implicitHeight : 0
+            active: root.current !== null
+            sourceComponent: root.current && root.current.pass ? passCard : errorCard
+        }
+        Component {
+            id: passCard
+            PassCard {
+                objectName: "passCard"
+                radius: root.cardRadius
+                pass: root.current.pass
+                animated: !root.screenshot
+                backdropColor: root.color
+                flipped: root.showBack
+                MouseArea {
+                    anchors.fill: parent
+                    z: -1
+                    onDoubleClicked: parent.flipped = !parent.flipped
+                }
+            }
+        }
+        Component {
+            id: errorCard
+            ErrorCard {
+                objectName: "errorCard"
+                radius: root.cardRadius
+                message: root.current.memberName
+                    ? root.current.fileName + ", " + root.current.memberName + ": "
+                      + root.current.errorString
+                    : root.current.fileName + ": " + root.current.errorString
+            }
+        }
+    }
+
+    WalletList {
+        id: list
+        objectName: "walletList"
+        x: root.margin
+        y: root.sideBySide ? root.margin : cardArea.y + cardArea.height + root.margin
+        width: root.sideBySide ? root.listWidth : root.width - 2 * root.margin
+        height: root.height - y - toolbar.height - 2 * root.margin
+        model: passes
+        animated: !root.screenshot
+        currentIndex: -1
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Delete) {
+                root.removeCurrent()
+            } else if (event.key === Qt.Key_Space && root.currentCard
+                       && root.currentCard.flipped !== undefined) {
+                root.currentCard.flipped = !root.currentCard.flipped
+            } else if (event.key === Qt.Key_Escape
+                       || (event.key === Qt.Key_Q && (event.modifiers & Qt.ControlModifier))) {
+                Qt.quit()
+            } else {
+                return
+            }
+            event.accepted = true
+        }
+    }
+
+    Text {
+        anchors.centerIn: list
+        width: list.width - 20
+        visible: root.loaded && passes.count === 0
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: passes.status === PassListModel.Error
+            ? passes.errorString
+            : qsTr("No passes yet. Drop .pkpass files here to add them.")
+        textFormat: Text.PlainText
+        color: "#c8c8d0"
+        font.pixelSize: 15
+    }
+
+    // Made only while loading: Qt's style keeps a texture of the bar to the end otherwise.
+    Loader {
+        anchors.horizontalCenter: list.horizontalCenter
+        anchors.top: list.top
+        width: list.width
+        active: passes.status === PassListModel.Loading && !root.screenshot
+        sourceComponent: ProgressBar {
+            value: passes.progress
+        }
+    }
+
+    Row {
+        id: toolbar
+        x: root.margin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.margin
+        spacing: 10
+        visible: !root.screenshot
+        Button {
+            objectName: "removeButton"
+            text: qsTr("Move to Trash")
+            enabled: root.current !== null
+            onClicked: root.removeCurrent()
+        }
+        Button {
+            objectName: "calendarButton"
+            text: qsTr("Add to Calendar")
+            enabled: root.current !== null && root.current.pass !== null
+                && root.wallet.hasCalendarEvent(root.current.pass)
+            onClicked: {
+                calendarDialog.selectedFile = root.wallet.calendarFileName(root.current.pass)
+                calendarDialog.open()
+            }
+        }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.width - x - 2 * root.margin
+            text: root.message
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: "#e0c8c4"
+        }
+    }
+
+    DropArea {
+        anchors.fill: parent
+        onDropped: drop => {
+            if (!drop.hasUrls)
+                return
+            root.importUrls(drop.urls)
+            drop.accept(Qt.CopyAction)
+        }
+    }
+
+    FileDialog {
+        id: calendarDialog
+        title: qsTr("Add to Calendar")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "ics"
+        nameFilters: [qsTr("Calendar files (*.ics)")]
+        onAccepted: root.addToCalendar(selectedFile)
+    }
+
+    Dialog {
+        id: trashDialog
+        objectName: "trashDialog"
+        property string file
+        property string fileName
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(420, root.width - 2 * root.margin)
+        modal: true
+        standardButtons: Dialog.Yes | Dialog.No
+        contentItem: Label {
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            // The question is the text, not a title: a long title loops the dialog's height.
+            text: qsTr("Move the bundle %1 to the trash? This pass is one of its passes, and every pass in it goes.")
+                      .arg(trashDialog.fileName)
+        }
+        onAccepted: root.trash(file, fileName)
+    }
+
+    Dialog {
+        id: replaceDialog
+        objectName: "replaceDialog"
+        readonly property var question: root.questions.length > 0 ? root.questions[0] : null
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(420, root.width - 2 * root.margin)
+        modal: true
+        title: qsTr("Replace the pass?")
+        standardButtons: Dialog.Yes | Dialog.No
+        closePolicy: Popup.NoAutoClose
+        contentItem: Label {
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: replaceDialog.question
+                ? qsTr("The wallet holds another copy of “%1” (%2). Replace it with the one from %3? The older copy goes to the trash.")
+                      .arg(replaceDialog.question.description)
+                      .arg(replaceDialog.question.target.split("/").pop())
+                      .arg(replaceDialog.question.source.split("/").pop())
+                : ""
+        }
+        // One question at a time, until every copy is answered.
+        onQuestionChanged: question ? open() : close()
+        onAccepted: root.answer(true)
+        onRejected: root.answer(false)
+    }
+}
