@@ -75,6 +75,10 @@ void scaleForSize(int size)
         qputenv("QT_SCALE_FACTOR", QByteArray::number((size + cardHeight - 1) / cardHeight));
 }
 
+// Light compression: file managers cache thumbnails, and the default level spent a seventh of
+// the thumbnailer's time compressing.
+constexpr int pngQuality = 80;
+
 // File managers wait longer than this for a thumbnail, and then show their own icon when it
 // fails: a pass that takes longer is hostile or broken.
 constexpr unsigned int watchdogSeconds = 10;
@@ -159,7 +163,8 @@ int main(int argc, char *argv[])
               .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     // Written whole or not at all, even when the watchdog ends the process meanwhile.
     QSaveFile output(arguments.at(1));
-    if (!output.open(QIODevice::WriteOnly) || !thumbnail.save(&output, "PNG") || !output.commit())
+    if (!output.open(QIODevice::WriteOnly) || !thumbnail.save(&output, "PNG", pngQuality)
+        || !output.commit())
         return fail(
             QGuiApplication::translate("main", "%1: cannot write the picture").arg(arguments.at(1)),
             1);

@@ -211,20 +211,25 @@ QImage TessaryViewer::grab()
                       .arg(count);
         return {};
     }
-    // The scene is laid out at the window's size and the card has drawn what it shows; the
-    // picture is then rendered once, right away.
+    // Rendering a first frame lays the scene out: positioners settle their sizes then, and with
+    // them the height of a picture of the back. Once the window has taken that height and the
+    // card has drawn what it shows, the picture is rendered at the window's size, which the
+    // scene takes at once rather than when the window system reports it.
+    m_window->contentItem()->setSize(m_window->size());
+    m_window->grabWindow();
     const QDeadlineTimer deadline(30000);
-    QQuickItem *content = m_window->contentItem();
-    const bool settled = waitUntil(
-        [this, content] {
-            return m_window->property("ready").toBool() && content->width() == m_window->width()
-                && content->height() == m_window->height();
-        },
-        deadline);
-    if (!settled) {
+    // A window that says nothing of either (the wallet) is drawn as it stands.
+    const auto drawn = [this] {
+        const QVariant ready = m_window->property("ready");
+        const QVariant height = m_window->property("pictureHeight");
+        return (!ready.isValid() || ready.toBool())
+            && (!height.isValid() || m_window->height() == height.toInt());
+    };
+    if (!waitUntil(drawn, deadline)) {
         m_error = tr("drawing the pass took too long");
         return {};
     }
+    m_window->contentItem()->setSize(m_window->size());
     return m_window->grabWindow();
 }
 

@@ -10,13 +10,6 @@ QtObject {
 
     property Pass pass
     readonly property int style: pass ? pass.type : Pass.Generic
-    readonly property var raw: {
-        if (!pass)
-            return ({})
-        const keys = ["boardingPass", "coupon", "eventTicket", "generic", "storeCard"]
-        const value = pass.rawValue(keys[style])
-        return value && typeof value === "object" ? value : ({})
-    }
     readonly property bool fromSemantics: pass !== null && !hasFrontFields() && hasSemantics()
     readonly property var semantic: fromSemantics ? semanticEntries() : ({})
 
@@ -52,23 +45,20 @@ QtObject {
     function entries(group) {
         if (!pass)
             return []
-        const fields = PassText.firstFields(groupFields(group))
-        const objects = Array.isArray(raw[group]) ? raw[group] : []
+        const fields = groupFields(group)
         const result = []
-        for (let i = 0; i < fields.length; ++i) {
-            const object = objects[i]
-            const alignment = object && typeof object.textAlignment === "string" ? object.textAlignment : ""
-            result.push({ field: fields[i], alignment: alignment })
-        }
+        for (let i = 0; i < fields.length; ++i)
+            result.push({ field: fields[i], alignment: FieldLayout.alignmentName(fields[i]) })
         return result
     }
 
+    // One read of the group, bounded: indexing the property itself would read it again each time.
     function groupFields(group) {
         switch (group) {
-        case "headerFields": return pass.headerFields
-        case "primaryFields": return pass.primaryFields
-        case "secondaryFields": return pass.secondaryFields
-        case "auxiliaryFields": return pass.auxiliaryFields
+        case "headerFields": return PassText.firstFields(pass.headerFields)
+        case "primaryFields": return PassText.firstFields(pass.primaryFields)
+        case "secondaryFields": return PassText.firstFields(pass.secondaryFields)
+        case "auxiliaryFields": return PassText.firstFields(pass.auxiliaryFields)
         }
         return []
     }

@@ -125,6 +125,7 @@ private Q_SLOTS:
     void states_data();
     void states();
     void semanticsOnly();
+    void semanticEventTicket();
     void backScrolls();
     void realPassesNotElided_data();
     void realPassesNotElided();
@@ -656,6 +657,39 @@ void tst_Card::semanticsOnly()
                             .time(),
             QLocale::ShortFormat));
     QVERIFY(!valueOf("field:arrives").isEmpty());
+}
+
+void tst_Card::semanticEventTicket()
+{
+    const QJsonObject semantics {{QStringLiteral("eventName"), QStringLiteral("Gala Dinner")},
+        {QStringLiteral("venueName"), QStringLiteral("Hofbräuhaus")},
+        {QStringLiteral("eventStartDate"), QStringLiteral("2025-05-27T19:00:00+02:00")},
+        {QStringLiteral("attendeeName"), QStringLiteral("Ada Lovelace")},
+        {QStringLiteral("seats"),
+            QJsonArray {QJsonObject {{QStringLiteral("seatNumber"), QStringLiteral("12")}}}}};
+    QVERIFY(show(passPackage(QJsonObject {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("eventTicket"), QJsonObject()},
+        {QStringLiteral("semantics"), semantics}})));
+    const auto valueOf = [this](const char *name) {
+        const QQuickItem *view = item(name);
+        return view ? view->property("valueText").toString() : QStringLiteral("<none>");
+    };
+    QCOMPARE(valueOf("field:event"), QStringLiteral("Gala Dinner"));
+    QCOMPARE(valueOf("field:venue"), QStringLiteral("Hofbräuhaus"));
+    QCOMPARE(valueOf("field:attendee"), QStringLiteral("Ada Lovelace"));
+    QCOMPARE(valueOf("field:seat"), QStringLiteral("12"));
+    QVERIFY(!valueOf("field:date").isEmpty());
+    QVERIFY(valueOf("field:date") != QLatin1String("<none>"));
+
+    // A pass with fields of its own shows those, not its semantic tags.
+    QVERIFY(show(passPackage(QJsonObject {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("eventTicket"),
+            QJsonObject {{QStringLiteral("primaryFields"),
+                QJsonArray {fieldJson(
+                    QStringLiteral("own"), QStringLiteral("Own"), QStringLiteral("Own field"))}}}},
+        {QStringLiteral("semantics"), semantics}})));
+    QCOMPARE(valueOf("field:own"), QStringLiteral("Own field"));
+    QVERIFY(!item("field:event"));
 }
 
 void tst_Card::backScrolls()

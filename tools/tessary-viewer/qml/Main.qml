@@ -59,7 +59,9 @@ Window {
 
     width: cardWidth + 2 * margin
     // A screenshot is exactly one card; the window opens tall enough for most passes.
-    height: screenshot ? (currentCard ? currentCard.implicitHeight : 220) + 2 * margin : 660
+    readonly property int pictureHeight: Math.ceil((currentCard ? currentCard.implicitHeight : 220)
+                                                   + 2 * margin)
+    height: screenshot ? pictureHeight : 660
     minimumWidth: cardWidth + 2 * margin
     visible: true
     color: "#1f1f24"
