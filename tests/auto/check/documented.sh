@@ -5,7 +5,7 @@
 # Every finding identifier that the checking library reports is described in docs/checks.md.
 set -eu
 root="$1"
-ids=$(grep -ohE '(error|warning|note)\("[a-z0-9.-]+"|"check\.[a-z-]+"' "$root"/check/*.cpp \
+ids=$(grep -ohE '(error|warning|note)\("[a-z0-9.-]+"|"check\.[a-z-]+"' "$root"/src/check/*.cpp \
       | sed -E 's/^[a-z]*\(//; s/"//g' | sort -u)
 [ -n "$ids" ] || { echo "no identifiers found"; exit 1; }
 status=0

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
-#include "internal/loadlimits_p.h"
+#include "loadlimits_p.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>

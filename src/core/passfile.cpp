@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passfile.h"
-#include "internal/bundlerules_p.h"
+#include "bundlerules_p.h"
 #include "loadbudget_p.h"
 #include "loaderror_p.h"
 #include "packagefile_p.h"

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "imagelookup_p.h"
 #include "pass_p.h"
-#include "internal/loadlimits_p.h"
+#include "loadlimits_p.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImageReader>
