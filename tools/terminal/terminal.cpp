@@ -5,7 +5,7 @@
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QStringList>
 
-namespace TessaryInfo {
+namespace TessaryTerminal {
 
 namespace {
 
@@ -76,4 +76,4 @@ void hideRoutineWarnings()
                        "qt.gui.imageio.warning=false"));
 }
 
-} // namespace TessaryInfo
+} // namespace TessaryTerminal

@@ -5,7 +5,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 
-namespace TessaryInfo {
+namespace TessaryTerminal {
 
 // The text with every character that could steer a terminal written as a visible escape: C0
 // and C1 controls and DEL (\n, \r, \t, \e, \xHH), the bidirectional overrides, embeddings,
@@ -23,4 +23,4 @@ QString terminalSafeLines(QStringView text, QStringView indent);
 // QT_LOGGING_RULES brings both back.
 void hideRoutineWarnings();
 
-} // namespace TessaryInfo
+} // namespace TessaryTerminal

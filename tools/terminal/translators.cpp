@@ -7,7 +7,7 @@
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
 
-namespace TessaryInfo {
+namespace TessaryTerminal {
 
 namespace {
 
@@ -32,4 +32,4 @@ void installTranslators()
     install(QStringLiteral("tessary-tools"), QStringLiteral(":/i18n"));
 }
 
-} // namespace TessaryInfo
+} // namespace TessaryTerminal

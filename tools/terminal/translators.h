@@ -4,12 +4,16 @@
 
 #include <QtCore/QCoreApplication>
 
-namespace TessaryInfo {
+namespace TessaryTerminal {
 
 // Installs the translations of Qt, of the Tessary libraries and of the tools for the user's
 // language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Tessary's catalogs are built into the tools;
 // Qt's come from its translations folder when they are installed. Needs the application object.
 void installTranslators();
+
+} // namespace TessaryTerminal
+
+namespace TessaryInfo {
 
 // The contexts of the tools' own messages.
 struct InfoText

@@ -16,7 +16,7 @@
 #include <optional>
 
 using namespace Tessary;
-using TessaryInfo::terminalSafe;
+using TessaryTerminal::terminalSafe;
 
 namespace {
 

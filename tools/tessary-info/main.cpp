@@ -26,6 +26,7 @@
 #include <cstdio>
 
 using namespace TessaryInfo;
+using namespace TessaryTerminal;
 
 namespace {
 
@@ -180,7 +181,7 @@ int show(const Options &options)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    installTranslators();
+    TessaryTerminal::installTranslators();
     QCoreApplication::setApplicationName(QStringLiteral("tessary-info"));
     QCoreApplication::setApplicationVersion(QLatin1String(TESSARY_VERSION_STRING));
     hideRoutineWarnings();

@@ -9,6 +9,8 @@
 
 #include <QtCore/QLocale>
 
+using namespace TessaryTerminal;
+
 namespace TessaryInfo {
 
 using namespace Tessary;

@@ -23,7 +23,7 @@ namespace {
 
 int fail(const QString &message, int code)
 {
-    QTextStream(stderr) << "tessary-thumbnailer: " << TessaryInfo::terminalSafe(message)
+    QTextStream(stderr) << "tessary-thumbnailer: " << TessaryTerminal::terminalSafe(message)
                         << Qt::endl;
     return code;
 }
@@ -111,7 +111,7 @@ int main(int argc, char *argv[])
     TessaryViewer::prepareOffscreen();
     scaleForSize(requestedSize(argc, argv));
     QGuiApplication app(argc, argv);
-    TessaryInfo::installTranslators();
+    TessaryTerminal::installTranslators();
     QGuiApplication::setApplicationName(QStringLiteral("tessary-thumbnailer"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
 

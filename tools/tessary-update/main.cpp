@@ -20,8 +20,8 @@
 #include <vector>
 
 using TessaryFiles::FileUpdate;
-using TessaryInfo::terminalSafe;
 using TessaryInfo::UpdateText;
+using TessaryTerminal::terminalSafe;
 
 namespace {
 
@@ -195,10 +195,10 @@ private:
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TessaryInfo::installTranslators();
+    TessaryTerminal::installTranslators();
     QCoreApplication::setApplicationName(QStringLiteral("tessary-update"));
     QCoreApplication::setApplicationVersion(QLatin1String(TESSARY_VERSION_STRING));
-    TessaryInfo::hideRoutineWarnings();
+    TessaryTerminal::hideRoutineWarnings();
 
     Arguments arguments;
     const int status = parseArguments(&arguments);

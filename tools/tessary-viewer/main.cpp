@@ -25,7 +25,7 @@ QTextStream &err()
 
 int fail(const QString &message, int code)
 {
-    err() << "tessary-viewer: " << TessaryInfo::terminalSafe(message) << Qt::endl;
+    err() << "tessary-viewer: " << TessaryTerminal::terminalSafe(message) << Qt::endl;
     return code;
 }
 
@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
     if (screenshot)
         TessaryViewer::prepareOffscreen();
     QGuiApplication app(argc, argv);
-    TessaryInfo::installTranslators();
+    TessaryTerminal::installTranslators();
     QGuiApplication::setApplicationName(QStringLiteral("tessary-viewer"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));

@@ -61,7 +61,8 @@ void writeMessage(QtMsgType type, const QMessageLogContext &context, const QStri
     const QString prefix = name.isEmpty() ? QString() : name + QLatin1String(": ");
     const QString line = qFormatLogMessage(type, context, message);
     const QByteArray text
-        = (prefix + TessaryInfo::terminalSafeLines(line, u"  ") + QLatin1Char('\n')).toLocal8Bit();
+        = (prefix + TessaryTerminal::terminalSafeLines(line, u"  ") + QLatin1Char('\n'))
+              .toLocal8Bit();
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
     std::fflush(stderr);
 }
@@ -103,7 +104,7 @@ void TessaryViewer::installMessageHandler()
 
 bool TessaryViewer::parseCommandLine(QCommandLineParser &parser)
 {
-    TessaryInfo::hideRoutineWarnings();
+    TessaryTerminal::hideRoutineWarnings();
     if (!parser.parse(QCoreApplication::arguments()))
         return false;
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))

@@ -208,10 +208,10 @@ void tst_Tool::escaping()
 {
     QFETCH(QString, input);
     QFETCH(QString, expected);
-    QCOMPARE(TessaryInfo::terminalSafe(input), expected);
+    QCOMPARE(TessaryTerminal::terminalSafe(input), expected);
     const QString twoLines = u"x\n" + input;
     if (!input.contains(u'\n'))
-        QCOMPARE(TessaryInfo::terminalSafeLines(twoLines, u"  "), QString(u"x\n  " + expected));
+        QCOMPARE(TessaryTerminal::terminalSafeLines(twoLines, u"  "), QString(u"x\n  " + expected));
 }
 
 void tst_Tool::eachStyle_data()
