@@ -4,8 +4,5 @@
 
 #include <QtCore/qglobal.h>
 
-#if defined(TESSARYQUICK_BUILD_LIBRARY)
-#define TESSARYQUICK_EXPORT Q_DECL_EXPORT
-#else
-#define TESSARYQUICK_EXPORT Q_DECL_IMPORT
-#endif
+// The classes are built into the plugin and into the tests that use them, never shared.
+#define TESSARYQUICK_EXPORT

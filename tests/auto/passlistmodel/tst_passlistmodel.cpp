@@ -22,6 +22,11 @@ using Tessary::LoadError;
 using Tessary::Pass;
 using Tessary::PassListModel;
 
+// This test holds the module's classes itself. Linking their registration in makes the engine
+// take them for "import Tessary" instead of loading the plugin's copy, whose objects would not
+// cast to these classes.
+extern void qml_register_types_Tessary();
+
 namespace {
 
 QByteArray passBytes(
@@ -104,6 +109,8 @@ private:
 
 void tst_PassListModel::initTestCase()
 {
+    volatile auto registration = &qml_register_types_Tessary;
+    Q_UNUSED(registration)
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
 }
 
