@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    const QImage picture = window->grabWindow().scaled(
-        size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage picture
+        = window->grabWindow().scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return picture.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
 }
