@@ -73,14 +73,16 @@ LoadError readMembers(const ZipArchive &archive, const PassFile::MemberHandler &
         if (!data) {
             LoadError error;
             setEntryReadError(&error, *file);
-            handler(PassFileMember(name, nullptr, error));
+            if (!handler(PassFileMember(name, nullptr, error)))
+                break;
             continue;
         }
         bytesRead += data->size();
         PassFileMember member = loadMember(name, *data, &budget);
         if (budget.isExceeded())
             return LoadError(LoadError::ReadLimitExceeded, parsedLimitDetail());
-        handler(std::move(member));
+        if (!handler(std::move(member)))
+            break;
     }
     return LoadError();
 }
@@ -182,6 +184,7 @@ PassFile readDataWith(const QByteArray &data, const PassFile::MemberHandler &han
     \typedef Tessary::PassFile::MemberHandler
 
     A function that receives each member read by readFile() or readData(), and takes it over.
+    It returns true to go on; false stops reading, and the members after it are not read.
 */
 
 /*!
@@ -242,8 +245,10 @@ PassFile::Kind PassFile::kindOf(const QStringList &rootEntries)
 PassFile PassFile::fromFile(const QString &fileName)
 {
     std::vector<PassFileMember> members;
-    PassFile file = readFileWith(
-        fileName, [&members](PassFileMember &&member) { members.push_back(std::move(member)); });
+    PassFile file = readFileWith(fileName, [&members](PassFileMember &&member) {
+        members.push_back(std::move(member));
+        return true;
+    });
     file.d->members = std::move(members);
     return file;
 }
@@ -255,8 +260,10 @@ PassFile PassFile::fromFile(const QString &fileName)
 PassFile PassFile::fromData(const QByteArray &data)
 {
     std::vector<PassFileMember> members;
-    PassFile file = readDataWith(
-        data, [&members](PassFileMember &&member) { members.push_back(std::move(member)); });
+    PassFile file = readDataWith(data, [&members](PassFileMember &&member) {
+        members.push_back(std::move(member));
+        return true;
+    });
     file.d->members = std::move(members);
     return file;
 }

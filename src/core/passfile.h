@@ -22,7 +22,7 @@ class TESSARY_EXPORT PassFile
 {
 public:
     enum Kind { Unreadable, SinglePass, Bundle };
-    using MemberHandler = std::function<void(PassFileMember &&member)>;
+    using MemberHandler = std::function<bool(PassFileMember &&member)>;
 
     PassFile();
     explicit PassFile(std::unique_ptr<PassFilePrivate> &&dd);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passfile_p.h"
+#include "loadlimits_p.h"
 
-#include <Tessary/passes.h>
 #include <Tessary/passfile.h>
 
 #include <QtCore/QCoreApplication>
@@ -12,14 +12,12 @@
 #include <QtQml/QJSEngine>
 #include <QtQml/qqml.h>
 
-#include <optional>
-
 namespace Tessary::Quick {
 
 namespace {
 
-// Far above any pass or bundle; as much as the command-line tool reads of one bundle.
-constexpr qint64 maximumFileSize = 256 * 1024 * 1024;
+// Far above any pass or bundle; as much as the library reads of one bundle.
+constexpr qint64 maximumFileSize = Internal::maximumBundleBytes;
 
 struct PassFileText
 {
@@ -34,75 +32,40 @@ FileRead failure(LoadError::Code code, const QString &message)
     return file;
 }
 
-MemberRead readMember(const Passes &bundle, const QString &name)
+MemberRead memberRead(PassFileMember &&member)
 {
     MemberRead read;
-    read.memberName = name;
-    LoadError error;
-    const QByteArray bytes = bundle.passData(name, &error);
-    if (!bytes.isEmpty())
-        read.pass.reset(Pass::fromData(bytes, nullptr, &error));
+    read.memberName = member.name();
+    read.pass = member.takePass();
     if (!read.pass) {
-        read.errorCode = error.code();
-        read.errorString = error.message();
+        read.errorCode = member.error().code();
+        read.errorString = member.error().message();
     }
     return read;
-}
-
-// The first members of a bundle, each read only when it is wanted.
-std::optional<FileRead> readFirstMembers(const QByteArray &data, int maximumCount)
-{
-    LoadError error;
-    const std::unique_ptr<Passes> archive(Passes::fromData(data, &error));
-    if (!archive)
-        return failure(error.code(), error.message());
-    const QStringList entries = archive->entries();
-    if (PassFile::kindOf(entries) != PassFile::Bundle)
-        return std::nullopt;
-    // Members that do not load are reported but not counted: the first pass that loads is the
-    // first one shown.
-    FileRead file;
-    int loaded = 0;
-    for (const QString &entry : entries) {
-        if (loaded >= maximumCount)
-            break;
-        if (!entry.endsWith(QLatin1String(".pkpass"), Qt::CaseInsensitive))
-            continue;
-        file.members.push_back(readMember(*archive, entry));
-        loaded += file.members.back().pass ? 1 : 0;
-    }
-    return file;
 }
 
 } // namespace
 
 // A bundle that overruns the library's read bounds fails as a whole, none of its passes
-// kept, so that a list never shows a bundle cut short as if it were complete.
+// kept, so that a list never shows a bundle cut short as if it were complete. With a
+// maximumCount, reading stops once that many passes have loaded: members that do not load are
+// reported but not counted, so the first pass that loads is the first one shown.
 FileRead readPassData(const QByteArray &data, int maximumCount)
 {
-    if (maximumCount >= 0) {
-        if (std::optional<FileRead> first = readFirstMembers(data, maximumCount))
-            return std::move(*first);
-    }
-    PassFile passFile = PassFile::fromData(data);
+    FileRead file;
+    int loaded = 0;
+    const PassFile passFile = PassFile::readData(data, [&](PassFileMember &&member) {
+        file.members.push_back(memberRead(std::move(member)));
+        loaded += file.members.back().pass ? 1 : 0;
+        return maximumCount < 0 || loaded < maximumCount;
+    });
     const LoadError error = passFile.error();
     if (error.isError())
         return failure(error.code(), error.message());
-    std::vector<PassFileMember> members = passFile.takeMembers();
-    FileRead file;
     // A single package that does not load is the file's own failure.
-    if (passFile.kind() != PassFile::Bundle && members.size() == 1 && !members.front().pass())
-        return failure(members.front().error().code(), members.front().error().message());
-    for (PassFileMember &member : members) {
-        MemberRead read;
-        read.memberName = member.name();
-        read.pass = member.takePass();
-        if (!read.pass) {
-            read.errorCode = member.error().code();
-            read.errorString = member.error().message();
-        }
-        file.members.push_back(std::move(read));
-    }
+    if (passFile.kind() != PassFile::Bundle && file.members.size() == 1
+        && !file.members.front().pass)
+        return failure(file.members.front().errorCode, file.members.front().errorString);
     return file;
 }
 

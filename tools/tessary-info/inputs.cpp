@@ -75,6 +75,7 @@ Input readInput(const QString &fileName, const Options &options, const PassRende
             input.failure = loaded.failure;
         else
             input.passes.push_back(std::move(loaded));
+        return true;
     });
     input.isBundle = file.kind() == PassFile::Bundle;
     if (file.error().isError())

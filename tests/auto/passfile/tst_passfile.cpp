@@ -174,6 +174,7 @@ void tst_PassFile::handsMembersOverOneByOne()
     QStringList seen;
     const PassFile file = PassFile::readData(bundle, [&seen](PassFileMember &&member) {
         seen.append(member.name() + u'=' + member.pass()->serialNumber());
+        return true;
     });
     QCOMPARE(file.kind(), PassFile::Bundle);
     QVERIFY(file.members().empty());
