@@ -3,10 +3,10 @@
 #include "barcodeimage.h"
 #include "barcodesymbol_p.h"
 
-#include <QtGui/QFontInfo>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtGui/QTextLayout>
 #include <QtQuick/QQuickWindow>
 
@@ -16,6 +16,15 @@
 namespace Tessary {
 
 namespace {
+
+int defaultPixelSize(const QFont &font)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal dotsPerInch = screen ? screen->logicalDotsPerInchY() : 96;
+    return qMax(1, qRound(font.pointSizeF() * dotsPerInch / 72));
+}
 
 constexpr qreal textSpacing = 6;
 // Sizes a wallet app gives a symbol, in points.
@@ -162,8 +171,9 @@ BarcodeImage::BarcodeImage(QQuickItem *parent)
     // Modules are whole device pixels: sampling must never blend them.
     setAntialiasing(false);
     setSmooth(false);
-    // QML sets pixel sizes; a point size left in the font would make QFont warn.
-    m_font.setPixelSize(QFontInfo(m_font).pixelSize());
+    // QML sets pixel sizes; a point size left in the font would make QFont warn. The size is
+    // worked out as QFontInfo would, without loading a font for it.
+    m_font.setPixelSize(defaultPixelSize(m_font));
     setBarcode(Barcode());
 }
 

@@ -2,16 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passmarkup_p.h"
 
+#include "phonenumbers_p.h"
+
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 
-#include <phonenumbers/phonenumbermatch.h>
-#include <phonenumbers/phonenumbermatcher.h>
-#include <phonenumbers/phonenumberutil.h>
-
 #include <algorithm>
-#include <string>
 #include <vector>
 
 namespace Tessary::PassMarkup {
@@ -23,8 +20,6 @@ constexpr qsizetype maximumTagLength = 1024;
 constexpr qsizetype maximumEntityLength = 12;
 // Encoded, as it is handed on; longer links are refused.
 constexpr qsizetype maximumLinkLength = 2048;
-// Candidates the phone matcher may reject in a row before it gives up.
-constexpr int maximumPhoneTries = 64;
 
 struct Link
 {
@@ -160,25 +155,13 @@ QString regionOf(const QLocale &locale)
 
 void findPhoneNumbers(QStringView text, const QLocale &locale, std::vector<Link> &links)
 {
-    using namespace i18n::phonenumbers;
-    const PhoneNumberUtil &util = *PhoneNumberUtil::GetInstance();
-    const QByteArray utf8 = text.toUtf8();
-    const std::string input(utf8.constData(), std::size_t(utf8.size()));
-    PhoneNumberMatcher matcher(
-        util, input, regionOf(locale).toStdString(), PhoneNumberMatcher::VALID, maximumPhoneTries);
-    PhoneNumberMatch match;
-    while (links.size() < std::size_t(maximumLinks) && matcher.HasNext() && matcher.Next(&match)) {
-        // The matcher counts UTF-8 bytes.
+    const int room = maximumLinks - int(links.size());
+    const QList<PhoneNumbers::Match> matches = PhoneNumbers::find(text, regionOf(locale), room);
+    for (const PhoneNumbers::Match &match : matches) {
         Link link;
-        link.start = QString::fromUtf8(utf8.constData(), match.start()).size();
-        link.end = link.start
-            + QString::fromUtf8(match.raw_string().data(), qsizetype(match.raw_string().size()))
-                  .size();
-        if (link.end > text.size())
-            continue;
-        std::string e164;
-        util.Format(match.number(), PhoneNumberUtil::E164, &e164);
-        link.href = safeLink(QString(QLatin1String("tel:") + QString::fromStdString(e164)));
+        link.start = match.start;
+        link.end = match.start + match.length;
+        link.href = safeLink(QString(QLatin1String("tel:") + match.e164));
         if (!link.href.isEmpty() && !overlaps(link, links))
             links.push_back(link);
     }

@@ -139,6 +139,7 @@ int main(int argc, char *argv[])
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 2)
         return fail(QGuiApplication::translate("main", "needs an input and an output file"), 2);
+    const TessaryViewer::Preload preload;
 
     TessaryViewer::Options options;
     options.files

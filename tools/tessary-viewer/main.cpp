@@ -4,6 +4,7 @@
 #include "translators.h"
 #include "viewer.h"
 #include "walletfolder.h"
+#include "walletviewer.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
@@ -14,6 +15,7 @@
 #include <QtNetwork/QSslCertificate>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -109,7 +111,11 @@ int main(int argc, char *argv[])
     options.memberIndex = member - 1;
     options.screenshot = parser.isSet(screenshotOption);
 
-    TessaryViewer viewer(options);
+    const TessaryViewer::Preload preload;
+    const std::unique_ptr<TessaryViewer> window = options.folder.isEmpty()
+        ? std::make_unique<TessaryViewer>(options)
+        : std::make_unique<WalletViewer>(options);
+    TessaryViewer &viewer = *window;
     if (!viewer.create())
         return fail(viewer.errorString(), 1);
     if (!options.screenshot)

@@ -3,15 +3,17 @@
 #include "viewer.h"
 
 #include "terminal.h"
-#include "walletfolder.h"
-#include "walletupdate.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTimer>
+#include <QtCore/QFileInfo>
 #include <QtCore/QVariant>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QImageWriter>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
@@ -23,6 +25,8 @@
 
 #include <cstdio>
 #include <cstring>
+
+#include <dlfcn.h>
 
 Q_IMPORT_QML_PLUGIN(TessaryViewerPlugin)
 
@@ -67,16 +71,55 @@ void writeMessage(QtMsgType type, const QMessageLogContext &context, const QStri
     std::fflush(stderr);
 }
 
+// The plugin the engine loads for "import Tessary": the one beside the binaries, which comes
+// first in the engine's import path. The library stays loaded, as QML plugins do.
+void loadQmlPlugin(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        ::dlopen(QFile::encodeName(path).constData(), RTLD_LAZY);
+}
+
 } // namespace
+
+TessaryViewer::Preload::Preload()
+{
+    const QString plugin = QDir(QCoreApplication::applicationDirPath())
+                               .absoluteFilePath(QStringLiteral(
+                                   TESSARY_QML_RELATIVE_DIR "/Tessary/" TESSARY_QML_PLUGIN));
+    m_plugin = std::thread([plugin] { loadQmlPlugin(plugin); });
+    m_fonts = std::thread([] {
+        // Reads the font configuration and the list of fonts, which the first text needs.
+        QFontDatabase::families();
+        // Writing a PNG asks every image plugin whether it writes PNG; this loads them.
+        QImageWriter::supportedImageFormats();
+    });
+}
+
+TessaryViewer::Preload::~Preload()
+{
+    m_plugin.join();
+    m_fonts.join();
+}
 
 TessaryViewer::TessaryViewer(const Options &options)
     : m_options(options)
 { }
 
-// The engine goes before the factory and the folder it uses.
+// The engine goes before the factory it uses.
 TessaryViewer::~TessaryViewer()
 {
+    destroyWindow();
+}
+
+void TessaryViewer::destroyWindow()
+{
+    m_window = nullptr;
     m_engine.reset();
+}
+
+const TessaryViewer::Options &TessaryViewer::options() const
+{
+    return m_options;
 }
 
 bool TessaryViewer::wantsScreenshot(int argc, char **argv)
@@ -122,19 +165,7 @@ bool TessaryViewer::create()
     // The Tessary module sits beside the binaries as it does after installation.
     m_engine->addImportPath(QDir(QCoreApplication::applicationDirPath())
                                 .absoluteFilePath(QStringLiteral(TESSARY_QML_RELATIVE_DIR)));
-    QVariantList files;
-    for (const QUrl &file : m_options.files)
-        files.append(file);
-    m_engine->setInitialProperties({
-        {QStringLiteral("files"), files},
-        {QStringLiteral("screenshot"), m_options.screenshot},
-        {QStringLiteral("showBack"), m_options.back},
-        {QStringLiteral("startIndex"), m_options.memberIndex},
-        {QStringLiteral("maximumPasses"), m_options.maximumPasses},
-        {QStringLiteral("margin"), m_options.margin},
-        {QStringLiteral("color"), m_options.backdrop},
-    });
-    const QString root = m_options.folder.isEmpty() ? QStringLiteral("Main.qml") : createWallet();
+    const QString root = prepareRoot(*m_engine);
     QStringList warnings;
     const QMetaObject::Connection collecting
         = QObject::connect(m_engine.get(), &QQmlApplicationEngine::warnings, m_engine.get(),
@@ -167,27 +198,27 @@ bool TessaryViewer::waitUntil(
     return true;
 }
 
-// The wallet window lists a folder instead of files; it takes the same settings.
-QString TessaryViewer::createWallet()
+QVariantMap TessaryViewer::windowProperties() const
 {
-    m_wallet = std::make_unique<WalletFolder>(m_options.folder);
-    m_updates = std::make_unique<WalletUpdate>();
-    m_updates->addCaCertificates(m_options.caCertificates);
-    QVariantList imports;
-    for (const QUrl &file : m_options.imports)
-        imports.append(file);
-    m_engine->setInitialProperties({
-        {QStringLiteral("folder"), m_wallet->url()},
-        {QStringLiteral("wallet"), QVariant::fromValue<QObject *>(m_wallet.get())},
-        {QStringLiteral("updates"), QVariant::fromValue<QObject *>(m_updates.get())},
-        {QStringLiteral("imports"), imports},
+    return {
         {QStringLiteral("screenshot"), m_options.screenshot},
         {QStringLiteral("showBack"), m_options.back},
         {QStringLiteral("startIndex"), m_options.memberIndex},
         {QStringLiteral("margin"), m_options.margin},
         {QStringLiteral("color"), m_options.backdrop},
-    });
-    return QStringLiteral("Wallet.qml");
+    };
+}
+
+QString TessaryViewer::prepareRoot(QQmlApplicationEngine &engine)
+{
+    QVariantList files;
+    for (const QUrl &file : m_options.files)
+        files.append(file);
+    QVariantMap properties = windowProperties();
+    properties.insert(QStringLiteral("files"), files);
+    properties.insert(QStringLiteral("maximumPasses"), m_options.maximumPasses);
+    engine.setInitialProperties(properties);
+    return QStringLiteral("Main.qml");
 }
 
 bool TessaryViewer::waitUntilLoaded()

@@ -7,12 +7,14 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
+#include <QtCore/QVariantMap>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtNetwork/QSslCertificate>
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 class QCommandLineParser;
 class QDeadlineTimer;
@@ -20,10 +22,9 @@ class QDeadlineTimer;
 class QQmlApplicationEngine;
 class QQmlNetworkAccessManagerFactory;
 class QQuickWindow;
-class WalletFolder;
-class WalletUpdate;
 
-// The viewer's window, shared by tessary-viewer, tessary-thumbnailer and the tests.
+// The viewer's window over files, shared by tessary-viewer, tessary-thumbnailer and the tests;
+// WalletViewer shows a wallet folder instead.
 class TessaryViewer
 {
     Q_DECLARE_TR_FUNCTIONS(TessaryViewer)
@@ -39,7 +40,7 @@ public:
         bool screenshot = false;
         qreal margin = 24;
         QColor backdrop = QColor(0x1f, 0x1f, 0x24);
-        // Set for a wallet: the folder listed instead of files, and files to copy into it.
+        // For a WalletViewer: the folder listed instead of files, and files to copy into it.
         QString folder;
         QList<QUrl> imports;
         // Trusted besides the system's authorities when the wallet updates its passes.
@@ -47,7 +48,23 @@ public:
     };
 
     explicit TessaryViewer(const Options &options);
-    ~TessaryViewer();
+    virtual ~TessaryViewer();
+
+    // Loads the Tessary QML module's library and the font database on a thread of its own
+    // while the window is being made, for a picture taken at once: neither needs the other, and
+    // loading them one after the other is most of the time a thumbnail takes. Make one after
+    // the application object; it waits for the thread when destroyed.
+    class Preload
+    {
+    public:
+        Preload();
+        ~Preload();
+        Q_DISABLE_COPY_MOVE(Preload)
+
+    private:
+        std::thread m_plugin;
+        std::thread m_fonts;
+    };
 
     // Call before the application object exists when rendering without a display.
     static bool wantsScreenshot(int argc, char **argv);
@@ -68,15 +85,21 @@ public:
     QString errorString() const;
     QQuickWindow *window() const;
 
+protected:
+    // Sets the engine's initial properties and names the viewer module's QML file to show.
+    virtual QString prepareRoot(QQmlApplicationEngine &engine);
+    // The initial properties both windows take from the options.
+    QVariantMap windowProperties() const;
+    // Tears the window down, before the objects its QML uses.
+    void destroyWindow();
+    const Options &options() const;
+
 private:
     bool waitUntil(const std::function<bool()> &condition, const QDeadlineTimer &deadline);
-    QString createWallet();
     bool waitUntilLoaded();
 
     Options m_options;
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;
-    std::unique_ptr<WalletFolder> m_wallet;
-    std::unique_ptr<WalletUpdate> m_updates;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     QString m_error;

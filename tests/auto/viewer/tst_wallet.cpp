@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passbuilder.h"
-#include "viewer.h"
 #include "walletfolder.h"
+#include "walletviewer.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -275,7 +275,7 @@ void tst_Wallet::window()
     TessaryViewer::Options options;
     options.folder = wallet();
     options.screenshot = true;
-    TessaryViewer viewer(options);
+    WalletViewer viewer(options);
     QVERIFY2(viewer.create(), qPrintable(viewer.errorString()));
     const QImage picture = viewer.grab();
     QVERIFY2(!picture.isNull(), qPrintable(viewer.errorString()));
@@ -360,7 +360,7 @@ void tst_Wallet::addsToCalendar()
     TessaryViewer::Options options;
     options.folder = wallet();
     options.screenshot = true;
-    TessaryViewer viewer(options);
+    WalletViewer viewer(options);
     QVERIFY2(viewer.create(), qPrintable(viewer.errorString()));
     QVERIFY2(!viewer.grab().isNull(), qPrintable(viewer.errorString()));
     QQuickWindow *window = viewer.window();
@@ -413,7 +413,7 @@ void tst_Wallet::asksBeforeTrashingABundle()
     TessaryViewer::Options options;
     options.folder = wallet();
     options.screenshot = true;
-    TessaryViewer viewer(options);
+    WalletViewer viewer(options);
     QVERIFY2(viewer.create(), qPrintable(viewer.errorString()));
     QVERIFY2(!viewer.grab().isNull(), qPrintable(viewer.errorString()));
     QQuickWindow *window = viewer.window();

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "testwebservice.h"
 #include "updatefixtures.h"
-#include "viewer.h"
+#include "walletviewer.h"
 
 #include <Tessary/field.h>
 #include <Tessary/pass.h>
@@ -130,7 +130,7 @@ std::unique_ptr<TessaryViewer> tst_WalletUpdate::openWallet(bool trustTestCa)
     options.screenshot = true;
     if (trustTestCa)
         options.caCertificates = {m_authority.caCertificate()};
-    auto viewer = std::make_unique<TessaryViewer>(options);
+    auto viewer = std::make_unique<WalletViewer>(options);
     if (!viewer->create()) {
         qWarning("%s", qPrintable(viewer->errorString()));
         return nullptr;

@@ -161,12 +161,15 @@ Window {
         }
     }
 
-    Text {
+    // A picture is taken once the files are loaded: it never shows this.
+    Loader {
         anchors.centerIn: view
-        visible: !root.loaded
-        text: qsTr("Loading…")
-        color: "#c8c8d0"
-        font.pixelSize: 16
+        active: !root.loaded && !root.screenshot
+        sourceComponent: Text {
+            text: qsTr("Loading…")
+            color: "#c8c8d0"
+            font.pixelSize: 16
+        }
     }
 
     // One dot per pass; click one to go there

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+#pragma once
+
+#include "viewer.h"
+
+#include <memory>
+
+class WalletFolder;
+class WalletUpdate;
+
+// The viewer's window over a wallet folder (Options::folder), with its imports and updates.
+class WalletViewer : public TessaryViewer
+{
+public:
+    explicit WalletViewer(const Options &options);
+    ~WalletViewer() override;
+
+protected:
+    QString prepareRoot(QQmlApplicationEngine &engine) override;
+
+private:
+    std::unique_ptr<WalletFolder> m_wallet;
+    std::unique_ptr<WalletUpdate> m_updates;
+};
