@@ -86,8 +86,8 @@ TessaryViewer::Preload::Preload()
     const QString plugin = QDir(QCoreApplication::applicationDirPath())
                                .absoluteFilePath(QStringLiteral(
                                    TESSARY_QML_RELATIVE_DIR "/Tessary/" TESSARY_QML_PLUGIN));
-    m_plugin = std::thread([plugin] { loadQmlPlugin(plugin); });
-    m_fonts = std::thread([] {
+    m_thread = std::thread([plugin] {
+        loadQmlPlugin(plugin);
         // Reads the font configuration and the list of fonts, which the first text needs.
         QFontDatabase::families();
         // Writing a PNG asks every image plugin whether it writes PNG; this loads them.
@@ -97,8 +97,7 @@ TessaryViewer::Preload::Preload()
 
 TessaryViewer::Preload::~Preload()
 {
-    m_plugin.join();
-    m_fonts.join();
+    m_thread.join();
 }
 
 TessaryViewer::TessaryViewer(const Options &options)

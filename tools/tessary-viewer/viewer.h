@@ -50,10 +50,10 @@ public:
     explicit TessaryViewer(const Options &options);
     virtual ~TessaryViewer();
 
-    // Loads the Tessary QML module's library and the font database on a thread of its own
-    // while the window is being made, for a picture taken at once: neither needs the other, and
-    // loading them one after the other is most of the time a thumbnail takes. Make one after
-    // the application object; it waits for the thread when destroyed.
+    // Loads the Tessary QML module's library, the font database and the image plugins on a
+    // thread of its own while the engine starts and loads Qt Quick, which need none of them:
+    // done one after the other, they are much of the time a thumbnail takes. Make one after the
+    // application object and the command line; it waits for the thread when destroyed.
     class Preload
     {
     public:
@@ -62,8 +62,7 @@ public:
         Q_DISABLE_COPY_MOVE(Preload)
 
     private:
-        std::thread m_plugin;
-        std::thread m_fonts;
+        std::thread m_thread;
     };
 
     // Call before the application object exists when rendering without a display.
