@@ -60,15 +60,16 @@ Item {
             return valueSize
         if (totalAt(minimumValueSize, list) > width)
             return minimumValueSize
-        let low = minimumValueSize, high = valueSize
-        while (high - low > 0.25) {
-            const middle = (low + high) / 2
+        // Whole pixel sizes: a font takes no other.
+        let low = Math.ceil(minimumValueSize), high = Math.floor(valueSize)
+        while (high - low > 1) {
+            const middle = Math.floor((low + high) / 2)
             if (totalAt(middle, list) <= width)
                 low = middle
             else
                 high = middle
         }
-        return Math.floor(low * 4) / 4
+        return totalAt(high, list) <= width ? high : low
     }
 
     function widthOf(item) {

@@ -40,9 +40,10 @@ Item {
         return PassText.plainText(text)
     }
 
-    // The width the field needs with its value at the given size.
+    // The width the field needs with its value at the given size, which the value's font takes
+    // in whole pixels.
     function widthAt(size) {
-        return Math.ceil(Math.max(labelWidth, valueAdvance * size / 100)) + 1
+        return Math.ceil(Math.max(labelWidth, valueAdvance * Math.floor(size) / 100)) + 1
     }
 
     // The direction of a text is that of its first letter of a strong direction.
@@ -113,7 +114,7 @@ Item {
         text: root.valueText
         textFormat: Text.PlainText
         color: root.valueColor
-        font.pixelSize: root.valueSize
+        font.pixelSize: Math.floor(root.valueSize)
         elide: Text.ElideRight
         horizontalAlignment: root.horizontalAlignment
     }

@@ -221,8 +221,10 @@ Rectangle {
                 readonly property real sideWidth: (width - transitIcon.width - 16) / 2
                 readonly property real baseSize: 34
                 readonly property real minimumSize: 13
+                // Whole pixels: a font takes no other size, and how a fraction is rounded
+                // differs between compiled and interpreted QML.
                 readonly property real valueSize: Math.max(minimumSize,
-                    Math.min(baseSize, fitSize(origin), fitSize(destination)))
+                    Math.floor(Math.min(baseSize, fitSize(origin), fitSize(destination))))
                 function fitSize(view) {
                     return view.valueAdvance > 0 ? (sideWidth - 2) * 100 / view.valueAdvance : baseSize
                 }
