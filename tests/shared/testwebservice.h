@@ -166,6 +166,12 @@ public:
         requests.clear();
     }
 
+    // Connections a client has open, a request answered or not.
+    qsizetype openConnections() const
+    {
+        return findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly).size();
+    }
+
     QList<TestRequest> requests;
 
 private:

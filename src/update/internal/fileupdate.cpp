@@ -55,6 +55,7 @@ void FileUpdate::start()
     m_oldPackage = file.readAll();
     Tessary::PassUpdateReply *reply
         = m_updater->update(m_oldPackage, storedLastModified(m_fileName));
+    m_reply = reply;
     connect(
         reply, &Tessary::PassUpdateReply::finished, this, [this, reply] { updateFinished(reply); });
 }

@@ -110,11 +110,14 @@ void tst_UpdateQuick::cancelAndStartAgain()
     update->setProperty("source", QUrl::fromLocalFile(fileName));
     QSignalSpy finished(update.get(), SIGNAL(finished()));
     const qsizetype requestsBefore = m_service->requests.size();
+    const qsizetype connectionsBefore = m_service->openConnections();
     QVERIFY(QMetaObject::invokeMethod(update.get(), "start"));
     QTRY_COMPARE(m_service->requests.size(), requestsBefore + 1);
     QVERIFY(QMetaObject::invokeMethod(update.get(), "cancel"));
     QCOMPARE(update->property("status").toString(), QStringLiteral("Null"));
     QCOMPARE(finished.size(), 0);
+    // The request is abandoned, not left waiting for the service.
+    QTRY_COMPARE(m_service->openConnections(), connectionsBefore);
 
     TestResponse notModified;
     notModified.status = 304;
