@@ -9,8 +9,8 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtCore/QVariant>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QImageWriter>
@@ -71,6 +71,13 @@ void writeMessage(QtMsgType type, const QMessageLogContext &context, const QStri
     std::fflush(stderr);
 }
 
+// The Tessary module sits beside the binaries as it does after installation.
+QString qmlImportDir()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral(TESSARY_QML_RELATIVE_DIR));
+}
+
 // The plugin the engine loads for "import Tessary": the one beside the binaries, which comes
 // first in the engine's import path. The library stays loaded, as QML plugins do.
 void loadQmlPlugin(const QString &path)
@@ -83,9 +90,7 @@ void loadQmlPlugin(const QString &path)
 
 TessaryViewer::Preload::Preload()
 {
-    const QString plugin = QDir(QCoreApplication::applicationDirPath())
-                               .absoluteFilePath(QStringLiteral(
-                                   TESSARY_QML_RELATIVE_DIR "/Tessary/" TESSARY_QML_PLUGIN));
+    const QString plugin = qmlImportDir() + QLatin1String("/Tessary/" TESSARY_QML_PLUGIN);
     m_thread = std::thread([plugin] {
         loadQmlPlugin(plugin);
         // Reads the font configuration and the list of fonts, which the first text needs.
@@ -161,9 +166,7 @@ bool TessaryViewer::create()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_networkFactory = std::make_unique<OfflineNetworkAccessManagerFactory>();
     m_engine->setNetworkAccessManagerFactory(m_networkFactory.get());
-    // The Tessary module sits beside the binaries as it does after installation.
-    m_engine->addImportPath(QDir(QCoreApplication::applicationDirPath())
-                                .absoluteFilePath(QStringLiteral(TESSARY_QML_RELATIVE_DIR)));
+    m_engine->addImportPath(qmlImportDir());
     const QString root = prepareRoot(*m_engine);
     QStringList warnings;
     const QMetaObject::Connection collecting
