@@ -74,8 +74,8 @@ void writeMessage(QtMsgType type, const QMessageLogContext &context, const QStri
 // The Tessary module sits beside the binaries as it does after installation.
 QString qmlImportDir()
 {
-    return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral(TESSARY_QML_RELATIVE_DIR));
+    return QDir::cleanPath(
+        QCoreApplication::applicationDirPath() + QLatin1String("/" TESSARY_QML_RELATIVE_DIR));
 }
 
 // The plugin the engine loads for "import Tessary": the one beside the binaries, which comes
