@@ -38,13 +38,12 @@ struct TrustedCertificates
     std::shared_ptr<X509_STORE> store;
     // Why the file cannot be used, when it is named but there is no store.
     QString error;
-    // Only an explicit choice turns chain checking off.
-    bool checkChain = true;
 };
 // Apple's root certificate for an empty name.
 TrustedCertificates loadTrustedCertificates(const QString &fileName);
+// Without chainCheck the chain is only noted as not checked, and trusted goes unused.
 void checkSignature(const PackageContents &contents, const QJsonObject &pass,
-    const TrustedCertificates &trusted, FindingList &findings);
+    const TrustedCertificates &trusted, bool chainCheck, FindingList &findings);
 void checkStrings(const PackageContents &contents, const QJsonObject &pass, FindingList &findings);
 
 QString memberPath(const QString &parent, const QString &key);

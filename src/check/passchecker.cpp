@@ -22,6 +22,8 @@ public:
 
     // Copies of a checker share the certificates, which are only read after loading.
     TrustedCertificates trusted = loadTrustedCertificates(QString());
+    // Only an explicit choice turns chain checking off.
+    bool checkChain = true;
 };
 
 /*!
@@ -100,9 +102,7 @@ QString PassChecker::caFile() const
 */
 void PassChecker::setCaFile(const QString &fileName)
 {
-    const bool checkChain = d->trusted.checkChain;
     d->trusted = loadTrustedCertificates(fileName);
-    d->trusted.checkChain = checkChain;
 }
 
 /*!
@@ -120,7 +120,7 @@ QString PassChecker::caFileError() const
 */
 bool PassChecker::isChainCheckEnabled() const
 {
-    return d->trusted.checkChain;
+    return d->checkChain;
 }
 
 /*!
@@ -130,7 +130,7 @@ bool PassChecker::isChainCheckEnabled() const
 */
 void PassChecker::setChainCheckEnabled(bool enabled)
 {
-    d->trusted.checkChain = enabled;
+    d->checkChain = enabled;
 }
 
 namespace {
@@ -175,7 +175,7 @@ void PassCheckerPrivate::checkPackage(const PackageContents &contents, FindingLi
     }
     checkImages(contents, findings);
     checkManifest(contents, findings);
-    checkSignature(contents, pass.value_or(QJsonObject()), trusted, findings);
+    checkSignature(contents, pass.value_or(QJsonObject()), trusted, checkChain, findings);
     checkStrings(contents, pass.value_or(QJsonObject()), findings);
 }
 

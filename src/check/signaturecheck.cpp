@@ -253,9 +253,9 @@ QString certificateName(X509 *certificate)
 }
 
 void checkChain(STACK_OF(X509) * carried, X509 *signer, const ASN1_TIME *signedAt,
-    const TrustedCertificates &trusted, FindingList &findings)
+    const TrustedCertificates &trusted, bool enabled, FindingList &findings)
 {
-    if (!trusted.checkChain) {
+    if (!enabled) {
         findings.note("signature.chain-not-checked", signatureName, QString(),
             CheckText::tr("Chain checking is turned off, so the signer's certificate chain was "
                           "not checked"));
@@ -410,7 +410,7 @@ TrustedCertificates loadTrustedCertificates(const QString &fileName)
 }
 
 void checkSignature(const PackageContents &contents, const QJsonObject &pass,
-    const TrustedCertificates &trusted, FindingList &findings)
+    const TrustedCertificates &trusted, bool chainCheck, FindingList &findings)
 {
     if (!contents.contains(signatureName)) {
         if (!contents.isSkipped(signatureName))
@@ -460,7 +460,7 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass,
     checkSigner(signer, pass, findings);
     checkPassCertificate(signer, findings);
     checkValidity(signer, signedAt, findings);
-    checkChain(carried.get(), signer, signedAt, trusted, findings);
+    checkChain(carried.get(), signer, signedAt, trusted, chainCheck, findings);
 }
 
 } // namespace Tessary
