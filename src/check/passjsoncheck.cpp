@@ -395,11 +395,8 @@ std::optional<QJsonObject> checkPassJson(const PackageContents &contents, Findin
 
 QString firstStyleKey(const QJsonObject &pass)
 {
-    for (const QLatin1String key : passStyleKeys) {
-        if (pass.contains(key))
-            return key;
-    }
-    return QString();
+    const int index = styleIndex(pass);
+    return index < 0 ? QString() : QString(passStyleKeys[index]);
 }
 
 void checkPassContent(const QJsonObject &pass, const QString &styleKey, FindingList &findings)
