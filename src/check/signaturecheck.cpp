@@ -7,7 +7,6 @@
 #include "applerootca_p.h"
 
 #include <QtCore/QDateTime>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <openssl/asn1.h>
@@ -23,6 +22,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace Tessary {
 
@@ -364,31 +364,25 @@ std::shared_ptr<X509_STORE> appleRootStore()
 
 std::optional<QByteArray> readCaFile(const QString &fileName, QString *error)
 {
-    // A pipe would block until a writer comes, and a device never ends.
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
+    if (!QFileInfo::exists(fileName)) {
         *error = CheckText::tr("no such file");
         return std::nullopt;
     }
-    if (!info.isFile()) {
+    FileRead file = readRegularFile(fileName, maximumCaFileSize);
+    switch (file.problem) {
+    case FileRead::None:
+        return std::move(file.bytes);
+    case FileRead::NotRegular:
         *error = CheckText::tr("it is not a regular file");
-        return std::nullopt;
-    }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(maximumCaFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    if (bytes.size() > maximumCaFileSize) {
+        break;
+    case FileRead::TooLarge:
         *error = CheckText::tr("it is too large to be a CA file");
-        return std::nullopt;
+        break;
+    case FileRead::Unreadable:
+        *error = file.error;
+        break;
     }
-    return bytes;
+    return std::nullopt;
 }
 
 } // namespace
