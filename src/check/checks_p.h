@@ -4,6 +4,7 @@
 
 #include "passkeys_p.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonValue>
 #include <QtCore/QString>
@@ -38,14 +39,25 @@ struct TrustedCertificates
     std::shared_ptr<X509_STORE> store;
     // Why the file cannot be used, when it is named but there is no store.
     QString error;
-    // Only an explicit choice turns chain checking off.
-    bool checkChain = true;
 };
 // Apple's root certificate for an empty name.
 TrustedCertificates loadTrustedCertificates(const QString &fileName);
+// Without chainCheck the chain is only noted as not checked, and trusted goes unused.
 void checkSignature(const PackageContents &contents, const QJsonObject &pass,
-    const TrustedCertificates &trusted, FindingList &findings);
+    const TrustedCertificates &trusted, bool chainCheck, FindingList &findings);
 void checkStrings(const PackageContents &contents, const QJsonObject &pass, FindingList &findings);
+
+// A file read as a whole, or why it was not. Only a regular file is read: a pipe would block
+// until a writer comes, and a device never ends.
+struct FileRead
+{
+    enum Problem { None, NotRegular, TooLarge, Unreadable };
+    Problem problem = None;
+    // The device's own words, for Unreadable.
+    QString error;
+    QByteArray bytes;
+};
+FileRead readRegularFile(const QString &fileName, qint64 maximumSize);
 
 QString memberPath(const QString &parent, const QString &key);
 QString elementPath(const QString &parent, qsizetype index);

@@ -10,6 +10,7 @@
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace Tessary {
 
@@ -22,6 +23,8 @@ public:
 
     // Copies of a checker share the certificates, which are only read after loading.
     TrustedCertificates trusted = loadTrustedCertificates(QString());
+    // Only an explicit choice turns chain checking off.
+    bool checkChain = true;
 };
 
 /*!
@@ -100,9 +103,7 @@ QString PassChecker::caFile() const
 */
 void PassChecker::setCaFile(const QString &fileName)
 {
-    const bool checkChain = d->trusted.checkChain;
     d->trusted = loadTrustedCertificates(fileName);
-    d->trusted.checkChain = checkChain;
 }
 
 /*!
@@ -120,7 +121,7 @@ QString PassChecker::caFileError() const
 */
 bool PassChecker::isChainCheckEnabled() const
 {
-    return d->trusted.checkChain;
+    return d->checkChain;
 }
 
 /*!
@@ -130,7 +131,7 @@ bool PassChecker::isChainCheckEnabled() const
 */
 void PassChecker::setChainCheckEnabled(bool enabled)
 {
-    d->trusted.checkChain = enabled;
+    d->checkChain = enabled;
 }
 
 namespace {
@@ -175,7 +176,7 @@ void PassCheckerPrivate::checkPackage(const PackageContents &contents, FindingLi
     }
     checkImages(contents, findings);
     checkManifest(contents, findings);
-    checkSignature(contents, pass.value_or(QJsonObject()), trusted, findings);
+    checkSignature(contents, pass.value_or(QJsonObject()), trusted, checkChain, findings);
     checkStrings(contents, pass.value_or(QJsonObject()), findings);
 }
 
@@ -250,20 +251,50 @@ QList<CheckFinding> PassChecker::checkFile(const QString &fileName) const
         return QList<CheckFinding> {CheckFinding(
             CheckFinding::Error, QStringLiteral("file.unreadable"), QString(), QString(), reason)};
     };
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile())
+    const FileRead file = readRegularFile(fileName, Internal::maximumPackageBytes);
+    switch (file.problem) {
+    case FileRead::None:
+        break;
+    case FileRead::NotRegular:
         return unreadable(CheckText::tr("This is not a regular file"));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.errorString());
-    if (file.size() > Internal::maximumPackageBytes)
+    case FileRead::TooLarge:
         return unreadable(CheckText::tr("The file is larger than %1 MiB, too large to be a "
                                         "pass package")
                               .arg(Internal::maximumPackageBytes >> 20));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(file.errorString());
-    return check(bytes);
+    case FileRead::Unreadable:
+        return unreadable(file.error);
+    }
+    return check(file.bytes);
+}
+
+FileRead readRegularFile(const QString &fileName, qint64 maximumSize)
+{
+    FileRead result;
+    if (const QFileInfo info(fileName); info.exists() && !info.isFile()) {
+        result.problem = FileRead::NotRegular;
+        return result;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.problem = FileRead::Unreadable;
+        result.error = file.errorString();
+        return result;
+    }
+    if (file.size() > maximumSize) {
+        result.problem = FileRead::TooLarge;
+        return result;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.problem = FileRead::Unreadable;
+        result.error = file.errorString();
+    } else if (bytes.size() > maximumSize) {
+        // It grew while it was read.
+        result.problem = FileRead::TooLarge;
+    } else {
+        result.bytes = std::move(bytes);
+    }
+    return result;
 }
 
 /*!

@@ -247,13 +247,16 @@ void checkBarcodes(const QJsonObject &pass, FindingList &findings)
     const QJsonArray barcodes = pass.value(QLatin1String("barcodes")).toArray();
     const auto pathOf = [](qsizetype i) { return elementPath(QStringLiteral("barcodes"), i); };
     // A wallet shows the first barcode it can draw; the others only fall back or go unused.
+    QList<QList<Problem>> problemsOf;
+    problemsOf.reserve(barcodes.size());
     qsizetype shown = -1;
-    for (qsizetype i = 0; i < barcodes.size() && shown < 0; ++i) {
-        if (barcodeProblems(barcodes.at(i), pathOf(i)).isEmpty())
+    for (qsizetype i = 0; i < barcodes.size(); ++i) {
+        problemsOf.append(barcodeProblems(barcodes.at(i), pathOf(i)));
+        if (shown < 0 && problemsOf.constLast().isEmpty())
             shown = i;
     }
     for (qsizetype i = 0; i < barcodes.size(); ++i) {
-        const QList<Problem> problems = barcodeProblems(barcodes.at(i), pathOf(i));
+        const QList<Problem> &problems = problemsOf.at(i);
         if (shown < 0) {
             reportErrors(problems, findings);
             continue;
@@ -392,11 +395,8 @@ std::optional<QJsonObject> checkPassJson(const PackageContents &contents, Findin
 
 QString firstStyleKey(const QJsonObject &pass)
 {
-    for (const QLatin1String key : passStyleKeys) {
-        if (pass.contains(key))
-            return key;
-    }
-    return QString();
+    const int index = styleIndex(pass);
+    return index < 0 ? QString() : QString(passStyleKeys[index]);
 }
 
 void checkPassContent(const QJsonObject &pass, const QString &styleKey, FindingList &findings)

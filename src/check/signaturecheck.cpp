@@ -7,7 +7,6 @@
 #include "applerootca_p.h"
 
 #include <QtCore/QDateTime>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <openssl/asn1.h>
@@ -23,6 +22,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace Tessary {
 
@@ -253,9 +253,9 @@ QString certificateName(X509 *certificate)
 }
 
 void checkChain(STACK_OF(X509) * carried, X509 *signer, const ASN1_TIME *signedAt,
-    const TrustedCertificates &trusted, FindingList &findings)
+    const TrustedCertificates &trusted, bool enabled, FindingList &findings)
 {
-    if (!trusted.checkChain) {
+    if (!enabled) {
         findings.note("signature.chain-not-checked", signatureName, QString(),
             CheckText::tr("Chain checking is turned off, so the signer's certificate chain was "
                           "not checked"));
@@ -364,31 +364,25 @@ std::shared_ptr<X509_STORE> appleRootStore()
 
 std::optional<QByteArray> readCaFile(const QString &fileName, QString *error)
 {
-    // A pipe would block until a writer comes, and a device never ends.
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
+    if (!QFileInfo::exists(fileName)) {
         *error = CheckText::tr("no such file");
         return std::nullopt;
     }
-    if (!info.isFile()) {
+    FileRead file = readRegularFile(fileName, maximumCaFileSize);
+    switch (file.problem) {
+    case FileRead::None:
+        return std::move(file.bytes);
+    case FileRead::NotRegular:
         *error = CheckText::tr("it is not a regular file");
-        return std::nullopt;
-    }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(maximumCaFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    if (bytes.size() > maximumCaFileSize) {
+        break;
+    case FileRead::TooLarge:
         *error = CheckText::tr("it is too large to be a CA file");
-        return std::nullopt;
+        break;
+    case FileRead::Unreadable:
+        *error = file.error;
+        break;
     }
-    return bytes;
+    return std::nullopt;
 }
 
 } // namespace
@@ -410,7 +404,7 @@ TrustedCertificates loadTrustedCertificates(const QString &fileName)
 }
 
 void checkSignature(const PackageContents &contents, const QJsonObject &pass,
-    const TrustedCertificates &trusted, FindingList &findings)
+    const TrustedCertificates &trusted, bool chainCheck, FindingList &findings)
 {
     if (!contents.contains(signatureName)) {
         if (!contents.isSkipped(signatureName))
@@ -460,7 +454,7 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass,
     checkSigner(signer, pass, findings);
     checkPassCertificate(signer, findings);
     checkValidity(signer, signedAt, findings);
-    checkChain(carried.get(), signer, signedAt, trusted, findings);
+    checkChain(carried.get(), signer, signedAt, trusted, chainCheck, findings);
 }
 
 } // namespace Tessary

@@ -45,11 +45,10 @@ std::optional<QJsonObject> parsePassJson(const QByteArray &json, LoadError *load
 
 std::optional<Pass::Type> detectStyle(const QJsonObject &passObj)
 {
-    for (uint type = Pass::BoardingPass; type <= Pass::StoreCard; ++type) {
-        if (passObj.contains(passStyleKeys[type]))
-            return Pass::Type(type);
-    }
-    return std::nullopt;
+    const int index = styleIndex(passObj);
+    if (index < 0)
+        return std::nullopt;
+    return Pass::Type(index);
 }
 
 std::optional<QJsonObject> readPassObject(

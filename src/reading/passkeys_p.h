@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
+#include <QtCore/QJsonObject>
 #include <QtCore/QLatin1String>
+
+#include <iterator>
 
 namespace Tessary {
 
@@ -14,6 +17,17 @@ inline constexpr QLatin1String passStyleKeys[] = {
     QLatin1String("generic"),
     QLatin1String("storeCard"),
 };
+
+// The index in passStyleKeys of the first style key the pass holds, which decides its style;
+// -1 when it holds none.
+inline int styleIndex(const QJsonObject &pass)
+{
+    for (int i = 0; i < int(std::size(passStyleKeys)); ++i) {
+        if (pass.contains(passStyleKeys[i]))
+            return i;
+    }
+    return -1;
+}
 
 // The field groups of a style object, in the order in which every walk over all groups goes.
 inline constexpr QLatin1String fieldGroupKeys[] = {
