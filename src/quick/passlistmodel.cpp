@@ -33,9 +33,10 @@ struct FileStamp
     qint64 modified = 0;
     qint64 changed = 0;
 
-    static FileStamp of(const QString &path)
+    static FileStamp of(const QString &path) { return of(QFileInfo(path)); }
+
+    static FileStamp of(const QFileInfo &info)
     {
-        const QFileInfo info(path);
         FileStamp stamp;
         stamp.exists = info.exists();
         if (stamp.exists) {
@@ -70,8 +71,7 @@ Listing listFolder(const QString &path)
     const QFileInfoList entries = dir.entryInfoList(
         {QStringLiteral("*.pkpass"), QStringLiteral("*.pkpasses")}, QDir::Files, QDir::Name);
     for (const QFileInfo &entry : entries)
-        listing.files.emplace_back(
-            entry.absoluteFilePath(), FileStamp::of(entry.absoluteFilePath()));
+        listing.files.emplace_back(entry.absoluteFilePath(), FileStamp::of(entry));
     return listing;
 }
 
