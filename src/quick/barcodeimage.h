@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
+#include "barcodesymbol_p.h"
 #include "tessaryquick_export.h"
 
 #include <Tessary/barcode.h>
@@ -74,7 +75,7 @@ private:
         qreal symbolHeight = 0; // points above the alternative text
     };
 
-    void show(const Barcode &barcode, const QImage &modules, const QString &error);
+    void show(const Barcode &barcode, const BarcodeSymbol &symbol);
     qreal devicePixelRatio() const;
     QStringList textLines(qreal width) const;
     qreal textHeight(const QStringList &lines) const;
@@ -84,8 +85,7 @@ private:
 
     Barcode m_barcode;
     QPointer<Pass> m_pass;
-    QImage m_modules;
-    QString m_error;
+    BarcodeSymbol m_symbol;
     QString m_text;
     QFont m_font;
     QColor m_textColor = Qt::black;
