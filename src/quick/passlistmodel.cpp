@@ -182,12 +182,9 @@ void PassListModelPrivate::runInPool(
     std::function<Result()> work, std::function<void(Result &&)> done)
 {
     QPointer<PassListModel> guard(q);
-    QThread *modelThread = q->thread();
     const quint64 generation = sourceGeneration;
-    QThreadPool::globalInstance()->start([guard, modelThread, generation, work, done] {
+    QThreadPool::globalInstance()->start([guard, generation, work, done] {
         auto result = std::make_shared<Result>(work());
-        if constexpr (std::is_same_v<Result, LoadedFile>)
-            Quick::movePassFile(result->file, modelThread);
         // Delivered through the application object, which outlives every model; a result the
         // model no longer wants is dropped with its passes in the model's thread.
         QMetaObject::invokeMethod(
@@ -354,11 +351,14 @@ void PassListModelPrivate::load(const QString &path)
     file.loading = true;
     watch(path);
     jobStarted();
+    QThread *modelThread = q->thread();
     runInPool<LoadedFile>(
-        [path] {
+        [path, modelThread] {
             LoadedFile loaded;
             loaded.stamp = FileStamp::of(path);
             loaded.file = Quick::readPassFile(path);
+            // Only the thread that made the passes can hand them to the model's thread.
+            Quick::movePassFile(loaded.file, modelThread);
             return loaded;
         },
         [this, path, generation](LoadedFile &&loaded) {
