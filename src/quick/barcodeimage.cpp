@@ -196,7 +196,7 @@ Barcode BarcodeImage::barcode() const
 void BarcodeImage::setBarcode(const Barcode &barcode)
 {
     const BarcodeSymbol symbol = BarcodeSymbol::encode(barcode);
-    show(barcode, symbol);
+    show(barcode, symbol.modules, symbol.error);
 }
 
 /*!
@@ -225,14 +225,15 @@ void BarcodeImage::setPass(Pass *pass)
         return;
     m_pass = pass;
     const ChosenBarcode chosen = ChosenBarcode::choose(pass);
-    show(chosen.barcode, chosen.symbol);
+    show(chosen.barcode, chosen.symbol.modules, chosen.symbol.error);
     Q_EMIT passChanged();
 }
 
-void BarcodeImage::show(const Barcode &barcode, const BarcodeSymbol &symbol)
+void BarcodeImage::show(const Barcode &barcode, const QImage &modules, const QString &error)
 {
     m_barcode = barcode;
-    m_symbol = symbol;
+    m_modules = modules;
+    m_error = error;
     m_text = barcode.alternativeText().simplified();
     Q_EMIT barcodeChanged();
     updateLayout();
@@ -285,7 +286,7 @@ void BarcodeImage::setTextColor(const QColor &color)
 */
 bool BarcodeImage::isValid() const
 {
-    return !m_symbol.isNull();
+    return !m_modules.isNull();
 }
 
 /*!
@@ -293,7 +294,7 @@ bool BarcodeImage::isValid() const
 */
 QString BarcodeImage::errorString() const
 {
-    return m_symbol.error;
+    return m_error;
 }
 
 /*!
@@ -395,21 +396,21 @@ BarcodeImage::Geometry BarcodeImage::geometry(const QStringList &lines) const
 {
     Geometry result;
     result.symbolHeight = std::max<qreal>(0, height() - textHeight(lines));
-    if (m_symbol.isNull())
+    if (m_modules.isNull())
         return result;
     const qreal ratio = devicePixelRatio();
     const int availableWidth = devicePixels(width(), ratio);
     const int availableHeight = devicePixels(result.symbolHeight, ratio);
-    const bool linear = m_symbol.isLinear();
-    int scale = availableWidth / m_symbol.modules.width();
+    const bool linear = BarcodeSymbol::isLinear(m_modules);
+    int scale = availableWidth / m_modules.width();
     if (!linear)
-        scale = std::min(scale, availableHeight / m_symbol.modules.height());
+        scale = std::min(scale, availableHeight / m_modules.height());
     else if (availableHeight < 1)
         scale = 0;
     result.scale = scale;
     if (scale > 0) {
-        result.pixels = QSize(m_symbol.modules.width() * scale,
-            linear ? availableHeight : m_symbol.modules.height() * scale);
+        result.pixels = QSize(
+            m_modules.width() * scale, linear ? availableHeight : m_modules.height() * scale);
     }
     return result;
 }
@@ -418,15 +419,14 @@ void BarcodeImage::updateLayout()
 {
     const qreal ratio = devicePixelRatio();
     QSizeF symbol(wideSymbolWidth, placeholderHeight);
-    if (!m_symbol.isNull() && m_symbol.isLinear()) {
-        const int scale = preferredScale(wideSymbolWidth, ratio, m_symbol.modules.width());
-        symbol = QSizeF(m_symbol.modules.width() * scale / ratio, linearSymbolHeight);
-    } else if (!m_symbol.isNull()) {
-        const bool square = m_symbol.modules.width() == m_symbol.modules.height();
+    if (!m_modules.isNull() && BarcodeSymbol::isLinear(m_modules)) {
+        const int scale = preferredScale(wideSymbolWidth, ratio, m_modules.width());
+        symbol = QSizeF(m_modules.width() * scale / ratio, linearSymbolHeight);
+    } else if (!m_modules.isNull()) {
+        const bool square = m_modules.width() == m_modules.height();
         const int scale = preferredScale(
-            square ? squareSymbolWidth : wideSymbolWidth, ratio, m_symbol.modules.width());
-        symbol = QSizeF(
-            m_symbol.modules.width() * scale / ratio, m_symbol.modules.height() * scale / ratio);
+            square ? squareSymbolWidth : wideSymbolWidth, ratio, m_modules.width());
+        symbol = QSizeF(m_modules.width() * scale / ratio, m_modules.height() * scale / ratio);
     }
     const qreal textWidth = width() > 0 ? width() : symbol.width();
     const QStringList lines = textLines(textWidth);
@@ -460,14 +460,14 @@ void BarcodeImage::paint(QPainter *painter)
     const qreal ratio = devicePixelRatio();
     const QStringList lines = textLines(width());
     const Geometry layout = geometry(lines);
-    if (m_symbol.isNull()) {
-        paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight), m_symbol.error);
+    if (m_modules.isNull()) {
+        paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight), m_error);
     } else if (layout.scale == 0) {
         paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight),
             tr("This barcode is too large to show at this size"));
     } else {
         QImage symbol
-            = m_symbol.modules.scaled(layout.pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            = m_modules.scaled(layout.pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         symbol.setDevicePixelRatio(ratio);
         // Whole device pixels from the item's origin keep every module edge on a pixel edge.
         const int availableWidth = devicePixels(width(), ratio);

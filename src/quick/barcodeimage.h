@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
-#include "barcodesymbol_p.h"
 #include "tessaryquick_export.h"
 
 #include <Tessary/barcode.h>
@@ -75,7 +74,7 @@ private:
         qreal symbolHeight = 0; // points above the alternative text
     };
 
-    void show(const Barcode &barcode, const BarcodeSymbol &symbol);
+    void show(const Barcode &barcode, const QImage &modules, const QString &error);
     qreal devicePixelRatio() const;
     QStringList textLines(qreal width) const;
     qreal textHeight(const QStringList &lines) const;
@@ -85,7 +84,8 @@ private:
 
     Barcode m_barcode;
     QPointer<Pass> m_pass;
-    BarcodeSymbol m_symbol;
+    QImage m_modules;
+    QString m_error;
     QString m_text;
     QFont m_font;
     QColor m_textColor = Qt::black;
