@@ -386,22 +386,22 @@ QStringList BarcodeImage::textLines(qreal width) const
     return lines;
 }
 
-qreal BarcodeImage::textHeight(qreal width) const
+qreal BarcodeImage::textHeight(const QStringList &lines) const
 {
-    const qsizetype lines = textLines(width).size();
-    return lines == 0 ? 0 : textSpacing + lines * QFontMetricsF(m_font).height();
+    return lines.isEmpty() ? 0 : textSpacing + lines.size() * QFontMetricsF(m_font).height();
 }
 
-BarcodeImage::Geometry BarcodeImage::geometry() const
+// The symbol's place above the alternative text, laid out as textLines(width()).
+BarcodeImage::Geometry BarcodeImage::geometry(const QStringList &lines) const
 {
     Geometry result;
-    result.symbolHeight = std::max<qreal>(0, height() - textHeight(width()));
+    result.symbolHeight = std::max<qreal>(0, height() - textHeight(lines));
     if (m_modules.isNull())
         return result;
     const qreal ratio = devicePixelRatio();
     const int availableWidth = devicePixels(width(), ratio);
     const int availableHeight = devicePixels(result.symbolHeight, ratio);
-    const bool linear = m_modules.height() == 1;
+    const bool linear = BarcodeSymbol::isLinear(m_modules);
     int scale = availableWidth / m_modules.width();
     if (!linear)
         scale = std::min(scale, availableHeight / m_modules.height());
@@ -419,7 +419,7 @@ void BarcodeImage::updateLayout()
 {
     const qreal ratio = devicePixelRatio();
     QSizeF symbol(wideSymbolWidth, placeholderHeight);
-    if (!m_modules.isNull() && m_modules.height() == 1) {
+    if (!m_modules.isNull() && BarcodeSymbol::isLinear(m_modules)) {
         const int scale = preferredScale(wideSymbolWidth, ratio, m_modules.width());
         symbol = QSizeF(m_modules.width() * scale / ratio, linearSymbolHeight);
     } else if (!m_modules.isNull()) {
@@ -429,9 +429,11 @@ void BarcodeImage::updateLayout()
         symbol = QSizeF(m_modules.width() * scale / ratio, m_modules.height() * scale / ratio);
     }
     const qreal textWidth = width() > 0 ? width() : symbol.width();
-    setImplicitSize(symbol.width(), symbol.height() + textHeight(textWidth));
+    const QStringList lines = textLines(textWidth);
+    setImplicitSize(symbol.width(), symbol.height() + textHeight(lines));
 
-    const int scale = geometry().scale;
+    // The new implicit size can have resized the item.
+    const int scale = geometry(width() == textWidth ? lines : textLines(width())).scale;
     if (scale != m_scale) {
         m_scale = scale;
         Q_EMIT layoutChanged();
@@ -456,7 +458,8 @@ void BarcodeImage::paintPlaceholder(QPainter *painter, const QRectF &area, const
 void BarcodeImage::paint(QPainter *painter)
 {
     const qreal ratio = devicePixelRatio();
-    const Geometry layout = geometry();
+    const QStringList lines = textLines(width());
+    const Geometry layout = geometry(lines);
     if (m_modules.isNull()) {
         paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight), m_error);
     } else if (layout.scale == 0) {
@@ -472,7 +475,6 @@ void BarcodeImage::paint(QPainter *painter)
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter->drawImage(QPointF(x, 0), symbol);
     }
-    const QStringList lines = textLines(width());
     if (lines.isEmpty())
         return;
     painter->setPen(m_textColor);

@@ -77,8 +77,8 @@ private:
     void show(const Barcode &barcode, const QImage &modules, const QString &error);
     qreal devicePixelRatio() const;
     QStringList textLines(qreal width) const;
-    qreal textHeight(qreal width) const;
-    Geometry geometry() const;
+    qreal textHeight(const QStringList &lines) const;
+    Geometry geometry(const QStringList &lines) const;
     void updateLayout();
     void paintPlaceholder(QPainter *painter, const QRectF &area, const QString &reason);
 

@@ -152,10 +152,13 @@ ChosenBarcode ChosenBarcode::choose(const Pass *pass)
     if (!pass)
         return {};
     const QList<Barcode> barcodes = pass->barcodes();
+    ChosenBarcode first;
     for (const Barcode &barcode : barcodes) {
         BarcodeSymbol symbol = BarcodeSymbol::encode(barcode);
         if (!symbol.isNull())
             return {barcode, symbol};
+        if (&barcode == &barcodes.first())
+            first = {barcode, std::move(symbol)};
     }
     // barcodes() already fell back to the older key when the array gave nothing.
     const QJsonObject legacy = pass->rawValue(QLatin1String("barcode")).toObject();
@@ -167,7 +170,7 @@ ChosenBarcode ChosenBarcode::choose(const Pass *pass)
     }
     if (barcodes.isEmpty())
         return {Barcode(), BarcodeSymbol::encode(Barcode())};
-    return {barcodes.first(), BarcodeSymbol::encode(barcodes.first())};
+    return first;
 }
 
 } // namespace Tessary

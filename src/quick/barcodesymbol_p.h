@@ -20,7 +20,8 @@ struct BarcodeSymbol
 
     bool isNull() const { return modules.isNull(); }
     // A single row of modules: a linear symbol, drawn as tall as it is given room.
-    bool isLinear() const { return modules.height() == 1; }
+    bool isLinear() const { return isLinear(modules); }
+    static bool isLinear(const QImage &modules) { return modules.height() == 1; }
 
     // The most message bytes a symbology holds; longer messages never reach the encoder.
     static qsizetype capacity(Barcode::Format format);

@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace Tessary {
 
@@ -126,7 +128,7 @@ int32_t julianDay(UDate moment, const icu::TimeZone &zone)
 
 // "Today", "Tomorrow", "Yesterday" and, where the language has a word for them, the days
 // after and before those; empty for any other distance.
-QString relativeDay(int32_t days, const icu::Locale &locale)
+QString relativeDay(int32_t days, const icu::RelativeDateTimeFormatter *formatter)
 {
     UDateDirection direction;
     switch (days) {
@@ -148,11 +150,11 @@ QString relativeDay(int32_t days, const icu::Locale &locale)
     default:
         return QString();
     }
+    if (!formatter)
+        return QString();
     UErrorCode status = U_ZERO_ERROR;
-    const icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_LONG,
-        UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE, status);
     icu::UnicodeString text;
-    formatter.format(direction, UDAT_ABSOLUTE_DAY, text, status);
+    formatter->format(direction, UDAT_ABSOLUTE_DAY, text, status);
     return U_SUCCESS(status) ? fromIcu(text) : QString();
 }
 
@@ -174,28 +176,46 @@ QString format(icu::DateFormat *formatter, std::unique_ptr<icu::TimeZone> zone, 
     return fromIcu(text);
 }
 
-// The relative day in place of the date, joined to the time the way the language joins a
-// date and a time.
-QString formatRelative(const QString &day, icu::DateFormat::EStyle timeStyle,
-    const icu::Locale &locale, std::unique_ptr<icu::TimeZone> zone, UDate moment)
+// The time pattern of a time style, and the pattern by which the language joins a date
+// ({1}) and a time ({0}).
+struct RelativePatterns
+{
+    icu::UnicodeString time;
+    icu::UnicodeString dateTime;
+};
+
+std::optional<RelativePatterns> relativePatterns(
+    icu::DateFormat::EStyle timeStyle, const icu::Locale &locale)
 {
     if (timeStyle == icu::DateFormat::kNone)
-        return day;
+        return std::nullopt;
     std::unique_ptr<icu::DateFormat> time(icu::DateFormat::createTimeInstance(timeStyle, locale));
     const auto *simple = dynamic_cast<const icu::SimpleDateFormat *>(time.get());
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(locale, status));
     if (!simple || U_FAILURE(status))
+        return std::nullopt;
+    RelativePatterns patterns;
+    simple->toPattern(patterns.time);
+    patterns.dateTime = generator->getDateTimeFormat();
+    return patterns;
+}
+
+// The relative day in place of the date, joined to the time the way the language joins a
+// date and a time.
+QString formatRelative(const QString &day, const std::optional<RelativePatterns> &patterns,
+    const icu::Locale &locale, std::unique_ptr<icu::TimeZone> zone, UDate moment)
+{
+    if (!patterns)
         return day;
-    icu::UnicodeString timePattern;
-    simple->toPattern(timePattern);
     icu::UnicodeString quotedDay = toIcu(day);
     quotedDay.findAndReplace(icu::UnicodeString(u"'"), icu::UnicodeString(u"''"));
-    icu::UnicodeString pattern = generator->getDateTimeFormat();
-    pattern.findAndReplace(icu::UnicodeString(u"{0}"), timePattern);
+    icu::UnicodeString pattern = patterns->dateTime;
+    pattern.findAndReplace(icu::UnicodeString(u"{0}"), patterns->time);
     pattern.findAndReplace(icu::UnicodeString(u"{1}"),
         icu::UnicodeString(u"'") + quotedDay + icu::UnicodeString(u"'"));
+    UErrorCode status = U_ZERO_ERROR;
     icu::SimpleDateFormat joined(pattern, locale, status);
     if (U_FAILURE(status))
         return day;
@@ -210,14 +230,12 @@ bool isCurrencyCode(const QString &code)
         [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
 }
 
-QString spellOut(double number, const icu::Locale &locale)
+QString spellOut(double number, const icu::RuleBasedNumberFormat *formatter)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::RuleBasedNumberFormat formatter(icu::URBNF_SPELLOUT, locale, status);
-    if (U_FAILURE(status))
+    if (!formatter)
         return QString();
     icu::UnicodeString text;
-    formatter.format(number, text);
+    formatter->format(number, text);
     return fromIcu(text);
 }
 
@@ -229,6 +247,76 @@ QString formatNumber(
 }
 
 } // namespace
+
+// ICU's formatters take far longer to make than to use. Each formatter keeps the ones its
+// locales and styles asked for, by the ICU locale's name; ICU's formatting objects are not
+// for several threads at once, and a FieldFormatter is used from one thread.
+struct FieldFormatter::Cache
+{
+    // Enough for the locales and styles a program shows; past it the cache starts afresh.
+    static constexpr size_t maximumEntries = 64;
+
+    // Copied for each use: formatting sets the copy's calendar and time zone.
+    std::map<std::string, std::unique_ptr<icu::DateFormat>> dateTime;
+    std::map<std::string, std::optional<RelativePatterns>> relativeTimes;
+    std::map<std::string, std::unique_ptr<icu::RelativeDateTimeFormatter>> relativeDays;
+    std::map<std::string, std::unique_ptr<icu::RuleBasedNumberFormat>> spellOut;
+
+    template<typename Value, typename Make>
+    static const Value &find(std::map<std::string, Value> &map, const std::string &key, Make make)
+    {
+        auto it = map.find(key);
+        if (it == map.end()) {
+            if (map.size() >= maximumEntries)
+                map.clear();
+            it = map.emplace(key, make()).first;
+        }
+        return it->second;
+    }
+
+    static std::string key(const icu::Locale &locale, int first = 0, int second = 0)
+    {
+        return std::string(locale.getName()) + '/' + std::to_string(first) + '/'
+            + std::to_string(second);
+    }
+
+    std::unique_ptr<icu::DateFormat> dateTimeFormat(
+        icu::DateFormat::EStyle date, icu::DateFormat::EStyle time, const icu::Locale &locale)
+    {
+        const auto &prototype = find(dateTime, key(locale, date, time), [&] {
+            return std::unique_ptr<icu::DateFormat>(
+                icu::DateFormat::createDateTimeInstance(date, time, locale));
+        });
+        return std::unique_ptr<icu::DateFormat>(prototype ? prototype->clone() : nullptr);
+    }
+
+    const std::optional<RelativePatterns> &relative(
+        icu::DateFormat::EStyle time, const icu::Locale &locale)
+    {
+        return find(
+            relativeTimes, key(locale, time), [&] { return relativePatterns(time, locale); });
+    }
+
+    const icu::RelativeDateTimeFormatter *relativeDay(const icu::Locale &locale)
+    {
+        return find(relativeDays, key(locale), [&] {
+            UErrorCode status = U_ZERO_ERROR;
+            auto formatter = std::make_unique<icu::RelativeDateTimeFormatter>(locale, nullptr,
+                UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE, status);
+            return U_SUCCESS(status) ? std::move(formatter) : nullptr;
+        }).get();
+    }
+
+    const icu::RuleBasedNumberFormat *spellOutFormat(const icu::Locale &locale)
+    {
+        return find(spellOut, key(locale), [&] {
+            UErrorCode status = U_ZERO_ERROR;
+            auto formatter
+                = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, locale, status);
+            return U_SUCCESS(status) ? std::move(formatter) : nullptr;
+        }).get();
+    }
+};
 
 /*!
     \class Tessary::FieldFormatter
@@ -289,6 +377,7 @@ QString formatNumber(
 */
 FieldFormatter::FieldFormatter(QObject *parent)
     : QObject(parent)
+    , m_cache(std::make_unique<Cache>())
 { }
 
 /*!
@@ -427,7 +516,7 @@ QString FieldFormatter::displayNumber(const Field &field, double number) const
             text = formatNumber(formatter.unit(unit), number, status);
     } else if (isString(style, "PKNumberStyleSpellOut") && std::abs(number) < 1e15) {
         // ICU's number words go wrong past 64-bit integers; such numbers stay in digits.
-        text = spellOut(number, where);
+        text = spellOut(number, m_cache->spellOutFormat(where));
     } else if (isString(style, "PKNumberStylePercent")) {
         text = formatNumber(
             formatter.unit(icu::MeasureUnit::getPercent()).scale(icu::number::Scale::powerOfTen(2)),
@@ -462,12 +551,14 @@ QString FieldFormatter::displayDateTime(const Field &field, const QDateTime &dat
         const QDateTime reference = m_now.isValid() ? m_now : QDateTime::currentDateTime();
         const int32_t days = julianDay(moment, *zone)
             - julianDay(UDate(reference.toMSecsSinceEpoch()), *namedZone(m_timeZone));
-        const QString day = relativeDay(days, where);
-        if (!day.isEmpty())
-            return formatRelative(day, styles.time, where, std::move(zone), moment);
+        const QString day = relativeDay(days, m_cache->relativeDay(where));
+        if (!day.isEmpty()) {
+            return formatRelative(
+                day, m_cache->relative(styles.time, where), where, std::move(zone), moment);
+        }
     }
-    std::unique_ptr<icu::DateFormat> formatter(
-        icu::DateFormat::createDateTimeInstance(styles.date, styles.time, where));
+    const std::unique_ptr<icu::DateFormat> formatter
+        = m_cache->dateTimeFormat(styles.date, styles.time, where);
     const QString text = format(formatter.get(), std::move(zone), moment);
     return text.isEmpty() ? field.valueDisplayString() : text;
 }

@@ -11,6 +11,7 @@
 #include <QtCore/QObject>
 #include <QtQml/qqml.h>
 
+#include <memory>
 #include <optional>
 
 namespace Tessary {
@@ -50,9 +51,12 @@ private:
     QString displayNumber(const Field &field, double number) const;
     QString displayDateTime(const Field &field, const QDateTime &dateTime) const;
 
+    struct Cache;
+
     std::optional<QLocale> m_locale;
     QString m_timeZone;
     QDateTime m_now;
+    std::unique_ptr<Cache> m_cache;
 };
 
 } // namespace Tessary

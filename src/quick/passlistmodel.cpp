@@ -33,9 +33,10 @@ struct FileStamp
     qint64 modified = 0;
     qint64 changed = 0;
 
-    static FileStamp of(const QString &path)
+    static FileStamp of(const QString &path) { return of(QFileInfo(path)); }
+
+    static FileStamp of(const QFileInfo &info)
     {
-        const QFileInfo info(path);
         FileStamp stamp;
         stamp.exists = info.exists();
         if (stamp.exists) {
@@ -70,8 +71,7 @@ Listing listFolder(const QString &path)
     const QFileInfoList entries = dir.entryInfoList(
         {QStringLiteral("*.pkpass"), QStringLiteral("*.pkpasses")}, QDir::Files, QDir::Name);
     for (const QFileInfo &entry : entries)
-        listing.files.emplace_back(
-            entry.absoluteFilePath(), FileStamp::of(entry.absoluteFilePath()));
+        listing.files.emplace_back(entry.absoluteFilePath(), FileStamp::of(entry));
     return listing;
 }
 
@@ -182,12 +182,9 @@ void PassListModelPrivate::runInPool(
     std::function<Result()> work, std::function<void(Result &&)> done)
 {
     QPointer<PassListModel> guard(q);
-    QThread *modelThread = q->thread();
     const quint64 generation = sourceGeneration;
-    QThreadPool::globalInstance()->start([guard, modelThread, generation, work, done] {
+    QThreadPool::globalInstance()->start([guard, generation, work, done] {
         auto result = std::make_shared<Result>(work());
-        if constexpr (std::is_same_v<Result, LoadedFile>)
-            Quick::movePassFile(result->file, modelThread);
         // Delivered through the application object, which outlives every model; a result the
         // model no longer wants is dropped with its passes in the model's thread.
         QMetaObject::invokeMethod(
@@ -354,11 +351,14 @@ void PassListModelPrivate::load(const QString &path)
     file.loading = true;
     watch(path);
     jobStarted();
+    QThread *modelThread = q->thread();
     runInPool<LoadedFile>(
-        [path] {
+        [path, modelThread] {
             LoadedFile loaded;
             loaded.stamp = FileStamp::of(path);
             loaded.file = Quick::readPassFile(path);
+            // Only the thread that made the passes can hand them to the model's thread.
+            Quick::movePassFile(loaded.file, modelThread);
             return loaded;
         },
         [this, path, generation](LoadedFile &&loaded) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passtext.h"
 
+#include "passkeys_p.h"
 #include "passmarkup_p.h"
 
 #include <Tessary/field.h>
@@ -17,18 +18,14 @@ namespace Tessary {
 
 namespace {
 
-// The pass.json keys of the styles, in the order of Pass::Type.
-constexpr QLatin1String styleKeys[] = {QLatin1String("boardingPass"), QLatin1String("coupon"),
-    QLatin1String("eventTicket"), QLatin1String("generic"), QLatin1String("storeCard")};
-
 QJsonObject backFieldObject(const Pass &pass, int index)
 {
     const uint type = pass.type();
-    if (type >= std::size(styleKeys))
+    if (type >= std::size(passStyleKeys))
         return {};
-    return pass.rawValue(styleKeys[type])
+    return pass.rawValue(passStyleKeys[type])
         .toObject()
-        .value(QLatin1String("backFields"))
+        .value(fieldGroupKeys[1])
         .toArray()
         .at(index)
         .toObject();

@@ -12,16 +12,27 @@ QtObject {
     readonly property int style: pass ? pass.type : Pass.Generic
     readonly property bool fromSemantics: pass !== null && !hasFrontFields() && hasSemantics()
     readonly property var semantic: fromSemantics ? semanticEntries() : ({})
+    // The four front groups, each read once.
+    readonly property var groups: {
+        if (!pass)
+            return { header: [], primary: [], secondary: [], auxiliary: [] }
+        return {
+            header: entries(pass.headerFields),
+            primary: entries(pass.primaryFields),
+            secondary: entries(pass.secondaryFields),
+            auxiliary: entries(pass.auxiliaryFields)
+        }
+    }
 
-    readonly property var header: fromSemantics ? semantic.header : entries("headerFields").slice(0, 3)
+    readonly property var header: fromSemantics ? semantic.header : groups.header.slice(0, 3)
     readonly property var primary: fromSemantics ? semantic.primary
-        : entries("primaryFields").slice(0, style === Pass.BoardingPass ? 2 : 1)
+        : groups.primary.slice(0, style === Pass.BoardingPass ? 2 : 1)
     readonly property var secondary: {
         if (fromSemantics)
             return semantic.secondary
         if (style === Pass.Coupon || style === Pass.StoreCard)
-            return entries("secondaryFields").concat(entries("auxiliaryFields")).slice(0, 4)
-        return entries("secondaryFields").slice(0, style === Pass.BoardingPass ? 5 : 4)
+            return groups.secondary.concat(groups.auxiliary).slice(0, 4)
+        return groups.secondary.slice(0, style === Pass.BoardingPass ? 5 : 4)
     }
     // Rows of auxiliary fields; a boarding pass may have two.
     readonly property var auxiliaryRows: {
@@ -29,7 +40,7 @@ QtObject {
             return semantic.auxiliary.length > 0 ? [semantic.auxiliary] : []
         if (style === Pass.Coupon || style === Pass.StoreCard)
             return []
-        const all = entries("auxiliaryFields")
+        const all = groups.auxiliary
         if (style !== Pass.BoardingPass)
             return all.length > 0 ? [all.slice(0, 4)] : []
         const rows = []
@@ -41,31 +52,19 @@ QtObject {
         return rows
     }
 
-    // The fields of a group, each with its "textAlignment" as written.
+    // The fields of a group, each with its "textAlignment" as written. The group is passed as
+    // read once and bounded: indexing the property itself would read it again each time.
     function entries(group) {
-        if (!pass)
-            return []
-        const fields = groupFields(group)
+        const fields = PassText.firstFields(group)
         const result = []
         for (let i = 0; i < fields.length; ++i)
             result.push({ field: fields[i], alignment: FieldLayout.alignmentName(fields[i]) })
         return result
     }
 
-    // One read of the group, bounded: indexing the property itself would read it again each time.
-    function groupFields(group) {
-        switch (group) {
-        case "headerFields": return PassText.firstFields(pass.headerFields)
-        case "primaryFields": return PassText.firstFields(pass.primaryFields)
-        case "secondaryFields": return PassText.firstFields(pass.secondaryFields)
-        case "auxiliaryFields": return PassText.firstFields(pass.auxiliaryFields)
-        }
-        return []
-    }
-
     function hasFrontFields() {
-        return pass.headerFields.length + pass.primaryFields.length + pass.secondaryFields.length
-            + pass.auxiliaryFields.length > 0
+        return groups.header.length + groups.primary.length + groups.secondary.length
+            + groups.auxiliary.length > 0
     }
 
     function hasSemantics() {
