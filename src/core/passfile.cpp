@@ -22,21 +22,17 @@ public:
 
 namespace {
 
-bool isBundleData(const QByteArray &data)
-{
-    std::unique_ptr<QIODevice> device = openPackageData(data);
-    ZipArchive archive(device.get());
-    return archive.open()
-        && PassFile::kindOf(archive.rootDirectory()->entries()) == PassFile::Bundle;
-}
-
 // Loads one member from its bytes, charging the bundle's budget.
 PassFileMember loadMember(const QString &name, const QByteArray &data, LoadBudget *budget)
 {
     LoadError error;
     std::unique_ptr<QIODevice> device = openPackageData(data);
-    std::unique_ptr<Pass> pass(PassPrivate::fromDevice(device, nullptr, &error, 0, budget));
-    if (!pass && error.code() == LoadError::MissingPassJson && isBundleData(data))
+    std::unique_ptr<ZipArchive> archive = PassPrivate::openArchive(*device, &error);
+    if (!archive)
+        return PassFileMember(name, nullptr, error);
+    std::unique_ptr<Pass> pass(PassPrivate::fromArchive(archive, device, nullptr, &error, budget));
+    if (!pass && error.code() == LoadError::MissingPassJson
+        && PassFile::kindOf(archive->rootDirectory()->entries()) == PassFile::Bundle)
         error = LoadError(LoadError::NestedBundle, name);
     return PassFileMember(name, std::move(pass), error);
 }
@@ -103,10 +99,8 @@ PassFile readDevice(std::unique_ptr<QIODevice> &device, qint64 readAheadSize,
         dd->error = readMembers(*archive, handler);
         return PassFile(std::move(dd));
     }
-    archive.reset();
     LoadError error;
-    std::unique_ptr<Pass> pass(
-        PassPrivate::fromDevice(device, nullptr, &error, readAheadSize, nullptr));
+    std::unique_ptr<Pass> pass(PassPrivate::fromArchive(archive, device, nullptr, &error));
     handler(PassFileMember(QString(), std::move(pass), error));
     return PassFile(std::move(dd));
 }
