@@ -83,9 +83,10 @@ LoadError readMembers(const ZipArchive &archive, const PassFile::MemberHandler &
     return LoadError();
 }
 
-// Reads the package or bundle on the device; the pass of a single package keeps the device.
+// Reads the package or bundle on the device; the pass of a single package keeps the device,
+// and then holds the device's bytes, when given, tight.
 PassFile readDevice(std::unique_ptr<QIODevice> &device, qint64 readAheadSize,
-    const PassFile::MemberHandler &handler)
+    const PassFile::MemberHandler &handler, QByteArray *deviceBytes = nullptr)
 {
     auto dd = std::make_unique<PassFilePrivate>();
     auto archive = std::make_unique<ZipArchive>(device.get(), readAheadSize);
@@ -101,6 +102,8 @@ PassFile readDevice(std::unique_ptr<QIODevice> &device, qint64 readAheadSize,
     }
     LoadError error;
     std::unique_ptr<Pass> pass(PassPrivate::fromArchive(archive, device, nullptr, &error));
+    if (pass && deviceBytes)
+        *deviceBytes = tightPackageData(*deviceBytes);
     handler(PassFileMember(QString(), std::move(pass), error));
     return PassFile(std::move(dd));
 }
@@ -119,12 +122,11 @@ PassFile readFileWith(const QString &fileName, const PassFile::MemberHandler &ha
 
 PassFile readDataWith(const QByteArray &data, const PassFile::MemberHandler &handler)
 {
-    // A pass keeps its bytes for its lifetime, so they are held tight.
-    QByteArray tight = data;
-    if (tight.capacity() > tight.size())
-        tight.squeeze();
-    std::unique_ptr<QIODevice> device = openPackageData(tight);
-    return readDevice(device, 0, handler);
+    // A bundle is read over the caller's bytes; only a single pass keeps them.
+    std::unique_ptr<QBuffer> buffer = openPackageData(data);
+    QByteArray *bytes = &buffer->buffer();
+    std::unique_ptr<QIODevice> device = std::move(buffer);
+    return readDevice(device, 0, handler, bytes);
 }
 
 } // namespace
