@@ -108,25 +108,18 @@ PassFile readDevice(std::unique_ptr<QIODevice> &device, qint64 readAheadSize,
     return PassFile(std::move(dd));
 }
 
-PassFile readFileWith(const QString &fileName, const PassFile::MemberHandler &handler)
+// Keeps every member that reading hands over, as fromFile() and fromData() do.
+template<typename Read>
+PassFile collectMembers(const Read &read)
 {
-    LoadError error;
-    std::unique_ptr<QIODevice> file = openPackageFile(fileName, &error);
-    if (!file) {
-        auto dd = std::make_unique<PassFilePrivate>();
-        dd->error = error;
-        return PassFile(std::move(dd));
-    }
-    return readDevice(file, packageReadAheadSize, handler);
-}
-
-PassFile readDataWith(const QByteArray &data, const PassFile::MemberHandler &handler)
-{
-    // A bundle is read over the caller's bytes; only a single pass keeps them.
-    std::unique_ptr<QBuffer> buffer = openPackageData(data);
-    QByteArray *bytes = &buffer->buffer();
-    std::unique_ptr<QIODevice> device = std::move(buffer);
-    return readDevice(device, 0, handler, bytes);
+    auto dd = std::make_unique<PassFilePrivate>();
+    const PassFile file = read([&dd](PassFileMember &&member) {
+        dd->members.push_back(std::move(member));
+        return true;
+    });
+    dd->kind = file.kind();
+    dd->error = file.error();
+    return PassFile(std::move(dd));
 }
 
 } // namespace
@@ -240,13 +233,8 @@ PassFile::Kind PassFile::kindOf(const QStringList &rootEntries)
 */
 PassFile PassFile::fromFile(const QString &fileName)
 {
-    std::vector<PassFileMember> members;
-    PassFile file = readFileWith(fileName, [&members](PassFileMember &&member) {
-        members.push_back(std::move(member));
-        return true;
-    });
-    file.d->members = std::move(members);
-    return file;
+    return collectMembers(
+        [&fileName](const MemberHandler &handler) { return readFile(fileName, handler); });
 }
 
 /*!
@@ -255,13 +243,8 @@ PassFile PassFile::fromFile(const QString &fileName)
 */
 PassFile PassFile::fromData(const QByteArray &data)
 {
-    std::vector<PassFileMember> members;
-    PassFile file = readDataWith(data, [&members](PassFileMember &&member) {
-        members.push_back(std::move(member));
-        return true;
-    });
-    file.d->members = std::move(members);
-    return file;
+    return collectMembers(
+        [&data](const MemberHandler &handler) { return readData(data, handler); });
 }
 
 /*!
@@ -272,7 +255,14 @@ PassFile PassFile::fromData(const QByteArray &data)
 */
 PassFile PassFile::readFile(const QString &fileName, const MemberHandler &handler)
 {
-    return readFileWith(fileName, handler);
+    LoadError error;
+    std::unique_ptr<QIODevice> file = openPackageFile(fileName, &error);
+    if (!file) {
+        auto dd = std::make_unique<PassFilePrivate>();
+        dd->error = error;
+        return PassFile(std::move(dd));
+    }
+    return readDevice(file, packageReadAheadSize, handler);
 }
 
 /*!
@@ -280,7 +270,11 @@ PassFile PassFile::readFile(const QString &fileName, const MemberHandler &handle
 */
 PassFile PassFile::readData(const QByteArray &data, const MemberHandler &handler)
 {
-    return readDataWith(data, handler);
+    // A bundle is read over the caller's bytes; only a single pass keeps them.
+    std::unique_ptr<QBuffer> buffer = openPackageData(data);
+    QByteArray *bytes = &buffer->buffer();
+    std::unique_ptr<QIODevice> device = std::move(buffer);
+    return readDevice(device, 0, handler, bytes);
 }
 
 /*!
