@@ -27,12 +27,18 @@ std::unique_ptr<QFile> openPackageFile(const QString &fileName, LoadError *error
     return file;
 }
 
-std::unique_ptr<QIODevice> openPackageData(const QByteArray &data)
+std::unique_ptr<QBuffer> openPackageData(const QByteArray &data)
 {
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(data);
     buffer->open(QIODevice::ReadOnly);
     return buffer;
+}
+
+QByteArray tightPackageData(const QByteArray &data)
+{
+    const bool loose = data.capacity() - data.size() > data.size() / 4;
+    return loose ? QByteArray(data.constData(), data.size()) : data;
 }
 
 } // namespace Tessary

@@ -4,9 +4,9 @@
 
 #include "loaderror.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
-#include <QtCore/QIODevice>
 #include <QtCore/QString>
 
 #include <memory>
@@ -20,6 +20,10 @@ inline constexpr qint64 packageReadAheadSize = 16 * 1024;
 std::unique_ptr<QFile> openPackageFile(const QString &fileName, LoadError *error);
 
 // A read-only device over a shared copy of the bytes, kept for as long as it lives.
-std::unique_ptr<QIODevice> openPackageData(const QByteArray &data);
+std::unique_ptr<QBuffer> openPackageData(const QByteArray &data);
+
+// The bytes as a pass keeps them for its lifetime: a block with much unused room, as
+// QIODevice::readAll() leaves one, is copied tight rather than shared.
+QByteArray tightPackageData(const QByteArray &data);
 
 } // namespace Tessary

@@ -157,11 +157,7 @@ Pass *Pass::fromData(const QByteArray &data, QObject *parent)
 */
 Pass *Pass::fromData(const QByteArray &data, QObject *parent, LoadError *error)
 {
-    // The pass keeps its bytes for its lifetime: a block with much unused room, as
-    // QIODevice::readAll() leaves one, is copied tight rather than shared.
-    const bool loose = data.capacity() - data.size() > data.size() / 4;
-    std::unique_ptr<QIODevice> device
-        = openPackageData(loose ? QByteArray(data.constData(), data.size()) : data);
+    std::unique_ptr<QIODevice> device = openPackageData(tightPackageData(data));
     return PassPrivate::fromDevice(device, parent, error);
 }
 

@@ -36,6 +36,14 @@ public:
     // budget, when given, is charged with the parsed files.
     static Pass *fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error,
         qint64 readAheadSize = 0, LoadBudget *budget = nullptr);
+    // The archive on the device, or null with the error set and a warning when it is none.
+    static std::unique_ptr<ZipArchive> openArchive(
+        QIODevice &device, LoadError *error, qint64 readAheadSize = 0);
+    // Loads the pass from an archive opened on the device; the pass takes over both, and on
+    // failure both stay with the caller.
+    static Pass *fromArchive(std::unique_ptr<ZipArchive> &archive,
+        std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error,
+        LoadBudget *budget = nullptr);
 
     QJsonObject styleObject() const;
     QString message(const QString &text) const { return catalog->message(text); }

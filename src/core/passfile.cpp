@@ -22,21 +22,17 @@ public:
 
 namespace {
 
-bool isBundleData(const QByteArray &data)
-{
-    std::unique_ptr<QIODevice> device = openPackageData(data);
-    ZipArchive archive(device.get());
-    return archive.open()
-        && PassFile::kindOf(archive.rootDirectory()->entries()) == PassFile::Bundle;
-}
-
 // Loads one member from its bytes, charging the bundle's budget.
 PassFileMember loadMember(const QString &name, const QByteArray &data, LoadBudget *budget)
 {
     LoadError error;
     std::unique_ptr<QIODevice> device = openPackageData(data);
-    std::unique_ptr<Pass> pass(PassPrivate::fromDevice(device, nullptr, &error, 0, budget));
-    if (!pass && error.code() == LoadError::MissingPassJson && isBundleData(data))
+    std::unique_ptr<ZipArchive> archive = PassPrivate::openArchive(*device, &error);
+    if (!archive)
+        return PassFileMember(name, nullptr, error);
+    std::unique_ptr<Pass> pass(PassPrivate::fromArchive(archive, device, nullptr, &error, budget));
+    if (!pass && error.code() == LoadError::MissingPassJson
+        && PassFile::kindOf(archive->rootDirectory()->entries()) == PassFile::Bundle)
         error = LoadError(LoadError::NestedBundle, name);
     return PassFileMember(name, std::move(pass), error);
 }
@@ -87,9 +83,10 @@ LoadError readMembers(const ZipArchive &archive, const PassFile::MemberHandler &
     return LoadError();
 }
 
-// Reads the package or bundle on the device; the pass of a single package keeps the device.
+// Reads the package or bundle on the device; the pass of a single package keeps the device,
+// and then holds the device's bytes, when given, tight.
 PassFile readDevice(std::unique_ptr<QIODevice> &device, qint64 readAheadSize,
-    const PassFile::MemberHandler &handler)
+    const PassFile::MemberHandler &handler, QByteArray *deviceBytes = nullptr)
 {
     auto dd = std::make_unique<PassFilePrivate>();
     auto archive = std::make_unique<ZipArchive>(device.get(), readAheadSize);
@@ -103,34 +100,26 @@ PassFile readDevice(std::unique_ptr<QIODevice> &device, qint64 readAheadSize,
         dd->error = readMembers(*archive, handler);
         return PassFile(std::move(dd));
     }
-    archive.reset();
     LoadError error;
-    std::unique_ptr<Pass> pass(
-        PassPrivate::fromDevice(device, nullptr, &error, readAheadSize, nullptr));
+    std::unique_ptr<Pass> pass(PassPrivate::fromArchive(archive, device, nullptr, &error));
+    if (pass && deviceBytes)
+        *deviceBytes = tightPackageData(*deviceBytes);
     handler(PassFileMember(QString(), std::move(pass), error));
     return PassFile(std::move(dd));
 }
 
-PassFile readFileWith(const QString &fileName, const PassFile::MemberHandler &handler)
+// Keeps every member that reading hands over, as fromFile() and fromData() do.
+template<typename Read>
+PassFile collectMembers(const Read &read)
 {
-    LoadError error;
-    std::unique_ptr<QIODevice> file = openPackageFile(fileName, &error);
-    if (!file) {
-        auto dd = std::make_unique<PassFilePrivate>();
-        dd->error = error;
-        return PassFile(std::move(dd));
-    }
-    return readDevice(file, packageReadAheadSize, handler);
-}
-
-PassFile readDataWith(const QByteArray &data, const PassFile::MemberHandler &handler)
-{
-    // A pass keeps its bytes for its lifetime, so they are held tight.
-    QByteArray tight = data;
-    if (tight.capacity() > tight.size())
-        tight.squeeze();
-    std::unique_ptr<QIODevice> device = openPackageData(tight);
-    return readDevice(device, 0, handler);
+    auto dd = std::make_unique<PassFilePrivate>();
+    const PassFile file = read([&dd](PassFileMember &&member) {
+        dd->members.push_back(std::move(member));
+        return true;
+    });
+    dd->kind = file.kind();
+    dd->error = file.error();
+    return PassFile(std::move(dd));
 }
 
 } // namespace
@@ -244,13 +233,8 @@ PassFile::Kind PassFile::kindOf(const QStringList &rootEntries)
 */
 PassFile PassFile::fromFile(const QString &fileName)
 {
-    std::vector<PassFileMember> members;
-    PassFile file = readFileWith(fileName, [&members](PassFileMember &&member) {
-        members.push_back(std::move(member));
-        return true;
-    });
-    file.d->members = std::move(members);
-    return file;
+    return collectMembers(
+        [&fileName](const MemberHandler &handler) { return readFile(fileName, handler); });
 }
 
 /*!
@@ -259,13 +243,8 @@ PassFile PassFile::fromFile(const QString &fileName)
 */
 PassFile PassFile::fromData(const QByteArray &data)
 {
-    std::vector<PassFileMember> members;
-    PassFile file = readDataWith(data, [&members](PassFileMember &&member) {
-        members.push_back(std::move(member));
-        return true;
-    });
-    file.d->members = std::move(members);
-    return file;
+    return collectMembers(
+        [&data](const MemberHandler &handler) { return readData(data, handler); });
 }
 
 /*!
@@ -276,7 +255,14 @@ PassFile PassFile::fromData(const QByteArray &data)
 */
 PassFile PassFile::readFile(const QString &fileName, const MemberHandler &handler)
 {
-    return readFileWith(fileName, handler);
+    LoadError error;
+    std::unique_ptr<QIODevice> file = openPackageFile(fileName, &error);
+    if (!file) {
+        auto dd = std::make_unique<PassFilePrivate>();
+        dd->error = error;
+        return PassFile(std::move(dd));
+    }
+    return readDevice(file, packageReadAheadSize, handler);
 }
 
 /*!
@@ -284,7 +270,11 @@ PassFile PassFile::readFile(const QString &fileName, const MemberHandler &handle
 */
 PassFile PassFile::readData(const QByteArray &data, const MemberHandler &handler)
 {
-    return readDataWith(data, handler);
+    // A bundle is read over the caller's bytes; only a single pass keeps them.
+    std::unique_ptr<QBuffer> buffer = openPackageData(data);
+    QByteArray *bytes = &buffer->buffer();
+    std::unique_ptr<QIODevice> device = std::move(buffer);
+    return readDevice(device, 0, handler, bytes);
 }
 
 /*!

@@ -86,17 +86,30 @@ QString parsedLimitDetail()
         .arg(Internal::maximumBundleParsedBytes / (1024 * 1024));
 }
 
+std::unique_ptr<ZipArchive> PassPrivate::openArchive(
+    QIODevice &device, LoadError *error, qint64 readAheadSize)
+{
+    auto archive = std::make_unique<ZipArchive>(&device, readAheadSize);
+    if (!archive->open()) {
+        qCWarning(lcPass) << "Failed to open ZIP file" << archive->errorString();
+        setArchiveOpenError(error, device, *archive);
+        return nullptr;
+    }
+    return archive;
+}
+
 Pass *PassPrivate::fromDevice(std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error,
     qint64 readAheadSize, LoadBudget *budget)
 {
     setLoadError(error, LoadError::NoError);
-    auto archive = std::make_unique<ZipArchive>(device.get(), readAheadSize);
-    if (!archive->open()) {
-        qCWarning(lcPass) << "Failed to open ZIP file" << archive->errorString();
-        setArchiveOpenError(error, *device, *archive);
-        return nullptr;
-    }
+    std::unique_ptr<ZipArchive> archive = openArchive(*device, error, readAheadSize);
+    return archive ? fromArchive(archive, device, parent, error, budget) : nullptr;
+}
 
+Pass *PassPrivate::fromArchive(std::unique_ptr<ZipArchive> &archive,
+    std::unique_ptr<QIODevice> &device, QObject *parent, LoadError *error, LoadBudget *budget)
+{
+    setLoadError(error, LoadError::NoError);
     const std::optional<QJsonObject> passObj = readPassObject(*archive, error, budget);
     if (!passObj)
         return nullptr;
@@ -122,8 +135,8 @@ Pass *PassPrivate::fromDevice(std::unique_ptr<QIODevice> &device, QObject *paren
     d->passObj = *passObj;
     d->loadMessages(budget);
     if (budget && budget->isExceeded()) {
-        // The device goes back to the caller, as on every other failure.
-        d->archive.reset();
+        // The archive and its device go back to the caller, as on every other failure.
+        archive = std::move(d->archive);
         device = std::move(d->device);
         delete pass;
         setLoadError(error, LoadError::ReadLimitExceeded, parsedLimitDetail());
