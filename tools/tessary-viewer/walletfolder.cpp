@@ -18,6 +18,7 @@
 #include <QtCore/QTemporaryFile>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -179,7 +180,19 @@ bool WalletFolder::create(QString *error) const
     return false;
 }
 
+struct WalletFolder::Contents
+{
+    bool read = false;
+    QList<std::pair<QString, Content>> files;
+};
+
 WalletFolder::Import WalletFolder::importFile(const QString &source) const
+{
+    Contents contents;
+    return importFile(source, contents);
+}
+
+WalletFolder::Import WalletFolder::importFile(const QString &source, Contents &contents) const
 {
     Import import;
     import.source = QFileInfo(source).absoluteFilePath();
@@ -197,11 +210,15 @@ WalletFolder::Import WalletFolder::importFile(const QString &source) const
     }
 
     // Another copy of this pass: same bytes are already there, other bytes need a question.
-    const QStringList existing = passFiles(m_path);
-    for (const QString &file : existing) {
-        const Content other = readContent(file);
-        if (other.bytes == content.bytes || content.isSamePassAs(other)) {
-            import.result = other.bytes == content.bytes ? Import::AlreadyThere : Import::SamePass;
+    if (!contents.read) {
+        for (const QString &file : passFiles(m_path))
+            contents.files.append({file, readContent(file)});
+        contents.read = true;
+    }
+    for (const auto &[file, other] : std::as_const(contents.files)) {
+        const bool sameBytes = other.bytes == content.bytes;
+        if (sameBytes || content.isSamePassAs(other)) {
+            import.result = sameBytes ? Import::AlreadyThere : Import::SamePass;
             import.target = file;
             return import;
         }
@@ -225,6 +242,7 @@ WalletFolder::Import WalletFolder::importFile(const QString &source) const
             temporary->setAutoRemove(false);
             import.result = Import::Added;
             import.target = target;
+            contents.files.append({target, content});
             return import;
         }
     }
@@ -284,10 +302,11 @@ bool WalletFolder::moveToTrash(const QString &file, QString *error, QString *tra
 QVariantList WalletFolder::importUrls(const QList<QUrl> &urls) const
 {
     QVariantList results;
+    Contents contents;
     for (const QUrl &url : urls) {
         Import import;
         if (url.isLocalFile()) {
-            import = importFile(url.toLocalFile());
+            import = importFile(url.toLocalFile(), contents);
         } else {
             import.source = url.toDisplayString();
             import.message = tr("%1: only local files can be added").arg(url.toDisplayString());
