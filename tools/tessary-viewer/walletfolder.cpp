@@ -3,6 +3,7 @@
 #include "walletfolder.h"
 
 #include "calendar.h"
+#include "loadlimits_p.h"
 
 #include <Tessary/loaderror.h>
 #include <Tessary/pass.h>
@@ -23,7 +24,7 @@
 namespace {
 
 // As much as the QML module reads of one file.
-constexpr qint64 maximumFileSize = 256 * 1024 * 1024;
+constexpr qint64 maximumFileSize = Tessary::Internal::maximumBundleBytes;
 
 struct Content
 {
