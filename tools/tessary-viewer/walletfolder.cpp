@@ -3,6 +3,7 @@
 #include "walletfolder.h"
 
 #include "calendar.h"
+#include "fileupdate.h"
 #include "loadlimits_p.h"
 
 #include <Tessary/loaderror.h>
@@ -14,7 +15,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryFile>
 
@@ -348,10 +348,9 @@ QString WalletFolder::saveCalendar(QObject *pass, const QUrl &file) const
     TessaryCalendar::Calendar calendar;
     if (!calendar.addPass(*thePass))
         return tr("This pass has no date to put in a calendar.");
-    const QByteArray text = calendar.toICalendar();
-    QSaveFile saved(file.toLocalFile());
-    if (!saved.open(QIODevice::WriteOnly) || saved.write(text) != text.size() || !saved.commit())
-        return tr("%1: %2").arg(file.toLocalFile(), saved.errorString());
+    QString error;
+    if (!TessaryFiles::replaceFile(file.toLocalFile(), calendar.toICalendar(), &error))
+        return tr("%1: %2").arg(file.toLocalFile(), error);
     return {};
 }
 
