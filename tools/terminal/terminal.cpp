@@ -15,11 +15,6 @@ bool isBidiControl(char16_t c)
         || (c >= 0x2066 && c <= 0x2069);
 }
 
-bool needsEscape(char16_t c)
-{
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || isBidiControl(c) || c == 0x2028 || c == 0x2029;
-}
-
 QString escape(char16_t c)
 {
     switch (c) {
@@ -40,6 +35,11 @@ QString escape(char16_t c)
 }
 
 } // namespace
+
+bool needsEscape(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || isBidiControl(c) || c == 0x2028 || c == 0x2029;
+}
 
 QString terminalSafe(QStringView text)
 {

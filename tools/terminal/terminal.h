@@ -14,6 +14,9 @@ namespace TessaryTerminal {
 // input; a field value must not clear the screen, set the window title or reorder a line.
 QString terminalSafe(QStringView text);
 
+// Whether terminalSafe() writes the character as an escape; a backslash is not counted.
+bool needsEscape(char16_t c);
+
 // As terminalSafe(), but line breaks stay line breaks, each followed by the indent, so that
 // they cannot start a line that looks like the tool's own.
 QString terminalSafeLines(QStringView text, QStringView indent);
