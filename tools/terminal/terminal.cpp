@@ -5,6 +5,8 @@
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QStringList>
 
+#include <cstdio>
+
 namespace TessaryTerminal {
 
 namespace {
@@ -67,6 +69,18 @@ QString terminalSafeLines(QStringView text, QStringView indent)
         first = false;
     }
     return result;
+}
+
+QTextStream &standardOutput()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &standardError()
+{
+    static QTextStream stream(stderr);
+    return stream;
 }
 
 void hideRoutineWarnings()
