@@ -5,6 +5,8 @@
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QStringList>
 
+#include <cstdio>
+
 namespace TessaryTerminal {
 
 namespace {
@@ -13,11 +15,6 @@ bool isBidiControl(char16_t c)
 {
     return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e)
         || (c >= 0x2066 && c <= 0x2069);
-}
-
-bool needsEscape(char16_t c)
-{
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || isBidiControl(c) || c == 0x2028 || c == 0x2029;
 }
 
 QString escape(char16_t c)
@@ -40,6 +37,11 @@ QString escape(char16_t c)
 }
 
 } // namespace
+
+bool needsEscape(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || isBidiControl(c) || c == 0x2028 || c == 0x2029;
+}
 
 QString terminalSafe(QStringView text)
 {
@@ -67,6 +69,18 @@ QString terminalSafeLines(QStringView text, QStringView indent)
         first = false;
     }
     return result;
+}
+
+QTextStream &standardOutput()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &standardError()
+{
+    static QTextStream stream(stderr);
+    return stream;
 }
 
 void hideRoutineWarnings()

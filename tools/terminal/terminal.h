@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>
+#include <QtCore/QTextStream>
 
 namespace TessaryTerminal {
 
@@ -14,9 +15,17 @@ namespace TessaryTerminal {
 // input; a field value must not clear the screen, set the window title or reorder a line.
 QString terminalSafe(QStringView text);
 
+// Whether terminalSafe() writes the character as an escape; a backslash is not counted.
+bool needsEscape(char16_t c);
+
 // As terminalSafe(), but line breaks stay line breaks, each followed by the indent, so that
 // they cannot start a line that looks like the tool's own.
 QString terminalSafeLines(QStringView text, QStringView indent);
+
+// The tools' streams on stdout and stderr, one of each for the whole process so that what is
+// written stays in order.
+QTextStream &standardOutput();
+QTextStream &standardError();
 
 // Keeps the library's warnings and the image decoders' remarks off stderr: a failure is
 // reported once, from its LoadError, and remarks on PNG colour profiles are no failures.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "jsonwriter.h"
 #include "enumname.h"
+#include "terminal.h"
 
 #include <Tessary/boardingpass.h>
 
@@ -191,15 +192,10 @@ QJsonObject loadedPassToJson(const LoadedPass &loaded)
     return object;
 }
 
-bool isBidiControl(char32_t c)
+// A C0 control stands in a string already escaped, or is one of the document's line breaks.
+bool needsJsonEscape(char16_t c)
 {
-    return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e)
-        || (c >= 0x2066 && c <= 0x2069);
-}
-
-bool needsJsonEscape(char32_t c)
-{
-    return (c >= 0x7f && c <= 0x9f) || isBidiControl(c) || c == 0x2028 || c == 0x2029;
+    return c >= 0x20 && TessaryTerminal::needsEscape(c);
 }
 
 } // namespace

@@ -30,22 +30,10 @@ using namespace TessaryTerminal;
 
 namespace {
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
 // Bytes as they are, with no text conversion: the iCalendar lines end in CRLF.
 void writeBytes(const QByteArray &bytes)
 {
-    out().flush();
+    standardOutput().flush();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
 }
@@ -53,10 +41,10 @@ void writeBytes(const QByteArray &bytes)
 // One line per failure, coreutils style; the parts come from the input and are escaped.
 void reportFailure(const QStringList &where, const QString &message)
 {
-    err() << "tessary-info: ";
+    standardError() << "tessary-info: ";
     for (const QString &part : where)
-        err() << terminalSafe(part) << ": ";
-    err() << terminalSafe(message) << Qt::endl;
+        standardError() << terminalSafe(part) << ": ";
+    standardError() << terminalSafe(message) << Qt::endl;
 }
 
 // Member n of a bundle goes into <dir>/n and, with several files, file k into <dir>/k: never
@@ -144,7 +132,7 @@ private:
 
 int show(const Options &options)
 {
-    TextPrinter printer(out(), options);
+    TextPrinter printer(standardOutput(), options);
     Renderer renderer(options);
     QJsonArray documents;
     bool ok = true;
@@ -157,7 +145,7 @@ int show(const Options &options)
             documents.append(inputToJson(input));
         else if (options.format == OutputFormat::Text)
             printer.print(input);
-        out().flush();
+        standardOutput().flush();
         ok = reportFailures(input) && ok;
     }
     if (options.format == OutputFormat::Json) {
@@ -167,8 +155,9 @@ int show(const Options &options)
         writeBytes(jsonText(document));
     } else if (options.format == OutputFormat::Calendar) {
         if (renderer.calendar().eventCount() == 0) {
-            err() << "tessary-info: "
-                  << InfoText::tr("no pass has a relevant date; no calendar written") << Qt::endl;
+            standardError() << "tessary-info: "
+                            << InfoText::tr("no pass has a relevant date; no calendar written")
+                            << Qt::endl;
             return 1;
         }
         writeBytes(renderer.calendar().toICalendar());
@@ -190,11 +179,11 @@ int main(int argc, char **argv)
     const ParseResult parsed = parseOptions(QCoreApplication::arguments(), &options);
     switch (parsed.status) {
     case ParseResult::Exit:
-        out() << parsed.text;
+        standardOutput() << parsed.text;
         return 0;
     case ParseResult::UsageError:
         // The reason may quote an argument, which can hold anything.
-        err() << "tessary-info: " << terminalSafeLines(parsed.text, u"") << Qt::endl;
+        standardError() << "tessary-info: " << terminalSafeLines(parsed.text, u"") << Qt::endl;
         return 2;
     case ParseResult::Run:
         break;
@@ -206,8 +195,8 @@ int main(int argc, char **argv)
         return show(options);
     case Mode::Check:
         return runCheck(options.files,
-            {options.format == OutputFormat::Json, options.caFile, options.checkChain}, out(),
-            err());
+            {options.format == OutputFormat::Json, options.caFile, options.checkChain},
+            standardOutput(), standardError());
     }
     return 2;
 }

@@ -21,24 +21,14 @@
 
 using TessaryFiles::FileUpdate;
 using TessaryInfo::UpdateText;
+using TessaryTerminal::standardError;
+using TessaryTerminal::standardOutput;
 using TessaryTerminal::terminalSafe;
 
 namespace {
 
 // As many as a browser opens to one host; more would only queue in the network stack.
 constexpr int requestsInFlight = 8;
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
 
 struct Arguments
 {
@@ -50,8 +40,9 @@ struct Arguments
 
 int usageError(const QString &reason)
 {
-    err() << "tessary-update: " << terminalSafe(reason) << Qt::endl;
-    err() << UpdateText::tr("Try 'tessary-update --help' for more information.") << Qt::endl;
+    standardError() << "tessary-update: " << terminalSafe(reason) << Qt::endl;
+    standardError() << UpdateText::tr("Try 'tessary-update --help' for more information.")
+                    << Qt::endl;
     return 2;
 }
 
@@ -80,11 +71,11 @@ int parseArguments(Arguments *arguments)
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
-        out() << parser.helpText();
+        standardOutput() << parser.helpText();
         return 0;
     }
     if (parser.isSet(version)) {
-        out() << "tessary-update " << TESSARY_VERSION_STRING << Qt::endl;
+        standardOutput() << "tessary-update " << TESSARY_VERSION_STRING << Qt::endl;
         return 0;
     }
     arguments->files = parser.positionalArguments();
@@ -172,9 +163,9 @@ private:
             const QString line = outcomeLine(update, m_arguments.options.dryRun);
             if (update.outcome() == FileUpdate::Failed) {
                 m_failed = true;
-                err() << line << Qt::endl;
+                standardError() << line << Qt::endl;
             } else {
-                out() << line << Qt::endl;
+                standardOutput() << line << Qt::endl;
             }
         }
         if (m_printed == m_updates.size())

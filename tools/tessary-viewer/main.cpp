@@ -14,20 +14,14 @@
 #include <QtGui/QGuiApplication>
 #include <QtNetwork/QSslCertificate>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
 int fail(const QString &message, int code)
 {
-    err() << "tessary-viewer: " << TessaryTerminal::terminalSafe(message) << Qt::endl;
+    TessaryTerminal::standardError()
+        << "tessary-viewer: " << TessaryTerminal::terminalSafe(message) << Qt::endl;
     return code;
 }
 

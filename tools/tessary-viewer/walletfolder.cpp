@@ -3,6 +3,8 @@
 #include "walletfolder.h"
 
 #include "calendar.h"
+#include "fileupdate.h"
+#include "loadlimits_p.h"
 
 #include <Tessary/loaderror.h>
 #include <Tessary/pass.h>
@@ -13,16 +15,16 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryFile>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
 // As much as the QML module reads of one file.
-constexpr qint64 maximumFileSize = 256 * 1024 * 1024;
+constexpr qint64 maximumFileSize = Tessary::Internal::maximumBundleBytes;
 
 struct Content
 {
@@ -179,7 +181,19 @@ bool WalletFolder::create(QString *error) const
     return false;
 }
 
+struct WalletFolder::Contents
+{
+    bool read = false;
+    QList<std::pair<QString, Content>> files;
+};
+
 WalletFolder::Import WalletFolder::importFile(const QString &source) const
+{
+    Contents contents;
+    return importFile(source, contents);
+}
+
+WalletFolder::Import WalletFolder::importFile(const QString &source, Contents &contents) const
 {
     Import import;
     import.source = QFileInfo(source).absoluteFilePath();
@@ -197,11 +211,15 @@ WalletFolder::Import WalletFolder::importFile(const QString &source) const
     }
 
     // Another copy of this pass: same bytes are already there, other bytes need a question.
-    const QStringList existing = passFiles(m_path);
-    for (const QString &file : existing) {
-        const Content other = readContent(file);
-        if (other.bytes == content.bytes || content.isSamePassAs(other)) {
-            import.result = other.bytes == content.bytes ? Import::AlreadyThere : Import::SamePass;
+    if (!contents.read) {
+        for (const QString &file : passFiles(m_path))
+            contents.files.append({file, readContent(file)});
+        contents.read = true;
+    }
+    for (const auto &[file, other] : std::as_const(contents.files)) {
+        const bool sameBytes = other.bytes == content.bytes;
+        if (sameBytes || content.isSamePassAs(other)) {
+            import.result = sameBytes ? Import::AlreadyThere : Import::SamePass;
             import.target = file;
             return import;
         }
@@ -225,6 +243,7 @@ WalletFolder::Import WalletFolder::importFile(const QString &source) const
             temporary->setAutoRemove(false);
             import.result = Import::Added;
             import.target = target;
+            contents.files.append({target, content});
             return import;
         }
     }
@@ -284,10 +303,11 @@ bool WalletFolder::moveToTrash(const QString &file, QString *error, QString *tra
 QVariantList WalletFolder::importUrls(const QList<QUrl> &urls) const
 {
     QVariantList results;
+    Contents contents;
     for (const QUrl &url : urls) {
         Import import;
         if (url.isLocalFile()) {
-            import = importFile(url.toLocalFile());
+            import = importFile(url.toLocalFile(), contents);
         } else {
             import.source = url.toDisplayString();
             import.message = tr("%1: only local files can be added").arg(url.toDisplayString());
@@ -328,10 +348,9 @@ QString WalletFolder::saveCalendar(QObject *pass, const QUrl &file) const
     TessaryCalendar::Calendar calendar;
     if (!calendar.addPass(*thePass))
         return tr("This pass has no date to put in a calendar.");
-    const QByteArray text = calendar.toICalendar();
-    QSaveFile saved(file.toLocalFile());
-    if (!saved.open(QIODevice::WriteOnly) || saved.write(text) != text.size() || !saved.commit())
-        return tr("%1: %2").arg(file.toLocalFile(), saved.errorString());
+    QString error;
+    if (!TessaryFiles::replaceFile(file.toLocalFile(), calendar.toICalendar(), &error))
+        return tr("%1: %2").arg(file.toLocalFile(), error);
     return {};
 }
 

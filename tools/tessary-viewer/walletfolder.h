@@ -68,5 +68,9 @@ public:
     Q_INVOKABLE QString calendarFileName(QObject *pass) const;
 
 private:
+    // The folder's files, each read once for all the imports of one batch.
+    struct Contents;
+    Import importFile(const QString &source, Contents &contents) const;
+
     QString m_path;
 };

@@ -12,7 +12,7 @@
 
 namespace {
 
-// As many as tessary-update keeps in flight: a folder never floods one issuer.
+// Half as many as tessary-update keeps in flight: a folder never floods one issuer.
 constexpr std::size_t requestsInFlight = 4;
 
 QString outcomeName(TessaryFiles::FileUpdate::Outcome outcome)

@@ -36,6 +36,11 @@ Window {
     readonly property Item current: list.currentItem
     readonly property Item currentCard: cardLoader.item
 
+    // A pass that failed, as its card and the screenshot tool show it.
+    function errorText(fileName, memberName, errorString) {
+        return (memberName ? fileName + ", " + memberName : fileName) + ": " + errorString
+    }
+
     // Made once the model is done reading, not for every row that arrives.
     function rebuild() {
         if (passes.status !== PassListModel.Ready && passes.status !== PassListModel.Error)
@@ -43,8 +48,8 @@ Window {
         const rows = []
         for (let i = 0; i < passes.count; ++i) {
             const row = passes.get(i)
-            const name = row.memberName ? row.fileName + ", " + row.memberName : row.fileName
-            rows.push({ pass: row.pass, error: row.pass ? "" : name + ": " + row.errorString })
+            const error = row.pass ? "" : errorText(row.fileName, row.memberName, row.errorString)
+            rows.push({ pass: row.pass, error: error })
         }
         cards = rows
         if (!started && passes.status === PassListModel.Ready && rows.length > 0) {
@@ -170,10 +175,8 @@ Window {
             ErrorCard {
                 objectName: "errorCard"
                 radius: root.cardRadius
-                message: root.current.memberName
-                    ? root.current.fileName + ", " + root.current.memberName + ": "
-                      + root.current.errorString
-                    : root.current.fileName + ": " + root.current.errorString
+                message: root.errorText(root.current.fileName, root.current.memberName,
+                                        root.current.errorString)
             }
         }
     }
