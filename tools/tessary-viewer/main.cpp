@@ -3,8 +3,9 @@
 #include "terminal.h"
 #include "translators.h"
 #include "viewer.h"
-#include "walletfolder.h"
 #include "walletviewer.h"
+
+#include <Tessary/walletfolder.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
@@ -25,13 +26,41 @@ int fail(const QString &message, int code)
     return code;
 }
 
+// A backup of the wallet, or of the files and folders given, for --import to restore.
+int exportBundles(const QString &target, const QStringList &sources)
+{
+    const Tessary::WalletFolder wallet(Tessary::WalletFolder::defaultPath());
+    const Tessary::WalletFolder::Export result = wallet.exportFiles(target, sources);
+    for (const QString &problem : result.problems)
+        fail(problem, 1);
+    if (!result.error.isEmpty())
+        return fail(result.error, 1);
+    QTextStream &out = TessaryTerminal::standardOutput();
+    if (result.bundles.size() > 1) {
+        out << TessaryTerminal::terminalSafe(QGuiApplication::translate(
+            "main", "%1 files are more than one bundle holds; they are in %2 numbered bundles:")
+                                                 .arg(result.fileCount)
+                                                 .arg(result.bundles.size()))
+            << Qt::endl;
+        for (const QString &bundle : result.bundles)
+            out << "  " << TessaryTerminal::terminalSafe(bundle) << Qt::endl;
+    } else {
+        out << TessaryTerminal::terminalSafe(
+            QGuiApplication::translate("main", "%1 files written into %2")
+                .arg(result.fileCount)
+                .arg(result.bundles.first()))
+            << Qt::endl;
+    }
+    return result.problems.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     TessaryViewer::installMessageHandler();
-    const bool screenshot = TessaryViewer::wantsScreenshot(argc, argv);
-    if (screenshot)
+    if (TessaryViewer::hasOption(argc, argv, "screenshot")
+        || TessaryViewer::hasOption(argc, argv, "export"))
         TessaryViewer::prepareOffscreen();
     QGuiApplication app(argc, argv);
     TessaryTerminal::installTranslators();
@@ -55,7 +84,12 @@ int main(int argc, char *argv[])
         QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption importOption(QStringLiteral("import"),
         QGuiApplication::translate("main", "Copy the files into the wallet folder and show it."));
-    parser.addOptions({screenshotOption, backOption, memberOption, importOption});
+    const QCommandLineOption exportOption(QStringLiteral("export"),
+        QGuiApplication::translate("main",
+            "Write the wallet, or the files and folders given, into the bundle <file> as they "
+            "are, for --import to restore; a larger wallet goes into numbered bundles."),
+        QStringLiteral("file"));
+    parser.addOptions({screenshotOption, backOption, memberOption, importOption, exportOption});
     const QCommandLineOption caOption(QStringLiteral("ca"),
         QGuiApplication::translate("main",
             "Trust the certificates in <file> (PEM) besides the system's when updating passes."),
@@ -78,6 +112,13 @@ int main(int argc, char *argv[])
     const bool importing = parser.isSet(importOption);
     if (importing && arguments.isEmpty())
         return fail(QGuiApplication::translate("main", "--import needs the files to add"), 2);
+    if (parser.isSet(exportOption)) {
+        if (importing || parser.isSet(screenshotOption))
+            return fail(QGuiApplication::translate(
+                            "main", "--export goes with neither --import nor --screenshot"),
+                2);
+        return exportBundles(parser.value(exportOption), arguments);
+    }
 
     QList<QUrl> files;
     for (const QString &argument : arguments)
@@ -91,10 +132,10 @@ int main(int argc, char *argv[])
         options.caCertificates += certificates;
     }
     if (importing || arguments.isEmpty()) {
-        options.folder = WalletFolder::defaultPath();
+        options.folder = Tessary::WalletFolder::defaultPath();
         options.imports = files;
         QString error;
-        if (!WalletFolder(options.folder).create(&error))
+        if (!Tessary::WalletFolder(options.folder).create(&error))
             return fail(error, 1);
     } else if (arguments.size() == 1 && QFileInfo(arguments.first()).isDir()) {
         options.folder = arguments.first();

@@ -126,11 +126,13 @@ const TessaryViewer::Options &TessaryViewer::options() const
     return m_options;
 }
 
-bool TessaryViewer::wantsScreenshot(int argc, char **argv)
+bool TessaryViewer::hasOption(int argc, char **argv, const char *name)
 {
+    const std::size_t length = std::strlen(name);
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0
-            || std::strncmp(argv[i], "--screenshot=", 13) == 0)
+        const char *argument = argv[i];
+        if (std::strncmp(argument, "--", 2) == 0 && std::strncmp(argument + 2, name, length) == 0
+            && (argument[2 + length] == '\0' || argument[2 + length] == '='))
             return true;
     }
     return false;

@@ -65,8 +65,9 @@ public:
         std::thread m_thread;
     };
 
-    // Call before the application object exists when rendering without a display.
-    static bool wantsScreenshot(int argc, char **argv);
+    // Whether the arguments hold --name or --name=value, before the application object exists:
+    // a screenshot or an export needs no display.
+    static bool hasOption(int argc, char **argv, const char *name);
     static void prepareOffscreen();
     // Writes Qt's own messages, which may quote a pass's text or a file name, with the
     // tools' terminal escaping, prefixed by the application's name.

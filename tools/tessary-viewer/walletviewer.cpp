@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "walletviewer.h"
 
-#include "walletfolder.h"
 #include "walletupdate.h"
 
 #include <QtCore/QVariant>
@@ -12,7 +11,7 @@ WalletViewer::WalletViewer(const Options &options)
     : TessaryViewer(options)
 { }
 
-// The window's QML uses the folder and the updates to the last.
+// The window's QML uses the updates to the last.
 WalletViewer::~WalletViewer()
 {
     destroyWindow();
@@ -21,15 +20,13 @@ WalletViewer::~WalletViewer()
 QString WalletViewer::prepareRoot(QQmlApplicationEngine &engine)
 {
     const Options &settings = options();
-    m_wallet = std::make_unique<WalletFolder>(settings.folder);
     m_updates = std::make_unique<WalletUpdate>();
     m_updates->addCaCertificates(settings.caCertificates);
     QVariantList imports;
     for (const QUrl &file : settings.imports)
         imports.append(file);
     QVariantMap properties = windowProperties();
-    properties.insert(QStringLiteral("folder"), m_wallet->url());
-    properties.insert(QStringLiteral("wallet"), QVariant::fromValue<QObject *>(m_wallet.get()));
+    properties.insert(QStringLiteral("folder"), QUrl::fromLocalFile(settings.folder));
     properties.insert(QStringLiteral("updates"), QVariant::fromValue<QObject *>(m_updates.get()));
     properties.insert(QStringLiteral("imports"), imports);
     engine.setInitialProperties(properties);

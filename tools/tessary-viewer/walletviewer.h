@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class WalletFolder;
 class WalletUpdate;
 
 // The viewer's window over a wallet folder (Options::folder), with its imports and updates.
@@ -20,6 +19,5 @@ protected:
     QString prepareRoot(QQmlApplicationEngine &engine) override;
 
 private:
-    std::unique_ptr<WalletFolder> m_wallet;
     std::unique_ptr<WalletUpdate> m_updates;
 };

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
-#include "passbuilder.h"
-#include "walletfolder.h"
+#include "walletfixtures.h"
 #include "walletviewer.h"
+
+#include <Tessary/passcalendar.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -17,52 +18,7 @@
 
 #include <memory>
 
-using Folder = QMap<QString, QByteArray>;
-
 namespace {
-
-QByteArray pass(const QString &type, const QString &serial, const QString &description,
-    const QString &relevantDate = {})
-{
-    QJsonObject json = genericPass({{QStringLiteral("passTypeIdentifier"), type},
-        {QStringLiteral("serialNumber"), serial}, {QStringLiteral("description"), description},
-        {QStringLiteral("organizationName"), QStringLiteral("Tessary Tests")}});
-    if (!relevantDate.isEmpty())
-        json.insert(QStringLiteral("relevantDate"), relevantDate);
-    return passPackage(json);
-}
-
-Folder contents(const QString &path)
-{
-    Folder folder;
-    const QFileInfoList entries
-        = QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &entry : entries) {
-        QFile file(entry.absoluteFilePath());
-        if (file.open(QIODevice::ReadOnly))
-            folder.insert(entry.fileName(), file.readAll());
-    }
-    return folder;
-}
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The files of the trash that hold these bytes.
-int inTrash(const QString &dataHome, const QByteArray &bytes)
-{
-    int found = 0;
-    QDirIterator files(QDir(dataHome).filePath(QStringLiteral("Trash/files")), QDir::Files);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
-            ++found;
-    }
-    return found;
-}
 
 QStringList descriptions(QQuickWindow *window)
 {
@@ -74,7 +30,6 @@ QStringList descriptions(QQuickWindow *window)
     }
     return list;
 }
-
 } // namespace
 
 class tst_Wallet : public QObject
@@ -84,11 +39,6 @@ class tst_Wallet : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
-    void imports_data();
-    void imports();
-    void importsFromTheWalletItself();
-    void replacesIntoTheTrash();
-    void trashesOnlyWalletFiles();
     void window();
     void addsToCalendar();
     void asksBeforeTrashingABundle();
@@ -121,155 +71,17 @@ void tst_Wallet::init()
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
 }
 
-void tst_Wallet::imports_data()
-{
-    QTest::addColumn<Folder>("before");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<WalletFolder::Import::Result>("result");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<Folder>("after");
-
-    const QByteArray first
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
-    const QByteArray updated
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A, updated"));
-    const QByteArray other
-        = pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("B"));
-    const QByteArray sameTypeOtherSerial
-        = pass(QStringLiteral("pass.a"), QStringLiteral("2"), QStringLiteral("A2"));
-    const QByteArray bundle
-        = zipOf({{QStringLiteral("1.pkpass"), first}, {QStringLiteral("2.pkpass"), other}});
-    const QString ticket = QStringLiteral("ticket.pkpass");
-
-    QTest::newRow("new pass") << Folder {} << ticket << first << WalletFolder::Import::Added
-                              << ticket << Folder {{ticket, first}};
-    QTest::newRow("same bytes under another name")
-        << Folder {{QStringLiteral("old.pkpass"), first}} << ticket << first
-        << WalletFolder::Import::AlreadyThere << QStringLiteral("old.pkpass")
-        << Folder {{QStringLiteral("old.pkpass"), first}};
-    // A different pass of the same name never overwrites the one there.
-    QTest::newRow("other pass of the same name")
-        << Folder {{ticket, other}} << ticket << first << WalletFolder::Import::Added
-        << QStringLiteral("ticket (2).pkpass")
-        << Folder {{ticket, other}, {QStringLiteral("ticket (2).pkpass"), first}};
-    QTest::newRow("same type, other serial")
-        << Folder {{ticket, first}} << ticket << sameTypeOtherSerial << WalletFolder::Import::Added
-        << QStringLiteral("ticket (2).pkpass")
-        << Folder {{ticket, first}, {QStringLiteral("ticket (2).pkpass"), sameTypeOtherSerial}};
-    // The same pass, other bytes: nothing changes until the user says so.
-    QTest::newRow("newer copy of a pass")
-        << Folder {{QStringLiteral("saved.pkpass"), first}} << ticket << updated
-        << WalletFolder::Import::SamePass << QStringLiteral("saved.pkpass")
-        << Folder {{QStringLiteral("saved.pkpass"), first}};
-    QTest::newRow("name without suffix")
-        << Folder {} << QStringLiteral("download") << first << WalletFolder::Import::Added
-        << QStringLiteral("download.pkpass") << Folder {{QStringLiteral("download.pkpass"), first}};
-    QTest::newRow("bundle") << Folder {} << QStringLiteral("tickets.zip") << bundle
-                            << WalletFolder::Import::Added << QStringLiteral("tickets.pkpasses")
-                            << Folder {{QStringLiteral("tickets.pkpasses"), bundle}};
-    // Hidden in the folder, it would never be listed.
-    QTest::newRow("hidden name") << Folder {} << QStringLiteral(".ticket.pkpass") << first
-                                 << WalletFolder::Import::Added << ticket
-                                 << Folder {{ticket, first}};
-    QTest::newRow("not a pass") << Folder {} << QStringLiteral("notes.pkpass")
-                                << QByteArray("Just some text") << WalletFolder::Import::Failed
-                                << QString() << Folder {};
-    QTest::newRow("missing file") << Folder {} << QStringLiteral("missing.pkpass") << QByteArray()
-                                  << WalletFolder::Import::Failed << QString() << Folder {};
-}
-
-void tst_Wallet::imports()
-{
-    QFETCH(Folder, before);
-    QFETCH(QString, name);
-    QFETCH(QByteArray, bytes);
-    QFETCH(WalletFolder::Import::Result, result);
-    QFETCH(QString, target);
-    QFETCH(Folder, after);
-
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        QVERIFY(write(QDir(wallet()).filePath(it.key()), it.value()));
-    const QString source = incoming(name);
-    if (!bytes.isEmpty())
-        QVERIFY(write(source, bytes));
-
-    const WalletFolder folder(wallet());
-    const WalletFolder::Import import = folder.importFile(source);
-    QCOMPARE(import.result, result);
-    QCOMPARE(import.source, source);
-    QCOMPARE(QFileInfo(import.target).fileName(), target);
-    if (result == WalletFolder::Import::Failed)
-        QVERIFY2(import.message.startsWith(name + QLatin1String(": ")), qPrintable(import.message));
-    QCOMPARE(contents(wallet()), after);
-    // The file added stays where it was.
-    if (!bytes.isEmpty())
-        QCOMPARE(contents(QFileInfo(source).absolutePath()).value(name), bytes);
-}
-
-// A file dropped from the wallet's own folder is not copied beside itself.
-void tst_Wallet::importsFromTheWalletItself()
-{
-    const QByteArray bytes
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
-    const QString inside = QDir(wallet()).filePath(QStringLiteral("ticket.pkpass"));
-    QVERIFY(write(inside, bytes));
-    const WalletFolder::Import import = WalletFolder(wallet()).importFile(inside);
-    QCOMPARE(import.result, WalletFolder::Import::AlreadyThere);
-    QCOMPARE(import.target, inside);
-    QCOMPARE(contents(wallet()), Folder({{QStringLiteral("ticket.pkpass"), bytes}}));
-}
-
-void tst_Wallet::replacesIntoTheTrash()
-{
-    const QByteArray first
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
-    const QByteArray updated
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A, updated"));
-    const QString saved = QDir(wallet()).filePath(QStringLiteral("saved.pkpass"));
-    QVERIFY(write(saved, first));
-    QVERIFY(write(incoming(QStringLiteral("ticket.pkpass")), updated));
-
-    const WalletFolder folder(wallet());
-    QString error;
-    QVERIFY2(folder.replace(incoming(QStringLiteral("ticket.pkpass")), saved, &error),
-        qPrintable(error));
-    QCOMPARE(contents(wallet()), Folder({{QStringLiteral("saved.pkpass"), updated}}));
-    QCOMPARE(inTrash(dataHome(), first), 1);
-}
-
-void tst_Wallet::trashesOnlyWalletFiles()
-{
-    const QByteArray bytes
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
-    const QString outside = incoming(QStringLiteral("ticket.pkpass"));
-    QVERIFY(write(outside, bytes));
-    const WalletFolder folder(wallet());
-    QString error;
-    QVERIFY(!folder.moveToTrash(outside, &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(QFileInfo::exists(outside));
-    QVERIFY(!folder.replace(outside, outside, &error));
-    QVERIFY(QFileInfo::exists(outside));
-
-    const QString inside = QDir(wallet()).filePath(QStringLiteral("ticket.pkpass"));
-    QVERIFY(write(inside, bytes));
-    QVERIFY2(folder.trashFile(inside).isEmpty(), qPrintable(folder.trashFile(inside)));
-    QVERIFY(!QFileInfo::exists(inside));
-    QCOMPARE(inTrash(dataHome(), bytes), 1);
-}
-
 // The window lists the folder newest relevant first and follows imports, replacements and
 // removals through the folder.
 void tst_Wallet::window()
 {
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
-        pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("Old"),
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("Old"),
             QStringLiteral("2025-01-01T10:00:00Z"))));
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("b.pkpass")),
-        pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated"))));
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("c.pkpass")),
-        pass(QStringLiteral("pass.c"), QStringLiteral("1"), QStringLiteral("New"),
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("b.pkpass")),
+        walletPass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated"))));
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("c.pkpass")),
+        walletPass(QStringLiteral("pass.c"), QStringLiteral("1"), QStringLiteral("New"),
             QStringLiteral("2026-06-01T10:00:00Z"))));
 
     TessaryViewer::Options options;
@@ -305,15 +117,15 @@ void tst_Wallet::window()
 
     // A new pass comes in; newer copies of "Old" and "Undated" wait for the user's answers,
     // asked one after the other.
-    const QByteArray newer = pass(QStringLiteral("pass.a"), QStringLiteral("1"),
+    const QByteArray newer = walletPass(QStringLiteral("pass.a"), QStringLiteral("1"),
         QStringLiteral("Old, updated"), QStringLiteral("2025-01-01T10:00:00Z"));
-    const QByteArray declined
-        = pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated, updated"));
-    const QByteArray undated = contents(wallet()).value(QStringLiteral("b.pkpass"));
-    QVERIFY(write(incoming(QStringLiteral("a.pkpass")), newer));
-    QVERIFY(write(incoming(QStringLiteral("d.pkpass")),
-        pass(QStringLiteral("pass.d"), QStringLiteral("1"), QStringLiteral("Added"))));
-    QVERIFY(write(incoming(QStringLiteral("b-new.pkpass")), declined));
+    const QByteArray declined = walletPass(
+        QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated, updated"));
+    const QByteArray undated = folderContents(wallet()).value(QStringLiteral("b.pkpass"));
+    QVERIFY(writeFile(incoming(QStringLiteral("a.pkpass")), newer));
+    QVERIFY(writeFile(incoming(QStringLiteral("d.pkpass")),
+        walletPass(QStringLiteral("pass.d"), QStringLiteral("1"), QStringLiteral("Added"))));
+    QVERIFY(writeFile(incoming(QStringLiteral("b-new.pkpass")), declined));
     QVERIFY(QMetaObject::invokeMethod(window, "importUrls",
         Q_ARG(QVariant,
             QVariant(QVariantList {QUrl::fromLocalFile(incoming(QStringLiteral("a.pkpass"))),
@@ -330,33 +142,33 @@ void tst_Wallet::window()
     QTRY_COMPARE(descriptions(window),
         QStringList({QStringLiteral("New"), QStringLiteral("Old, updated"),
             QStringLiteral("Undated"), QStringLiteral("Added")}));
-    QCOMPARE(contents(wallet()).value(QStringLiteral("a.pkpass")), newer);
+    QCOMPARE(folderContents(wallet()).value(QStringLiteral("a.pkpass")), newer);
     QVERIFY(dialog->property("visible").toBool());
     QVERIFY(QMetaObject::invokeMethod(window, "answer", Q_ARG(QVariant, false)));
     QTRY_VERIFY(!dialog->property("visible").toBool());
-    QCOMPARE(contents(wallet()).value(QStringLiteral("b.pkpass")), undated);
-    QCOMPARE(contents(wallet()).size(), 4);
+    QCOMPARE(folderContents(wallet()).value(QStringLiteral("b.pkpass")), undated);
+    QCOMPARE(folderContents(wallet()).size(), 4);
 
     // Removing the pass shown moves its file to the trash.
-    const QByteArray shown = contents(wallet()).value(QStringLiteral("c.pkpass"));
+    const QByteArray shown = folderContents(wallet()).value(QStringLiteral("c.pkpass"));
     QVERIFY(QMetaObject::invokeMethod(window, "removeCurrent"));
     QTRY_COMPARE(descriptions(window),
         QStringList(
             {QStringLiteral("Old, updated"), QStringLiteral("Undated"), QStringLiteral("Added")}));
     QVERIFY(!QFileInfo::exists(QDir(wallet()).filePath(QStringLiteral("c.pkpass"))));
     QCOMPARE(inTrash(dataHome(), shown), 1);
-    QCOMPARE(contents(wallet()).size(), 3);
+    QCOMPARE(folderContents(wallet()).size(), 3);
     QCOMPARE(inTrash(dataHome(), declined), 0);
 }
 
 // The shown pass's event goes into an .ics file that a calendar parser reads back.
 void tst_Wallet::addsToCalendar()
 {
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
-        pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("Concert"),
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("Concert"),
             QStringLiteral("2026-06-01T18:30:00Z"))));
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("b.pkpass")),
-        pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated"))));
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("b.pkpass")),
+        walletPass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated"))));
     TessaryViewer::Options options;
     options.folder = wallet();
     options.screenshot = true;
@@ -390,26 +202,26 @@ void tst_Wallet::addsToCalendar()
     // A pass without a date offers no event and writes no file.
     QVERIFY(QMetaObject::invokeMethod(window, "setCurrentRow", Q_ARG(QVariant, 1)));
     QTRY_VERIFY(!button->property("enabled").toBool());
-    const WalletFolder folder(wallet());
+    const Tessary::PassCalendar passCalendar;
     const QString undated = QDir(m_dir->path()).filePath(QStringLiteral("Undated.ics"));
     QObject *shown
         = window->property("current").value<QObject *>()->property("pass").value<QObject *>();
     QVERIFY(shown);
-    QVERIFY(!folder.saveCalendar(shown, QUrl::fromLocalFile(undated)).isEmpty());
+    QVERIFY(!passCalendar.save(QVariant::fromValue(shown), QUrl::fromLocalFile(undated)).isEmpty());
     QVERIFY(!QFileInfo::exists(undated));
     // A description never makes a name that leaves the folder.
-    QCOMPARE(folder.calendarFileName(shown), QStringLiteral("Undated.ics"));
+    QCOMPARE(passCalendar.fileName(QVariant::fromValue(shown)), QStringLiteral("Undated.ics"));
 }
 
 void tst_Wallet::asksBeforeTrashingABundle()
 {
     const QByteArray bundle
         = zipOf({{QStringLiteral("1.pkpass"),
-                     pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("One"),
-                         QStringLiteral("2026-02-01T10:00:00Z"))},
+                     walletPass(QStringLiteral("pass.a"), QStringLiteral("1"),
+                         QStringLiteral("One"), QStringLiteral("2026-02-01T10:00:00Z"))},
             {QStringLiteral("2.pkpass"),
-                pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Two"))}});
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("both.pkpasses")), bundle));
+                walletPass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Two"))}});
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("both.pkpasses")), bundle));
     TessaryViewer::Options options;
     options.folder = wallet();
     options.screenshot = true;
@@ -425,13 +237,13 @@ void tst_Wallet::asksBeforeTrashingABundle()
     QTRY_VERIFY(dialog->property("visible").toBool());
     QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
     QTRY_VERIFY(!dialog->property("visible").toBool());
-    QCOMPARE(contents(wallet()).size(), 1);
+    QCOMPARE(folderContents(wallet()).size(), 1);
 
     QVERIFY(QMetaObject::invokeMethod(window, "removeCurrent"));
     QTRY_VERIFY(dialog->property("visible").toBool());
     QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
     QTRY_COMPARE(descriptions(window).size(), 0);
-    QVERIFY(contents(wallet()).isEmpty());
+    QVERIFY(folderContents(wallet()).isEmpty());
     QCOMPARE(inTrash(dataHome(), bundle), 1);
 }
 
@@ -439,8 +251,8 @@ void tst_Wallet::asksBeforeTrashingABundle()
 void tst_Wallet::importFromCommandLine()
 {
     const QByteArray bytes
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
-    QVERIFY(write(incoming(QStringLiteral("ticket.pkpass")), bytes));
+        = walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
+    QVERIFY(writeFile(incoming(QStringLiteral("ticket.pkpass")), bytes));
     QProcess viewer;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
@@ -452,7 +264,7 @@ void tst_Wallet::importFromCommandLine()
             incoming(QStringLiteral("ticket.pkpass"))});
     QVERIFY(viewer.waitForFinished(60000));
     QCOMPARE(viewer.exitCode(), 0);
-    QCOMPARE(contents(QDir(dataHome()).filePath(QStringLiteral("tessary-viewer/passes"))),
+    QCOMPARE(folderContents(QDir(dataHome()).filePath(QStringLiteral("tessary-viewer/passes"))),
         Folder({{QStringLiteral("ticket.pkpass"), bytes}}));
     QVERIFY(!QImage(picture).isNull());
 }
@@ -461,8 +273,8 @@ void tst_Wallet::importFromCommandLine()
 // picture as it does among files.
 void tst_Wallet::folderFromCommandLine()
 {
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
-        pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
     const QString picture = QDir(m_dir->path()).filePath(QStringLiteral("wallet.png"));
     auto run = [&] {
         QProcess viewer;
@@ -479,7 +291,7 @@ void tst_Wallet::folderFromCommandLine()
     QVERIFY(QImage(picture).width() >= 320 + 300);
     QVERIFY(!QFileInfo::exists(QDir(dataHome()).filePath(QStringLiteral("tessary-viewer"))));
 
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("b.pkpass")), QByteArray("no pass")));
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("b.pkpass")), QByteArray("no pass")));
     QCOMPARE(run(), 1);
 }
 

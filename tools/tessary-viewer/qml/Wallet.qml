@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import Tessary
+import Tessary.Wallet
 
 // The viewer on a folder of passes: the list, newest relevant first, and the chosen pass
 // beside it or above it as the width allows. Files dropped on the window are copied in.
@@ -11,7 +12,6 @@ Window {
     id: root
 
     required property url folder
-    required property QtObject wallet
     // Fetches passes again from their web services; see UpdateAction.
     property QtObject updates: null
     property var imports: []
@@ -59,7 +59,7 @@ Window {
     }
 
     function importUrls(urls) {
-        const results = wallet.importUrls(urls)
+        const results = wallet.importFiles(urls)
         const notes = []
         const asks = questions.slice()
         for (const result of results) {
@@ -100,7 +100,7 @@ Window {
     }
 
     function trash(file, name) {
-        const error = wallet.trashFile(file)
+        const error = wallet.remove(file)
         message = error ? error : qsTr("%1 is in the trash.").arg(name)
     }
 
@@ -108,10 +108,26 @@ Window {
     function addToCalendar(file) {
         if (!current || !current.pass)
             return
-        const error = wallet.saveCalendar(current.pass, file)
+        const error = PassCalendar.save(current.pass, file)
         message = error ? error : qsTr("Saved %1").arg(decodeURIComponent(String(file).split("/").pop()))
         if (!error && !screenshot)
             Qt.openUrlExternally(file)
+    }
+
+    // A backup of every file of the wallet, which dropping it back in restores.
+    function exportWallet(file) {
+        const result = wallet.exportBundle(file)
+        const notes = result.problems.slice()
+        if (result.error)
+            notes.unshift(result.error)
+        else if (result.bundles.length > 1)
+            notes.unshift(qsTr("The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3")
+                          .arg(result.fileCount).arg(result.bundles.length)
+                          .arg(decodeURIComponent(String(result.bundles[0]).split("/").pop())))
+        else
+            notes.unshift(qsTr("%1 files exported into %2").arg(result.fileCount)
+                          .arg(decodeURIComponent(String(result.bundles[0]).split("/").pop())))
+        message = notes.join("\n")
     }
 
     width: listWidth + cardWidth + 3 * margin
@@ -126,6 +142,11 @@ Window {
     Component.onCompleted: {
         if (imports.length > 0)
             importUrls(imports)
+    }
+
+    WalletFolder {
+        id: wallet
+        folder: root.folder
     }
 
     PassListModel {
@@ -249,10 +270,19 @@ Window {
             objectName: "calendarButton"
             text: qsTr("Add to Calendar")
             enabled: root.current !== null && root.current.pass !== null
-                && root.wallet.hasCalendarEvent(root.current.pass)
+                && PassCalendar.hasEvent(root.current.pass)
             onClicked: {
-                calendarDialog.selectedFile = root.wallet.calendarFileName(root.current.pass)
+                calendarDialog.selectedFile = PassCalendar.fileName(root.current.pass)
                 calendarDialog.open()
+            }
+        }
+        Button {
+            objectName: "exportButton"
+            text: qsTr("Export Wallet…")
+            enabled: passes.count > 0
+            onClicked: {
+                exportDialog.selectedFile = qsTr("Wallet backup") + ".pkpasses"
+                exportDialog.open()
             }
         }
         UpdateAction {
@@ -289,6 +319,15 @@ Window {
         defaultSuffix: "ics"
         nameFilters: [qsTr("Calendar files (*.ics)")]
         onAccepted: root.addToCalendar(selectedFile)
+    }
+
+    FileDialog {
+        id: exportDialog
+        title: qsTr("Export Wallet")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "pkpasses"
+        nameFilters: [qsTr("Pass bundles (*.pkpasses)")]
+        onAccepted: root.exportWallet(selectedFile)
     }
 
     Dialog {
