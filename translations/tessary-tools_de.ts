@@ -533,60 +533,29 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <source>Move the bundle %1 to the trash? This pass is one of its passes, and every pass in it goes.</source>
         <translation>Das Bündel %1 in den Papierkorb verschieben? Dieser Pass ist einer seiner Pässe, und alle Pässe darin kommen mit.</translation>
     </message>
-</context>
-<context>
-    <name>WalletFolder</name>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>Die Datei ist größer als %1 MiB.</translation>
+        <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
+        <translation>Die Wallet ist größer, als ein Bündel fasst: %1 Dateien in %2 nummerierten Bündeln, ab %3</translation>
     </message>
     <message>
-        <source>pass</source>
-        <translation>Pass</translation>
+        <source>%1 files exported into %2</source>
+        <translation>%1 Dateien nach %2 exportiert</translation>
     </message>
     <message>
-        <source>%1: cannot create the folder</source>
-        <translation>%1: Der Ordner kann nicht angelegt werden</translation>
+        <source>Export Wallet…</source>
+        <translation>Wallet exportieren …</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>Wallet backup</source>
+        <translation>Wallet-Sicherung</translation>
     </message>
     <message>
-        <source>%1: cannot copy into %2: %3</source>
-        <translation>%1: Kopieren nach %2 nicht möglich: %3</translation>
+        <source>Export Wallet</source>
+        <translation>Wallet exportieren</translation>
     </message>
     <message>
-        <source>%1: no free name for it in %2</source>
-        <translation>%1: In %2 ist kein freier Name dafür vorhanden</translation>
-    </message>
-    <message>
-        <source>%1 is not in the wallet</source>
-        <translation>%1 ist nicht in der Wallet</translation>
-    </message>
-    <message>
-        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
-        <translation>%1: Kann nicht an seine Stelle gesetzt werden; die ältere Kopie liegt im Papierkorb: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot move it to the trash</source>
-        <translation>%1: Kann nicht in den Papierkorb verschoben werden</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be added</source>
-        <translation>%1: Nur lokale Dateien können hinzugefügt werden</translation>
-    </message>
-    <message>
-        <source>No pass is shown.</source>
-        <translation>Es wird kein Pass angezeigt.</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be written</source>
-        <translation>%1: Nur lokale Dateien können geschrieben werden</translation>
-    </message>
-    <message>
-        <source>This pass has no date to put in a calendar.</source>
-        <translation>Dieser Pass hat kein Datum, das in einen Kalender eingetragen werden könnte.</translation>
+        <source>Pass bundles (*.pkpasses)</source>
+        <translation>Pass-Bündel (*.pkpasses)</translation>
     </message>
 </context>
 <context>
@@ -662,6 +631,22 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
     <message>
         <source>no certificate in %1</source>
         <translation>kein Zertifikat in %1</translation>
+    </message>
+    <message>
+        <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
+        <translation>%1 Dateien sind mehr, als ein Bündel fasst; sie liegen in %2 nummerierten Bündeln:</translation>
+    </message>
+    <message>
+        <source>%1 files written into %2</source>
+        <translation>%1 Dateien nach %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>Write the wallet, or the files and folders given, into the bundle &lt;file&gt; as they are, for --import to restore; a larger wallet goes into numbered bundles.</source>
+        <translation>Die Wallet oder die angegebenen Dateien und Ordner unverändert in das Bündel &lt;file&gt; schreiben, das --import wiederherstellt; eine größere Wallet kommt in nummerierte Bündel.</translation>
+    </message>
+    <message>
+        <source>--export goes with neither --import nor --screenshot</source>
+        <translation>--export geht weder mit --import noch mit --screenshot</translation>
     </message>
 </context>
 </TS>
