@@ -557,6 +557,10 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <source>Pass bundles (*.pkpasses)</source>
         <translation>Pass-Bündel (*.pkpasses)</translation>
     </message>
+    <message>
+        <source>1 file exported into %1</source>
+        <translation>1 Datei nach %1 exportiert</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -647,6 +651,10 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
     <message>
         <source>--export goes with neither --import nor --screenshot</source>
         <translation>--export geht weder mit --import noch mit --screenshot</translation>
+    </message>
+    <message>
+        <source>1 file written into %1</source>
+        <translation>1 Datei nach %1 geschrieben</translation>
     </message>
 </context>
 </TS>

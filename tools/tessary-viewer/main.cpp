@@ -46,8 +46,9 @@ int exportBundles(const QString &target, const QStringList &sources)
             out << "  " << TessaryTerminal::terminalSafe(bundle) << Qt::endl;
     } else {
         out << TessaryTerminal::terminalSafe(
-            QGuiApplication::translate("main", "%1 files written into %2")
-                .arg(result.fileCount)
+            (result.fileCount == 1 ? QGuiApplication::translate("main", "1 file written into %1")
+                                   : QGuiApplication::translate("main", "%1 files written into %2")
+                                         .arg(result.fileCount))
                 .arg(result.bundles.first()))
             << Qt::endl;
     }

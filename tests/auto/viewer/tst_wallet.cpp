@@ -4,6 +4,7 @@
 #include "walletviewer.h"
 
 #include <Tessary/passcalendar.h>
+#include <Tessary/walletfolder.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -44,6 +45,9 @@ private Q_SLOTS:
     void asksBeforeTrashingABundle();
     void importFromCommandLine();
     void folderFromCommandLine();
+    void exportFromCommandLine_data();
+    void exportFromCommandLine();
+    void exportsFromTheWindow();
 
 private:
     QString wallet() const { return QDir(m_dir->path()).filePath(QStringLiteral("wallet")); }
@@ -293,6 +297,107 @@ void tst_Wallet::folderFromCommandLine()
 
     QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("b.pkpass")), QByteArray("no pass")));
     QCOMPARE(run(), 1);
+}
+
+void tst_Wallet::exportFromCommandLine_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("whole wallet") << QStringLiteral("backup.pkpasses") << QStringList() << 0
+                                  << QStringLiteral("2 files written into ");
+    QTest::newRow("files given") << QStringLiteral("backup.pkpasses")
+                                 << QStringList {QStringLiteral("incoming/new.pkpass")} << 0
+                                 << QStringLiteral("1 file written into ");
+    QTest::newRow("missing file") << QStringLiteral("backup.pkpasses")
+                                  << QStringList {QStringLiteral("incoming/new.pkpass"),
+                                         QStringLiteral("incoming/gone.pkpass")}
+                                  << 1 << QStringLiteral("gone.pkpass: no such file or folder");
+    QTest::newRow("link") << QStringLiteral("link.pkpasses") << QStringList() << 1
+                          << QStringLiteral("link.pkpasses is a symbolic link");
+    QTest::newRow("folder") << QStringLiteral("incoming") << QStringList() << 1
+                            << QStringLiteral("incoming is a folder");
+    QTest::newRow("with --import")
+        << QStringLiteral("backup.pkpasses")
+        << QStringList {QStringLiteral("--import"), QStringLiteral("incoming/new.pkpass")} << 2
+        << QStringLiteral("--export goes with neither");
+}
+
+// --export writes a backup without a display; what it refuses, it names.
+void tst_Wallet::exportFromCommandLine()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, extra);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    const QString folder = QDir(dataHome()).filePath(QStringLiteral("tessary-viewer/passes"));
+    QVERIFY(QDir().mkpath(folder));
+    const Folder files {
+        {QStringLiteral("a.pkpass"),
+            walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))},
+        {QStringLiteral("b.pkpass"),
+            walletPass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("B"))}};
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QVERIFY(writeFile(QDir(folder).filePath(it.key()), it.value()));
+    QVERIFY(writeFile(incoming(QStringLiteral("new.pkpass")),
+        walletPass(QStringLiteral("pass.c"), QStringLiteral("1"), QStringLiteral("C"))));
+    const QString victim = QDir(m_dir->path()).filePath(QStringLiteral("victim"));
+    QVERIFY(QFile::link(victim, QDir(m_dir->path()).filePath(QStringLiteral("link.pkpasses"))));
+
+    QProcess viewer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+    // No display: an export needs none.
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    viewer.setProcessEnvironment(environment);
+    viewer.setWorkingDirectory(m_dir->path());
+    viewer.start(
+        QStringLiteral(TESSARY_VIEWER), QStringList {QStringLiteral("--export"), target} + extra);
+    QVERIFY(viewer.waitForFinished(60000));
+    const QString printed
+        = QString::fromLocal8Bit(viewer.readAllStandardOutput() + viewer.readAllStandardError());
+    QVERIFY2(printed.contains(output), qPrintable(printed));
+    QCOMPARE(viewer.exitCode(), exitCode);
+    QVERIFY(!QFileInfo::exists(victim));
+    if (exitCode == 0) {
+        const QString restored = QDir(m_dir->path()).filePath(QStringLiteral("restored"));
+        const QList<Tessary::WalletFolder::Import> imports
+            = Tessary::WalletFolder(restored).importFiles({QDir(m_dir->path()).filePath(target)});
+        QCOMPARE(imports.size(), extra.isEmpty() ? 2 : 1);
+        if (extra.isEmpty())
+            QCOMPARE(folderContents(restored), files);
+    }
+}
+
+void tst_Wallet::exportsFromTheWindow()
+{
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
+    TessaryViewer::Options options;
+    options.folder = wallet();
+    options.screenshot = true;
+    WalletViewer viewer(options);
+    QVERIFY2(viewer.create(), qPrintable(viewer.errorString()));
+    QVERIFY2(!viewer.grab().isNull(), qPrintable(viewer.errorString()));
+    QQuickWindow *window = viewer.window();
+    QObject *button = window->findChild<QObject *>(QStringLiteral("exportButton"));
+    QVERIFY(button);
+    QVERIFY(button->property("enabled").toBool());
+
+    const QString target = QDir(m_dir->path()).filePath(QStringLiteral("backup.pkpasses"));
+    QVERIFY(QMetaObject::invokeMethod(
+        window, "exportWallet", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(target)))));
+    QCOMPARE(window->property("message").toString(),
+        QStringLiteral("1 file exported into backup.pkpasses"));
+    QVERIFY(QFileInfo(target).isFile());
+    // Refused, with the reason shown.
+    QVERIFY(QMetaObject::invokeMethod(
+        window, "exportWallet", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(m_dir->path())))));
+    QVERIFY2(window->property("message").toString().contains(QLatin1String("is a folder")),
+        qPrintable(window->property("message").toString()));
 }
 
 QTEST_MAIN(tst_Wallet)

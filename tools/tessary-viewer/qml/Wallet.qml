@@ -125,7 +125,8 @@ Window {
                           .arg(result.fileCount).arg(result.bundles.length)
                           .arg(decodeURIComponent(String(result.bundles[0]).split("/").pop())))
         else
-            notes.unshift(qsTr("%1 files exported into %2").arg(result.fileCount)
+            notes.unshift((result.fileCount === 1 ? qsTr("1 file exported into %1")
+                                                  : qsTr("%1 files exported into %2").arg(result.fileCount))
                           .arg(decodeURIComponent(String(result.bundles[0]).split("/").pop())))
         message = notes.join("\n")
     }
