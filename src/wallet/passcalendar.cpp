@@ -3,7 +3,7 @@
 #include "passcalendar.h"
 
 #include "calendar.h"
-#include "safefile_p.h"
+#include "safefile.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QVariantList>
@@ -98,7 +98,7 @@ bool PassCalendar::saveFile(
     if (document.isEmpty())
         reason = tr("No pass has a date to put in a calendar.");
     else
-        WalletInternal::replaceFile(fileName, document, &reason);
+        TessaryFiles::replaceSafely(fileName, document, &reason);
     if (error)
         *error = reason;
     return reason.isEmpty();

@@ -4,7 +4,7 @@
 
 #include "backupbundle_p.h"
 #include "loadlimits_p.h"
-#include "safefile_p.h"
+#include "safefile.h"
 
 #include <Tessary/loaderror.h>
 #include <Tessary/pass.h>
@@ -684,7 +684,7 @@ WalletFolder::Export WalletFolder::exportFiles(
         result.error = tr("%1: the wallet folder does not exist").arg(m_path);
         return result;
     }
-    if (const QString refusal = WalletInternal::writeRefusal(output); !refusal.isEmpty()) {
+    if (const QString refusal = TessaryFiles::writeRefusal(output); !refusal.isEmpty()) {
         result.error = refusal;
         return result;
     }
@@ -703,7 +703,7 @@ WalletFolder::Export WalletFolder::exportFiles(
     const auto flush = [&]() {
         if (members.isEmpty())
             return true;
-        const QString temporary = WalletInternal::createTemporary(output, &result.error);
+        const QString temporary = TessaryFiles::createTemporary(output, &result.error);
         if (temporary.isEmpty())
             return false;
         written.append(temporary);
@@ -746,8 +746,8 @@ WalletFolder::Export WalletFolder::exportFiles(
     }
     for (qsizetype i = 0; i < written.size(); ++i) {
         const QString name = numberedName(output, int(i) + 1, int(written.size()));
-        QString refusal = WalletInternal::writeRefusal(name);
-        if (!refusal.isEmpty() || !WalletInternal::putInPlace(written.at(i), name, &refusal)) {
+        QString refusal = TessaryFiles::writeRefusal(name);
+        if (!refusal.isEmpty() || !TessaryFiles::putInPlace(written.at(i), name, &refusal)) {
             result.error = refusal;
             // Those renamed stay, and are listed; the rest go.
             written = written.mid(i);

@@ -3,6 +3,7 @@
 #include "terminal.h"
 #include "translators.h"
 #include "viewer.h"
+#include "passprinter.h"
 #include "walletviewer.h"
 
 #include <Tessary/walletfolder.h>
@@ -14,6 +15,8 @@
 #include <QtCore/QUrl>
 #include <QtGui/QGuiApplication>
 #include <QtNetwork/QSslCertificate>
+#include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
 
 #include <memory>
 
@@ -57,12 +60,46 @@ int exportBundles(const QString &target, const QStringList &sources)
 
 } // namespace
 
+// One page per pass, into a PDF file or onto a printer.
+int printPasses(const QList<QUrl> &files, const QString &pdf, const QString &printerName)
+{
+    PassPrinter printer(files);
+    QString error;
+    bool written = false;
+    if (!pdf.isEmpty()) {
+        written = printer.writePdf(pdf, &error);
+    } else {
+        const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                        : QPrinterInfo::printerInfo(printerName);
+        if (info.isNull()) {
+            error = printerName.isEmpty()
+                ? QGuiApplication::translate("main", "no printer is set up")
+                : QGuiApplication::translate("main", "%1: no such printer").arg(printerName);
+        } else {
+            QPrinter device(info, QPrinter::HighResolution);
+            device.setDocName(QFileInfo(files.first().toLocalFile()).fileName());
+            written = printer.print(device, &error);
+        }
+    }
+    const QStringList errors = printer.loadErrors();
+    for (const QString &message : errors)
+        fail(message, 1);
+    if (!written)
+        return fail(error, 1);
+    return errors.isEmpty() ? 0 : 1;
+}
+
 int main(int argc, char *argv[])
 {
     TessaryViewer::installMessageHandler();
+    const bool printing = TessaryViewer::hasOption(argc, argv, "pdf")
+        || TessaryViewer::hasOption(argc, argv, "print");
     if (TessaryViewer::hasOption(argc, argv, "screenshot")
-        || TessaryViewer::hasOption(argc, argv, "export"))
+        || TessaryViewer::hasOption(argc, argv, "export") || printing)
         TessaryViewer::prepareOffscreen();
+    // The cards are drawn for paper, at 300 dpi and more.
+    if (printing && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(PassPrinter::frontScale));
     QGuiApplication app(argc, argv);
     TessaryTerminal::installTranslators();
     QGuiApplication::setApplicationName(QStringLiteral("tessary-viewer"));
@@ -90,7 +127,18 @@ int main(int argc, char *argv[])
             "Write the wallet, or the files and folders given, into the bundle <file> as they "
             "are, for --import to restore; a larger wallet goes into numbered bundles."),
         QStringLiteral("file"));
-    parser.addOptions({screenshotOption, backOption, memberOption, importOption, exportOption});
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
+        QGuiApplication::translate(
+            "main", "Write the passes of the files into the PDF file <file>, one page each."),
+        QStringLiteral("file"));
+    const QCommandLineOption printOption(QStringLiteral("print"),
+        QGuiApplication::translate(
+            "main", "Print the passes of the files, one page each, on the default printer."));
+    const QCommandLineOption printerOption(QStringLiteral("printer"),
+        QGuiApplication::translate("main", "With --print, print on the printer <name>."),
+        QStringLiteral("name"));
+    parser.addOptions({screenshotOption, backOption, memberOption, importOption, exportOption,
+        pdfOption, printOption, printerOption});
     const QCommandLineOption caOption(QStringLiteral("ca"),
         QGuiApplication::translate("main",
             "Trust the certificates in <file> (PEM) besides the system's when updating passes."),
@@ -113,6 +161,18 @@ int main(int argc, char *argv[])
     const bool importing = parser.isSet(importOption);
     if (importing && arguments.isEmpty())
         return fail(QGuiApplication::translate("main", "--import needs the files to add"), 2);
+    if (parser.isSet(pdfOption) || parser.isSet(printOption)) {
+        if (arguments.isEmpty() || importing || parser.isSet(screenshotOption)
+            || parser.isSet(exportOption) || (parser.isSet(pdfOption) && parser.isSet(printOption)))
+            return fail(QGuiApplication::translate("main",
+                            "--pdf and --print need the files to print, and go with no other "
+                            "of --pdf, --print, --import, --export and --screenshot"),
+                2);
+        QList<QUrl> files;
+        for (const QString &argument : arguments)
+            files.append(QUrl::fromLocalFile(QFileInfo(argument).absoluteFilePath()));
+        return printPasses(files, parser.value(pdfOption), parser.value(printerOption));
+    }
     if (parser.isSet(exportOption)) {
         if (importing || parser.isSet(screenshotOption))
             return fail(QGuiApplication::translate(

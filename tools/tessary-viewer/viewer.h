@@ -79,6 +79,9 @@ public:
     bool create();
     // Waits until every file is loaded, then renders the window into an image.
     QImage grab();
+    // The card shown in a picture grab() took, without the window around it: cropped to the
+    // card, with its rounded corners and the notches of its top edge transparent.
+    QImage cardPicture(const QImage &picture) const;
     bool hasError() const;
     // The messages of the files that did not load.
     QStringList loadErrors() const;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
-#include "safefile_p.h"
+#include "safefile.h"
 
-#include "walletfolder.h"
+#include <QtCore/QCoreApplication>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace Tessary::WalletInternal {
+namespace TessaryFiles {
 
 QString writeRefusal(const QString &path)
 {
@@ -24,19 +24,19 @@ QString writeRefusal(const QString &path)
     struct stat status;
     if (::lstat(name.constData(), &status) == 0) {
         if (S_ISLNK(status.st_mode))
-            return WalletFolder::tr("%1 is a symbolic link; choose the file itself").arg(path);
+            return QCoreApplication::translate("Tessary::WalletFolder", "%1 is a symbolic link; choose the file itself").arg(path);
         if (S_ISDIR(status.st_mode))
-            return WalletFolder::tr("%1 is a folder; choose a file name").arg(path);
+            return QCoreApplication::translate("Tessary::WalletFolder", "%1 is a folder; choose a file name").arg(path);
         if (!S_ISREG(status.st_mode))
-            return WalletFolder::tr("%1 is not a regular file").arg(path);
+            return QCoreApplication::translate("Tessary::WalletFolder", "%1 is not a regular file").arg(path);
         if (::access(name.constData(), W_OK) != 0)
-            return WalletFolder::tr("%1 is read-only").arg(path);
+            return QCoreApplication::translate("Tessary::WalletFolder", "%1 is read-only").arg(path);
     }
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.isDir())
-        return WalletFolder::tr("%1: the folder %2 does not exist").arg(path, folder.filePath());
+        return QCoreApplication::translate("Tessary::WalletFolder", "%1: the folder %2 does not exist").arg(path, folder.filePath());
     if (!folder.isWritable())
-        return WalletFolder::tr("%1: the folder %2 is not writable").arg(path, folder.filePath());
+        return QCoreApplication::translate("Tessary::WalletFolder", "%1: the folder %2 is not writable").arg(path, folder.filePath());
     return {};
 }
 
@@ -46,7 +46,7 @@ QString createTemporary(const QString &path, QString *error)
     QTemporaryFile file(
         info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QLatin1String(".XXXXXX")));
     if (!file.open()) {
-        *error = WalletFolder::tr("%1: cannot write there: %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("Tessary::WalletFolder", "%1: cannot write there: %2").arg(path, file.errorString());
         return {};
     }
     file.setAutoRemove(false);
@@ -61,7 +61,7 @@ bool putInPlace(const QString &temporary, const QString &path, QString *error)
     if (::lstat(target.constData(), &status) == 0 && S_ISREG(status.st_mode))
         ::chmod(QFile::encodeName(temporary).constData(), status.st_mode & 07777);
     if (::rename(QFile::encodeName(temporary).constData(), target.constData()) != 0) {
-        *error = WalletFolder::tr("%1: cannot put the file in place: %2")
+        *error = QCoreApplication::translate("Tessary::WalletFolder", "%1: cannot put the file in place: %2")
                      .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         QFile::remove(temporary);
         return false;
@@ -69,7 +69,7 @@ bool putInPlace(const QString &temporary, const QString &path, QString *error)
     return true;
 }
 
-bool replaceFile(const QString &path,
+bool replaceSafely(const QString &path,
     const std::function<bool(const QString &temporary, QString *error)> &write, QString *error)
 {
     if (const QString refusal = writeRefusal(path); !refusal.isEmpty()) {
@@ -86,16 +86,16 @@ bool replaceFile(const QString &path,
     return putInPlace(temporary, path, error);
 }
 
-bool replaceFile(const QString &path, const QByteArray &bytes, QString *error)
+bool replaceSafely(const QString &path, const QByteArray &bytes, QString *error)
 {
-    return replaceFile(
+    return replaceSafely(
         path,
         [&bytes, &path](const QString &temporary, QString *reason) {
             QFile file(temporary);
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
                 || file.write(bytes) != bytes.size() || !file.flush()
                 || ::fsync(file.handle()) != 0) {
-                *reason = WalletFolder::tr("%1: %2").arg(path, file.errorString());
+                *reason = QCoreApplication::translate("Tessary::WalletFolder", "%1: %2").arg(path, file.errorString());
                 return false;
             }
             return true;
@@ -103,4 +103,4 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *error)
         error);
 }
 
-} // namespace Tessary::WalletInternal
+} // namespace TessaryFiles

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace Tessary::WalletInternal {
+namespace TessaryFiles {
 
 // Why path may not be written, or an empty string: it is a symbolic link, a folder or another
 // file that is not a regular one, it is read-only, or its folder is missing.
@@ -19,13 +19,13 @@ QString writeRefusal(const QString &path);
 // Calls write with the name of a new, empty file beside path, which it fills; then puts that
 // file in the place of path with one rename, which replaces a link made there meanwhile instead
 // of following it. An existing file keeps its permissions; a new one is the user's alone.
-bool replaceFile(const QString &path,
+bool replaceSafely(const QString &path,
     const std::function<bool(const QString &temporary, QString *error)> &write, QString *error);
-bool replaceFile(const QString &path, const QByteArray &bytes, QString *error);
+bool replaceSafely(const QString &path, const QByteArray &bytes, QString *error);
 
 // Renames a file written by createTemporary() over path, after the same checks.
 bool putInPlace(const QString &temporary, const QString &path, QString *error);
 // A new, empty, hidden file in the folder of path; an empty string with the reason otherwise.
 QString createTemporary(const QString &path, QString *error);
 
-} // namespace Tessary::WalletInternal
+} // namespace TessaryFiles
