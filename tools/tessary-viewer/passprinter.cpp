@@ -15,6 +15,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QFont>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtGui/QTextDocument>
@@ -103,6 +104,16 @@ QString passText(const Tessary::Pass &pass, const Tessary::Barcode &barcode)
         html += QStringLiteral("<p><b>%1</b><br>%2</p>").arg(escaped(field.label()), value);
     }
     return html;
+}
+
+// Spaced a hair apart (a tenth of a dot), which turns ligatures off: a "fi" glyph would copy and
+// search as "ﬁ", not as the text of the pass.
+QFont textFont()
+{
+    QFont font;
+    font.setPointSizeF(10);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.1);
+    return font;
 }
 
 QImage renderFront(const QUrl &file, int index, QString *error)
@@ -219,6 +230,7 @@ bool PassPrinter::paint(QPagedPaintDevice &device, QString *error)
             QTextDocument text;
             // Laid out for the page's resolution, not the screen's.
             text.documentLayout()->setPaintDevice(&device);
+            text.setDefaultFont(textFont());
             text.setHtml(
                 passText(*pass, chosen.symbol.isNull() ? Tessary::Barcode() : chosen.barcode));
             text.setTextWidth(page.content.width());
