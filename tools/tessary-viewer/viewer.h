@@ -45,6 +45,8 @@ public:
         QList<QUrl> imports;
         // Trusted besides the system's authorities when the wallet updates its passes.
         QList<QSslCertificate> caCertificates;
+        // What makes the pages of the wallet's Print…: tessary-viewer, by default this program.
+        QString printProgram;
     };
 
     explicit TessaryViewer(const Options &options);

@@ -6,6 +6,11 @@
 #include <QtCore/QProcess>
 #include <QtPrintSupport/QPrinterInfo>
 
+WalletPrinting::WalletPrinting(const QString &program, QObject *parent)
+    : QObject(parent)
+    , m_program(program.isEmpty() ? QCoreApplication::applicationFilePath() : program)
+{ }
+
 bool WalletPrinting::isRunning() const
 {
     return m_running > 0;
@@ -21,19 +26,19 @@ QString WalletPrinting::defaultPrinter() const
     return QPrinterInfo::defaultPrinterName();
 }
 
-void WalletPrinting::print(const QUrl &file, const QString &printer)
+void WalletPrinting::print(const QString &file, const QString &printer)
 {
     run({QStringLiteral("--print"), QStringLiteral("--printer"), printer, QStringLiteral("--"),
-        file.toLocalFile()});
+        file});
 }
 
-void WalletPrinting::savePdf(const QUrl &file, const QUrl &pdf)
+void WalletPrinting::savePdf(const QString &file, const QUrl &pdf)
 {
     if (!pdf.isLocalFile()) {
         Q_EMIT finished(tr("%1: only local files can be written").arg(pdf.toDisplayString()));
         return;
     }
-    run({QStringLiteral("--pdf"), pdf.toLocalFile(), QStringLiteral("--"), file.toLocalFile()});
+    run({QStringLiteral("--pdf"), pdf.toLocalFile(), QStringLiteral("--"), file});
 }
 
 // The arguments go to the program as they are, through no shell.
@@ -61,5 +66,5 @@ void WalletPrinting::run(const QStringList &arguments)
     });
     ++m_running;
     Q_EMIT runningChanged();
-    process->start(QCoreApplication::applicationFilePath(), arguments);
+    process->start(m_program, arguments);
 }

@@ -16,16 +16,17 @@ class WalletPrinting : public QObject
     Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
 
 public:
-    using QObject::QObject;
+    // program makes the pages: tessary-viewer, by default this one.
+    explicit WalletPrinting(const QString &program = {}, QObject *parent = nullptr);
 
     bool isRunning() const;
 
     Q_INVOKABLE QStringList printers() const;
     Q_INVOKABLE QString defaultPrinter() const;
-    // Prints the passes of file on the printer of that name.
-    Q_INVOKABLE void print(const QUrl &file, const QString &printer);
+    // Prints the passes of the file (a path) on the printer of that name.
+    Q_INVOKABLE void print(const QString &file, const QString &printer);
     // Writes the pages of file into the PDF file pdf.
-    Q_INVOKABLE void savePdf(const QUrl &file, const QUrl &pdf);
+    Q_INVOKABLE void savePdf(const QString &file, const QUrl &pdf);
 
 Q_SIGNALS:
     void runningChanged();
@@ -35,5 +36,6 @@ Q_SIGNALS:
 private:
     void run(const QStringList &arguments);
 
+    QString m_program;
     int m_running = 0;
 };

@@ -6,9 +6,11 @@
 
 #include <memory>
 
+class WalletPrinting;
 class WalletUpdate;
 
-// The viewer's window over a wallet folder (Options::folder), with its imports and updates.
+// The viewer's window over a wallet folder (Options::folder), with its imports, updates and
+// printing.
 class WalletViewer : public TessaryViewer
 {
 public:
@@ -20,4 +22,5 @@ protected:
 
 private:
     std::unique_ptr<WalletUpdate> m_updates;
+    std::unique_ptr<WalletPrinting> m_printing;
 };

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void exportFromCommandLine_data();
     void exportFromCommandLine();
     void exportsFromTheWindow();
+    void printsFromTheWindow();
 
 private:
     QString wallet() const { return QDir(m_dir->path()).filePath(QStringLiteral("wallet")); }
@@ -398,6 +399,39 @@ void tst_Wallet::exportsFromTheWindow()
         window, "exportWallet", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(m_dir->path())))));
     QVERIFY2(window->property("message").toString().contains(QLatin1String("is a folder")),
         qPrintable(window->property("message").toString()));
+}
+
+// Save as PDF… of Print… makes the pages in a process of its own and says when they are written.
+void tst_Wallet::printsFromTheWindow()
+{
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
+    TessaryViewer::Options options;
+    options.folder = wallet();
+    options.screenshot = true;
+    options.printProgram = QStringLiteral(TESSARY_VIEWER);
+    WalletViewer viewer(options);
+    QVERIFY2(viewer.create(), qPrintable(viewer.errorString()));
+    QVERIFY2(!viewer.grab().isNull(), qPrintable(viewer.errorString()));
+    QQuickWindow *window = viewer.window();
+    QObject *button = window->findChild<QObject *>(QStringLiteral("printButton"));
+    QVERIFY(button);
+    QVERIFY(button->property("enabled").toBool());
+
+    const QString pdf = QDir(m_dir->path()).filePath(QStringLiteral("A.pdf"));
+    QVERIFY(QMetaObject::invokeMethod(
+        window, "savePdf", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(pdf)))));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        window->property("message").toString(), QStringLiteral("Done."), 60000);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+
+    // A failure shows its reason.
+    QVERIFY(QMetaObject::invokeMethod(
+        window, "savePdf", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(m_dir->path())))));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->property("message").toString().contains(QLatin1String("is a folder")), 60000);
 }
 
 QTEST_MAIN(tst_Wallet)

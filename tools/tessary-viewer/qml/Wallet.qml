@@ -14,6 +14,8 @@ Window {
     required property url folder
     // Fetches passes again from their web services; see UpdateAction.
     property QtObject updates: null
+    // Makes the pages of Print… in a process of its own; see WalletPrinting.
+    property QtObject printing: null
     property var imports: []
     property bool screenshot: false
     property bool showBack: false
@@ -129,6 +131,21 @@ Window {
                                                   : qsTr("%1 files exported into %2").arg(result.fileCount))
                           .arg(decodeURIComponent(String(result.bundles[0]).split("/").pop())))
         message = notes.join("\n")
+    }
+
+    // The pages of the shown pass's file: every pass of a bundle.
+    function printCurrent(printer) {
+        if (!current || !printing)
+            return
+        printing.print(current.filePath, printer)
+        message = qsTr("Printing %1…").arg(current.fileName)
+    }
+
+    function savePdf(file) {
+        if (!current || !printing)
+            return
+        printing.savePdf(current.filePath, file)
+        message = qsTr("Saving %1…").arg(decodeURIComponent(String(file).split("/").pop()))
     }
 
     width: listWidth + cardWidth + 3 * margin
@@ -286,6 +303,13 @@ Window {
                 exportDialog.open()
             }
         }
+        Button {
+            objectName: "printButton"
+            text: qsTr("Print…")
+            enabled: root.current !== null && root.current.pass !== null && root.printing !== null
+                && !root.printing.running
+            onClicked: printDialog.open()
+        }
         UpdateAction {
             objectName: "updateAction"
             updates: root.updates
@@ -329,6 +353,77 @@ Window {
         defaultSuffix: "pkpasses"
         nameFilters: [qsTr("Pass bundles (*.pkpasses)")]
         onAccepted: root.exportWallet(selectedFile)
+    }
+
+    Dialog {
+        id: printDialog
+        objectName: "printDialog"
+        property var printers: []
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(420, root.width - 2 * root.margin)
+        modal: true
+        title: qsTr("Print")
+        onAboutToShow: {
+            printers = root.printing.printers()
+            printerBox.currentIndex = Math.max(0, printers.indexOf(root.printing.defaultPrinter()))
+        }
+        contentItem: Column {
+            spacing: 10
+            Label {
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: printDialog.printers.length > 0
+                    ? qsTr("One page for each pass of %1, on:").arg(root.current ? root.current.fileName : "")
+                    : qsTr("No printer is set up. Save the pages as a PDF file instead.")
+            }
+            ComboBox {
+                id: printerBox
+                width: parent.width
+                visible: printDialog.printers.length > 0
+                model: printDialog.printers
+            }
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: qsTr("Print")
+                enabled: printDialog.printers.length > 0
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                text: qsTr("Save as PDF…")
+                DialogButtonBox.buttonRole: DialogButtonBox.ApplyRole
+                onClicked: {
+                    printDialog.close()
+                    pdfDialog.selectedFile = (root.current && root.current.pass
+                        ? PassCalendar.fileName(root.current.pass).replace(/\.ics$/, "")
+                        : qsTr("pass")) + ".pdf"
+                    pdfDialog.open()
+                }
+            }
+            Button {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onAccepted: root.printCurrent(printerBox.currentText)
+    }
+
+    FileDialog {
+        id: pdfDialog
+        title: qsTr("Save as PDF")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "pdf"
+        nameFilters: [qsTr("PDF files (*.pdf)")]
+        onAccepted: root.savePdf(selectedFile)
+    }
+
+    Connections {
+        target: root.printing
+        function onFinished(error) {
+            root.message = error ? error : qsTr("Done.")
+        }
     }
 
     Dialog {
