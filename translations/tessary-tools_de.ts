@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>PassPrinter</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot start a page</source>
+        <translation>eine Seite kann nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>no pass to print</source>
+        <translation>kein Pass zum Drucken</translation>
+    </message>
+</context>
+<context>
     <name>TessaryInfo</name>
     <message>
         <source>no problems found</source>
@@ -561,6 +580,69 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <source>1 file exported into %1</source>
         <translation>1 Datei nach %1 exportiert</translation>
     </message>
+    <message>
+        <source>Printing %1…</source>
+        <translation>%1 wird gedruckt …</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>%1 wird gespeichert …</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>One page for each pass of %1, on:</source>
+        <translation>Eine Seite für jeden Pass aus %1, auf:</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the pages as a PDF file instead.</source>
+        <translation>Es ist kein Drucker eingerichtet. Speichern Sie die Seiten stattdessen als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Als PDF speichern …</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletPrinting</name>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: Nur lokale Dateien können geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Das Drucken ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation>Das Drucken ist fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -655,6 +737,30 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
     <message>
         <source>1 file written into %1</source>
         <translation>1 Datei nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>no printer is set up</source>
+        <translation>es ist kein Drucker eingerichtet</translation>
+    </message>
+    <message>
+        <source>%1: no such printer</source>
+        <translation>%1: Diesen Drucker gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Write the passes of the files into the PDF file &lt;file&gt;, one page each.</source>
+        <translation>Die Pässe der Dateien in die PDF-Datei &lt;file&gt; schreiben, jeden auf eine Seite.</translation>
+    </message>
+    <message>
+        <source>Print the passes of the files, one page each, on the default printer.</source>
+        <translation>Die Pässe der Dateien auf dem Standarddrucker drucken, jeden auf eine Seite.</translation>
+    </message>
+    <message>
+        <source>With --print, print on the printer &lt;name&gt;.</source>
+        <translation>Mit --print auf dem Drucker &lt;name&gt; drucken.</translation>
+    </message>
+    <message>
+        <source>--pdf and --print need the files to print, and go with no other of --pdf, --print, --import, --export and --screenshot</source>
+        <translation>--pdf und --print brauchen die zu druckenden Dateien und gehen mit keiner anderen von --pdf, --print, --import, --export und --screenshot</translation>
     </message>
 </context>
 </TS>
