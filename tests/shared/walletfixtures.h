@@ -11,6 +11,10 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QMap>
+#include <QtCore/QObject>
+#include <QtCore/QTemporaryDir>
+
+#include <memory>
 
 using Folder = QMap<QString, QByteArray>;
 
@@ -56,3 +60,27 @@ inline int inTrash(const QString &dataHome, const QByteArray &bytes)
     }
     return found;
 }
+
+// The folders of a wallet test, made anew for each test function: the wallet, the files that
+// come in, and the data folder with the trash, which XDG_DATA_HOME names.
+class WalletTest : public QObject
+{
+protected:
+    bool makeFolders()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
+        return m_dir->isValid() && QDir(root()).mkpath(QStringLiteral("wallet"))
+            && QDir(root()).mkpath(QStringLiteral("incoming"));
+    }
+    QString root() const { return m_dir->path(); }
+    QString wallet() const { return QDir(root()).filePath(QStringLiteral("wallet")); }
+    QString dataHome() const { return QDir(root()).filePath(QStringLiteral("data")); }
+    QString incoming(const QString &name) const
+    {
+        return QDir(root()).filePath(QStringLiteral("incoming/") + name);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};

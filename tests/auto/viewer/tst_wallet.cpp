@@ -33,7 +33,7 @@ QStringList descriptions(QQuickWindow *window)
 }
 } // namespace
 
-class tst_Wallet : public QObject
+class tst_Wallet : public WalletTest
 {
     Q_OBJECT
 
@@ -51,15 +51,22 @@ private Q_SLOTS:
     void printsFromTheWindow();
 
 private:
-    QString wallet() const { return QDir(m_dir->path()).filePath(QStringLiteral("wallet")); }
-    QString dataHome() const { return QDir(m_dir->path()).filePath(QStringLiteral("data")); }
-    QString incoming(const QString &name) const
-    {
-        return QDir(m_dir->path()).filePath(QStringLiteral("incoming/") + name);
-    }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WalletViewer> openWallet(const QString &printProgram = {});
 };
+
+// The window over wallet(), drawn once as the screenshot tool draws it; null when it fails.
+std::unique_ptr<WalletViewer> tst_Wallet::openWallet(const QString &printProgram)
+{
+    TessaryViewer::Options options;
+    options.folder = wallet();
+    options.screenshot = true;
+    options.printProgram = printProgram;
+    auto viewer = std::make_unique<WalletViewer>(options);
+    if (viewer->create() && !viewer->grab().isNull())
+        return viewer;
+    qWarning("%s", qPrintable(viewer->errorString()));
+    return nullptr;
+}
 
 void tst_Wallet::initTestCase()
 {
@@ -69,11 +76,7 @@ void tst_Wallet::initTestCase()
 // Each test has its own wallet, data folder and trash.
 void tst_Wallet::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("wallet")));
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("incoming")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
+    QVERIFY(makeFolders());
 }
 
 // The window lists the folder newest relevant first and follows imports, replacements and
@@ -186,7 +189,7 @@ void tst_Wallet::addsToCalendar()
     QVERIFY(button);
     QVERIFY(button->property("enabled").toBool());
 
-    const QString file = QDir(m_dir->path()).filePath(QStringLiteral("Concert.ics"));
+    const QString file = QDir(root()).filePath(QStringLiteral("Concert.ics"));
     QVERIFY(QMetaObject::invokeMethod(
         window, "addToCalendar", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(file)))));
     QFile saved(file);
@@ -208,7 +211,7 @@ void tst_Wallet::addsToCalendar()
     QVERIFY(QMetaObject::invokeMethod(window, "setCurrentRow", Q_ARG(QVariant, 1)));
     QTRY_VERIFY(!button->property("enabled").toBool());
     const Tessary::PassCalendar passCalendar;
-    const QString undated = QDir(m_dir->path()).filePath(QStringLiteral("Undated.ics"));
+    const QString undated = QDir(root()).filePath(QStringLiteral("Undated.ics"));
     QObject *shown
         = window->property("current").value<QObject *>()->property("pass").value<QObject *>();
     QVERIFY(shown);
@@ -263,7 +266,7 @@ void tst_Wallet::importFromCommandLine()
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     viewer.setProcessEnvironment(environment);
-    const QString picture = QDir(m_dir->path()).filePath(QStringLiteral("wallet.png"));
+    const QString picture = QDir(root()).filePath(QStringLiteral("wallet.png"));
     viewer.start(QStringLiteral(TESSARY_VIEWER),
         {QStringLiteral("--screenshot"), picture, QStringLiteral("--import"),
             incoming(QStringLiteral("ticket.pkpass"))});
@@ -280,7 +283,7 @@ void tst_Wallet::folderFromCommandLine()
 {
     QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
         walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
-    const QString picture = QDir(m_dir->path()).filePath(QStringLiteral("wallet.png"));
+    const QString picture = QDir(root()).filePath(QStringLiteral("wallet.png"));
     auto run = [&] {
         QProcess viewer;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -343,8 +346,8 @@ void tst_Wallet::exportFromCommandLine()
         QVERIFY(writeFile(QDir(folder).filePath(it.key()), it.value()));
     QVERIFY(writeFile(incoming(QStringLiteral("new.pkpass")),
         walletPass(QStringLiteral("pass.c"), QStringLiteral("1"), QStringLiteral("C"))));
-    const QString victim = QDir(m_dir->path()).filePath(QStringLiteral("victim"));
-    QVERIFY(QFile::link(victim, QDir(m_dir->path()).filePath(QStringLiteral("link.pkpasses"))));
+    const QString victim = QDir(root()).filePath(QStringLiteral("victim"));
+    QVERIFY(QFile::link(victim, QDir(root()).filePath(QStringLiteral("link.pkpasses"))));
 
     QProcess viewer;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -354,7 +357,7 @@ void tst_Wallet::exportFromCommandLine()
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     viewer.setProcessEnvironment(environment);
-    viewer.setWorkingDirectory(m_dir->path());
+    viewer.setWorkingDirectory(root());
     viewer.start(
         QStringLiteral(TESSARY_VIEWER), QStringList {QStringLiteral("--export"), target} + extra);
     QVERIFY(viewer.waitForFinished(60000));
@@ -364,9 +367,9 @@ void tst_Wallet::exportFromCommandLine()
     QCOMPARE(viewer.exitCode(), exitCode);
     QVERIFY(!QFileInfo::exists(victim));
     if (exitCode == 0) {
-        const QString restored = QDir(m_dir->path()).filePath(QStringLiteral("restored"));
+        const QString restored = QDir(root()).filePath(QStringLiteral("restored"));
         const QList<Tessary::WalletFolder::Import> imports
-            = Tessary::WalletFolder(restored).importFiles({QDir(m_dir->path()).filePath(target)});
+            = Tessary::WalletFolder(restored).importFiles({QDir(root()).filePath(target)});
         QCOMPARE(imports.size(), extra.isEmpty() ? 2 : 1);
         if (extra.isEmpty())
             QCOMPARE(folderContents(restored), files);
@@ -377,18 +380,14 @@ void tst_Wallet::exportsFromTheWindow()
 {
     QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
         walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
-    TessaryViewer::Options options;
-    options.folder = wallet();
-    options.screenshot = true;
-    WalletViewer viewer(options);
-    QVERIFY2(viewer.create(), qPrintable(viewer.errorString()));
-    QVERIFY2(!viewer.grab().isNull(), qPrintable(viewer.errorString()));
-    QQuickWindow *window = viewer.window();
+    const std::unique_ptr<WalletViewer> viewer = openWallet();
+    QVERIFY(viewer);
+    QQuickWindow *window = viewer->window();
     QObject *button = window->findChild<QObject *>(QStringLiteral("exportButton"));
     QVERIFY(button);
     QVERIFY(button->property("enabled").toBool());
 
-    const QString target = QDir(m_dir->path()).filePath(QStringLiteral("backup.pkpasses"));
+    const QString target = QDir(root()).filePath(QStringLiteral("backup.pkpasses"));
     QVERIFY(QMetaObject::invokeMethod(
         window, "exportWallet", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(target)))));
     QCOMPARE(window->property("message").toString(),
@@ -396,7 +395,7 @@ void tst_Wallet::exportsFromTheWindow()
     QVERIFY(QFileInfo(target).isFile());
     // Refused, with the reason shown.
     QVERIFY(QMetaObject::invokeMethod(
-        window, "exportWallet", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(m_dir->path())))));
+        window, "exportWallet", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(root())))));
     QVERIFY2(window->property("message").toString().contains(QLatin1String("is a folder")),
         qPrintable(window->property("message").toString()));
 }
@@ -406,19 +405,14 @@ void tst_Wallet::printsFromTheWindow()
 {
     QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
         walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
-    TessaryViewer::Options options;
-    options.folder = wallet();
-    options.screenshot = true;
-    options.printProgram = QStringLiteral(TESSARY_VIEWER);
-    WalletViewer viewer(options);
-    QVERIFY2(viewer.create(), qPrintable(viewer.errorString()));
-    QVERIFY2(!viewer.grab().isNull(), qPrintable(viewer.errorString()));
-    QQuickWindow *window = viewer.window();
+    const std::unique_ptr<WalletViewer> viewer = openWallet(QStringLiteral(TESSARY_VIEWER));
+    QVERIFY(viewer);
+    QQuickWindow *window = viewer->window();
     QObject *button = window->findChild<QObject *>(QStringLiteral("printButton"));
     QVERIFY(button);
     QVERIFY(button->property("enabled").toBool());
 
-    const QString pdf = QDir(m_dir->path()).filePath(QStringLiteral("A.pdf"));
+    const QString pdf = QDir(root()).filePath(QStringLiteral("A.pdf"));
     QVERIFY(QMetaObject::invokeMethod(
         window, "savePdf", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(pdf)))));
     QTRY_COMPARE_WITH_TIMEOUT(
@@ -429,7 +423,7 @@ void tst_Wallet::printsFromTheWindow()
 
     // A failure shows its reason.
     QVERIFY(QMetaObject::invokeMethod(
-        window, "savePdf", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(m_dir->path())))));
+        window, "savePdf", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(root())))));
     QTRY_VERIFY_WITH_TIMEOUT(
         window->property("message").toString().contains(QLatin1String("is a folder")), 60000);
 }

@@ -52,7 +52,7 @@ QMap<QString, QByteArray> fileHashes(const Folder &folder)
 
 } // namespace
 
-class tst_WalletFolder : public QObject
+class tst_WalletFolder : public WalletTest
 {
     Q_OBJECT
 
@@ -72,12 +72,6 @@ private Q_SLOTS:
     void fromQml();
 
 private:
-    QString wallet() const { return QDir(m_dir->path()).filePath(QStringLiteral("wallet")); }
-    QString dataHome() const { return QDir(m_dir->path()).filePath(QStringLiteral("data")); }
-    QString incoming(const QString &name) const
-    {
-        return QDir(m_dir->path()).filePath(QStringLiteral("incoming/") + name);
-    }
     // The folder's files besides the ones named, such as a temporary file left behind.
     QStringList others(const QString &folder, const QStringList &known) const
     {
@@ -87,8 +81,6 @@ private:
             found.removeAll(name);
         return found;
     }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void tst_WalletFolder::initTestCase()
@@ -99,11 +91,7 @@ void tst_WalletFolder::initTestCase()
 // Each test has its own wallet, data folder and trash.
 void tst_WalletFolder::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("wallet")));
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("incoming")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
+    QVERIFY(makeFolders());
 }
 
 void tst_WalletFolder::imports_data()
@@ -269,14 +257,14 @@ void tst_WalletFolder::exportsAndRestores()
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         QVERIFY(writeFile(QDir(wallet()).filePath(it.key()), it.value()));
 
-    const QString target = QDir(m_dir->path()).filePath(QStringLiteral("backup.pkpasses"));
+    const QString target = QDir(root()).filePath(QStringLiteral("backup.pkpasses"));
     const WalletFolder::Export backup = WalletFolder(wallet()).exportFiles(target);
     QVERIFY2(backup.error.isEmpty(), qPrintable(backup.error));
     QCOMPARE(backup.bundles, QStringList {target});
     QCOMPARE(backup.fileCount, 3);
     QVERIFY(backup.problems.isEmpty());
     QCOMPARE(memberHashes(backup.bundles), fileHashes(files));
-    QCOMPARE(others(m_dir->path(),
+    QCOMPARE(others(root(),
                  {QStringLiteral("wallet"), QStringLiteral("incoming"),
                      QStringLiteral("backup.pkpasses")}),
         QStringList());
@@ -295,7 +283,7 @@ void tst_WalletFolder::exportsAndRestores()
     expected.insert(QStringLiteral("a.pkpass"), newer);
     QCOMPARE(folderContents(wallet()), expected);
 
-    const QString empty = QDir(m_dir->path()).filePath(QStringLiteral("restored"));
+    const QString empty = QDir(root()).filePath(QStringLiteral("restored"));
     const QList<WalletFolder::Import> restored = WalletFolder(empty).importFiles(backup.bundles);
     QCOMPARE(restored.size(), 3);
     for (const WalletFolder::Import &import : restored)
@@ -312,19 +300,19 @@ void tst_WalletFolder::splitsAtTheBundleBounds()
             walletPass(QStringLiteral("pass.many"), QString::number(i),
                 QStringLiteral("Pass %1").arg(i))));
     }
-    const QString target = QDir(m_dir->path()).filePath(QStringLiteral("backup.pkpasses"));
+    const QString target = QDir(root()).filePath(QStringLiteral("backup.pkpasses"));
     const WalletFolder::Export backup = WalletFolder(wallet()).exportFiles(target);
     QVERIFY2(backup.error.isEmpty(), qPrintable(backup.error));
     QCOMPARE(backup.bundles,
-        QStringList({QDir(m_dir->path()).filePath(QStringLiteral("backup-1.pkpasses")),
-            QDir(m_dir->path()).filePath(QStringLiteral("backup-2.pkpasses"))}));
+        QStringList({QDir(root()).filePath(QStringLiteral("backup-1.pkpasses")),
+            QDir(root()).filePath(QStringLiteral("backup-2.pkpasses"))}));
     QCOMPARE(backup.fileCount, count);
     QVERIFY(!QFileInfo::exists(target));
     for (const QString &bundle : backup.bundles)
         QVERIFY(!Tessary::PassFile::fromFile(bundle).error().isError());
     QCOMPARE(memberHashes(backup.bundles), fileHashes(folderContents(wallet())));
 
-    const QString empty = QDir(m_dir->path()).filePath(QStringLiteral("restored"));
+    const QString empty = QDir(root()).filePath(QStringLiteral("restored"));
     WalletFolder(empty).importFiles(backup.bundles);
     QCOMPARE(fileHashes(folderContents(empty)), fileHashes(folderContents(wallet())));
 }
@@ -340,7 +328,7 @@ void tst_WalletFolder::exportsWhatItIsGiven()
     QVERIFY(writeFile(incoming(QStringLiteral("ticket.pkpass")), second));
     const QString fifo = incoming(QStringLiteral("pipe.pkpass"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString target = QDir(m_dir->path()).filePath(QStringLiteral("some.pkpasses"));
+    const QString target = QDir(root()).filePath(QStringLiteral("some.pkpasses"));
     const WalletFolder::Export backup = WalletFolder(wallet()).exportFiles(target,
         {wallet(), incoming(QStringLiteral("ticket.pkpass")), fifo,
             incoming(QStringLiteral("missing.pkpass"))});
@@ -372,9 +360,9 @@ void tst_WalletFolder::refusesUnsafeTargets()
     QFETCH(QString, kind);
     QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
         walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
-    const QString outputs = QDir(m_dir->path()).filePath(QStringLiteral("out"));
+    const QString outputs = QDir(root()).filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(outputs));
-    const QString victim = QDir(m_dir->path()).filePath(QStringLiteral("victim"));
+    const QString victim = QDir(root()).filePath(QStringLiteral("victim"));
     QString target = QDir(outputs).filePath(QStringLiteral("backup.pkpasses"));
     if (kind == QLatin1String("link")) {
         QVERIFY(writeFile(victim, "precious"));
@@ -399,8 +387,7 @@ void tst_WalletFolder::refusesUnsafeTargets()
     QCOMPARE(folderContents(outputs), before);
     QCOMPARE(others(outputs, {QStringLiteral("backup.pkpasses")}), QStringList());
     if (kind == QLatin1String("link"))
-        QCOMPARE(
-            folderContents(m_dir->path()).value(QStringLiteral("victim")), QByteArray("precious"));
+        QCOMPARE(folderContents(root()).value(QStringLiteral("victim")), QByteArray("precious"));
     QVERIFY(!QFileInfo::exists(victim) || kind == QLatin1String("link"));
 
     // The calendar file is written the same way.
@@ -422,7 +409,7 @@ void tst_WalletFolder::fromQml()
     const QByteArray undated
         = walletPass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated"));
     QVERIFY(writeFile(incoming(QStringLiteral("undated.pkpass")), undated));
-    const QString calendarFile = QDir(m_dir->path()).filePath(QStringLiteral("events.ics"));
+    const QString calendarFile = QDir(root()).filePath(QStringLiteral("events.ics"));
 
     QQmlEngine engine;
     QQmlComponent component(&engine);
