@@ -701,6 +701,22 @@
         <source> holds the issuer </source>
         <translation> enthält den Aussteller </translation>
     </message>
+    <message>
+        <source>The signature says it was made at %1, which is still to come; the certificate and its chain were judged at the present time</source>
+        <translation>Die Signatur gibt an, am %1 erstellt worden zu sein, was noch bevorsteht; das Zertifikat und seine Kette wurden zum jetzigen Zeitpunkt beurteilt</translation>
+    </message>
+    <message>
+        <source>The signing certificate is valid only %1, not now</source>
+        <translation>Das Signaturzertifikat gilt nur %1, nicht jetzt</translation>
+    </message>
+    <message>
+        <source>The signing certificate is valid only %1, not now; it and its chain were judged at the signing time the signature states, %2</source>
+        <translation>Das Signaturzertifikat gilt nur %1, nicht jetzt; es und seine Kette wurden zu dem Signaturzeitpunkt beurteilt, den die Signatur nennt: %2</translation>
+    </message>
+    <message>
+        <source>Signed at %1, when the signing certificate was not valid (it is valid %2); it and its chain were judged at the present time</source>
+        <translation>Signiert am %1, als das Signaturzertifikat nicht galt (es gilt %2); es und seine Kette wurden zum jetzigen Zeitpunkt beurteilt</translation>
+    </message>
 </context>
 <context>
     <name>Tessary::PassListModel</name>

@@ -109,6 +109,7 @@ struct TestPackage
     // Signs the manifest as rewriteManifest left it.
     bool signRewrittenManifest = false;
     int signFlags = TestIdentity::defaultFlags;
+    std::optional<std::time_t> signingTime;
     // Runs on the finished archive.
     std::function<void(QByteArray &)> patchArchive;
     const TestIdentity *signer = &identity();
@@ -163,8 +164,8 @@ struct TestPackage
             zip.addFile(QStringLiteral("manifest.json"), written);
         if (withSignature)
             zip.addFile(QStringLiteral("signature"),
-                signature.value_or(
-                    signer->sign(signRewrittenManifest ? written : manifestBytes, signFlags)));
+                signature.value_or(signer->sign(
+                    signRewrittenManifest ? written : manifestBytes, signFlags, signingTime)));
         if (addRawEntries)
             addRawEntries(zip);
         QByteArray archive = zip.data();
@@ -234,6 +235,8 @@ private Q_SLOTS:
     void caFile();
     void certificateChain_data();
     void certificateChain();
+    void signingTime_data();
+    void signingTime();
     void pictureHeader_data();
     void pictureHeader();
     void hostileInput_data();
@@ -1060,6 +1063,71 @@ void tst_PassChecker::certificateChain()
     QCOMPARE(identifiers(checker.check(package.build())), expected);
 }
 
+void tst_PassChecker::signingTime_data()
+{
+    // The certificate's validity and the signing time, in seconds from now.
+    QTest::addColumn<long>("validFrom");
+    QTest::addColumn<long>("validTo");
+    QTest::addColumn<qint64>("signedAt");
+    QTest::addColumn<QStringList>("expected");
+    // Part of the first finding's message.
+    QTest::addColumn<QString>("message");
+
+    const long hour = 3600;
+    const long year = 365 * 24 * hour;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const auto secondsTo = [now](int inYear) {
+        return QDateTime(QDate(inYear, 6, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch() - now;
+    };
+    const QString inFuture = QStringLiteral("signature.signing-time-in-future");
+
+    // A pass stays valid after its certificate expires, but says what that rests on.
+    QTest::newRow("expired, signed while valid")
+        << -48 * hour << -24 * hour << qint64(-36 * hour)
+        << QStringList {QStringLiteral("signature.judged-at-signing-time")}
+        << QStringLiteral("judged at the signing time");
+    QTest::newRow("not yet valid, signed when it will be")
+        << 24 * hour << 48 * hour << qint64(36 * hour)
+        << QStringList {QStringLiteral("signature.certificate-not-valid"), inFuture}
+        << QStringLiteral("judged at the present time");
+    QTest::newRow("valid, signed in 2037")
+        << -hour << year << secondsTo(2037) << QStringList {inFuture}
+        << QStringLiteral("2037-06-01");
+    // The chain is judged now as well, when the test root is still valid.
+    QTest::newRow("valid until 2039, signed in 2037")
+        << -hour << long(secondsTo(2039)) << secondsTo(2037) << QStringList {inFuture} << QString();
+    QTest::newRow("valid, signed now") << -hour << year << qint64(0) << QStringList() << QString();
+    QTest::newRow("valid, signed two minutes ahead")
+        << -hour << year << qint64(120) << QStringList() << QString();
+    QTest::newRow("valid, signed ten minutes ahead")
+        << -hour << year << qint64(600) << QStringList {inFuture} << QString();
+    QTest::newRow("valid, signed before it was issued")
+        << -hour << year << qint64(-24 * hour)
+        << QStringList {QStringLiteral("signature.judged-at-present")}
+        << QStringLiteral("judged at the present time");
+}
+
+// The signer states the signing time: it may keep an old pass valid, never date one ahead.
+void tst_PassChecker::signingTime()
+{
+    QFETCH(long, validFrom);
+    QFETCH(long, validTo);
+    QFETCH(qint64, signedAt);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, message);
+    const std::unique_ptr<TestIdentity> signer
+        = authority().issue(passTypeId, teamId, validFrom, validTo);
+    TestPackage package;
+    package.signer = signer.get();
+    package.signingTime = std::time(nullptr) + signedAt;
+    const QList<CheckFinding> findings = checker().check(package.build());
+    if (identifiers(findings) != expected)
+        qWarning().noquote() << describe(findings);
+    QCOMPARE(identifiers(findings), expected);
+    if (!message.isEmpty())
+        QVERIFY2(findings.at(0).message().contains(message), qPrintable(describe(findings)));
+}
+
 void tst_PassChecker::caFile_data()
 {
     QTest::addColumn<QString>("name");
@@ -1222,11 +1290,13 @@ void tst_PassChecker::realWorld_data()
         QSKIP("The real-world passes are not available");
 
     const QStringList intact;
-    // Checked against Apple's root, which the checker trusts by default.
-    const QStringList verified;
+    // Checked against Apple's root, which the checker trusts by default, at the signing time:
+    // the signers' certificates have expired since.
+    const QStringList verified {QStringLiteral("signature.judged-at-signing-time")};
     // The signer was issued by Apple's WWDR G4 intermediate, but the signature carries the
     // older WWDR certificate instead, so the chain does not reach Apple's root.
-    const QStringList wrongIntermediate {QStringLiteral("signature.chain-invalid")};
+    const QStringList wrongIntermediate {QStringLiteral("signature.chain-invalid"),
+        QStringLiteral("signature.judged-at-signing-time")};
     const QStringList unsigned_ {QStringLiteral("manifest.missing manifest.json")};
     const QStringList noSignature {QStringLiteral("signature.missing")};
     const struct
