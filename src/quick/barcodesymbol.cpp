@@ -12,6 +12,7 @@
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -42,9 +43,33 @@ bool symbology(Barcode::Format format, Symbology *result)
     case Barcode::Code128:
         *result = {ZXing::BarcodeFormat::Code128, 10, 0};
         return true;
+    case Barcode::Code39:
+        *result = {ZXing::BarcodeFormat::Code39, 10, 0};
+        return true;
+    case Barcode::Codabar:
+        *result = {ZXing::BarcodeFormat::Codabar, 10, 0};
+        return true;
+    // EAN-13 wants 11 modules on the left and 7 on the right; both get the larger.
+    case Barcode::EAN13:
+        *result = {ZXing::BarcodeFormat::EAN13, 11, 0};
+        return true;
+    case Barcode::I2of5:
+        *result = {ZXing::BarcodeFormat::ITF, 10, 0};
+        return true;
     default:
         return false;
     }
+}
+
+// The encoder writes other characters as Code 39's full-ASCII pairs ("+A" for "a"), which a
+// scanner in the usual mode reads as those two characters: a message it would misread is
+// not drawn.
+bool isCode39Text(const QByteArray &bytes)
+{
+    static const QByteArray extra = QByteArrayLiteral(" -.$/+%");
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || extra.contains(c);
+    });
 }
 
 QImage toImage(const ZXing::BitMatrix &matrix, int quietX, int quietY)
@@ -81,9 +106,15 @@ qsizetype BarcodeSymbol::capacity(Barcode::Format format)
     // 90 rows of 30 columns hold 2710 digits.
     case Barcode::PDF417:
         return 2710;
-    // The encoder takes no more than 80 characters, far wider than a card's panel anyway.
+    // The encoders take no more than 80 characters, far wider than a card's panel anyway.
     case Barcode::Code128:
+    case Barcode::Code39:
+    case Barcode::Codabar:
+    case Barcode::I2of5:
         return 80;
+    // Twelve digits and the check digit, which the encoder adds when it is left out.
+    case Barcode::EAN13:
+        return 13;
     default:
         return 0;
     }
@@ -122,7 +153,7 @@ BarcodeSymbol BarcodeSymbol::encode(const Barcode &barcode)
         result.error = BarcodeText::tr("The barcode message is too long for its barcode type");
         return result;
     }
-    if (!ok || bytes.isEmpty()) {
+    if (!ok || bytes.isEmpty() || (barcode.format() == Barcode::Code39 && !isCode39Text(bytes))) {
         result.error = bytes.isEmpty() ? BarcodeText::tr("The barcode has no message")
                                        : BarcodeText::tr("The barcode message cannot be encoded");
         return result;
