@@ -209,14 +209,30 @@ struct Problem
     QString message;
 };
 
-QList<Problem> barcodeProblems(const QJsonValue &value, const QString &path)
+// The older single barcode predates the linear symbologies but Code 128.
+const QStringList &legacyBarcodeFormats()
+{
+    static const QStringList formats
+        = {QStringLiteral("PKBarcodeFormatQR"), QStringLiteral("PKBarcodeFormatPDF417"),
+            QStringLiteral("PKBarcodeFormatAztec"), QStringLiteral("PKBarcodeFormatCode128")};
+    return formats;
+}
+
+const QStringList &barcodeFormats()
+{
+    static const QStringList formats = legacyBarcodeFormats()
+        + QStringList {QStringLiteral("PKBarcodeFormatCode39"),
+            QStringLiteral("PKBarcodeFormatCodabar"), QStringLiteral("PKBarcodeFormatEAN13"),
+            QStringLiteral("PKBarcodeFormatI2of5")};
+    return formats;
+}
+
+QList<Problem> barcodeProblems(
+    const QJsonValue &value, const QString &path, const QStringList &formats)
 {
     if (!value.isObject())
         return {{"pass.wrong-type", path,
             CheckText::tr("A barcode must be an object, not ") + jsonTypeName(value)}};
-    static const QStringList formats
-        = {QStringLiteral("PKBarcodeFormatQR"), QStringLiteral("PKBarcodeFormatPDF417"),
-            QStringLiteral("PKBarcodeFormatAztec"), QStringLiteral("PKBarcodeFormatCode128")};
     const QJsonObject barcode = value.toObject();
     const QJsonValue format = barcode.value(QLatin1String("format"));
     QList<Problem> problems;
@@ -251,7 +267,7 @@ void checkBarcodes(const QJsonObject &pass, FindingList &findings)
     problemsOf.reserve(barcodes.size());
     qsizetype shown = -1;
     for (qsizetype i = 0; i < barcodes.size(); ++i) {
-        problemsOf.append(barcodeProblems(barcodes.at(i), pathOf(i)));
+        problemsOf.append(barcodeProblems(barcodes.at(i), pathOf(i), barcodeFormats()));
         if (shown < 0 && problemsOf.constLast().isEmpty())
             shown = i;
     }
@@ -268,8 +284,8 @@ void checkBarcodes(const QJsonObject &pass, FindingList &findings)
         }
     }
     if (pass.value(QLatin1String("barcode")).isObject())
-        reportErrors(
-            barcodeProblems(pass.value(QLatin1String("barcode")), QStringLiteral("barcode")),
+        reportErrors(barcodeProblems(pass.value(QLatin1String("barcode")),
+                         QStringLiteral("barcode"), legacyBarcodeFormats()),
             findings);
 }
 

@@ -787,8 +787,20 @@ void tst_PassChecker::oneFault_data()
             p.pass.insert(QStringLiteral("barcodes"), QJsonArray {code});
         };
     };
+    // A spelling of ITF that third-party notes use, and no wallet knows.
     row("barcode format unknown to a wallet",
-        barcode("format", QStringLiteral("PKBarcodeFormatEAN13")), one("barcode.format"));
+        barcode("format", QStringLiteral("PKBarcodeFormatITF")), one("barcode.format"));
+    for (const char *format : {"PKBarcodeFormatCode39", "PKBarcodeFormatCodabar",
+             "PKBarcodeFormatEAN13", "PKBarcodeFormatI2of5"}) {
+        row(format, barcode("format", QLatin1String(format)), QStringList());
+        // The older single barcode knows only the symbologies before these.
+        row(QByteArray(QByteArray("older barcode, ") + format).constData(),
+            setKey("barcode",
+                QJsonObject {{QStringLiteral("format"), QLatin1String(format)},
+                    {QStringLiteral("message"), QStringLiteral("12345678")},
+                    {QStringLiteral("messageEncoding"), QStringLiteral("iso-8859-1")}}),
+            one("barcode.format"));
+    }
     const auto barcodes = [](const QJsonArray &entries) {
         return [entries](TestPackage &p) {
             QJsonArray codes = entries;
@@ -799,17 +811,17 @@ void tst_PassChecker::oneFault_data()
             p.pass.insert(QStringLiteral("barcodes"), codes);
         };
     };
-    const QJsonObject ean {{QStringLiteral("format"), QStringLiteral("PKBarcodeFormatEAN13")},
+    const QJsonObject unknown {{QStringLiteral("format"), QStringLiteral("PKBarcodeFormatITF")},
         {QStringLiteral("message"), QStringLiteral("4006381333931")},
         {QStringLiteral("messageEncoding"), QStringLiteral("iso-8859-1")}};
     // null stands for the sound barcode.
-    row("unknown format before a valid barcode", barcodes({ean, QJsonValue::Null}),
+    row("unknown format before a valid barcode", barcodes({unknown, QJsonValue::Null}),
         one("barcode.skipped"));
     row("broken barcode after a valid one", barcodes({QJsonValue::Null, QJsonObject()}),
         QStringList(3, QStringLiteral("barcode.skipped")));
     row("barcode that is no object before a valid one", barcodes({5, QJsonValue::Null}),
         one("barcode.skipped"));
-    row("no valid barcode", barcodes({ean, QJsonObject {{QStringLiteral("message"), 1}}}),
+    row("no valid barcode", barcodes({unknown, QJsonObject {{QStringLiteral("message"), 1}}}),
         QStringList {QStringLiteral("barcode.format"), QStringLiteral("barcode.format"),
             QStringLiteral("barcode.missing-encoding"), QStringLiteral("barcode.missing-message")});
     row("barcode without message", barcode("message", QJsonValue::Undefined),
