@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "barcoderules_p.h"
 #include "checks_p.h"
 #include "colorparser_p.h"
 #include "findinglist_p.h"
@@ -11,6 +12,8 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
+
+#include <optional>
 
 namespace Tessary {
 
@@ -227,6 +230,53 @@ const QStringList &barcodeFormats()
     return formats;
 }
 
+std::optional<Internal::LinearSymbology> linearSymbology(const QString &format)
+{
+    using Internal::LinearSymbology;
+    if (format == u"PKBarcodeFormatCode39")
+        return LinearSymbology::Code39;
+    if (format == u"PKBarcodeFormatCodabar")
+        return LinearSymbology::Codabar;
+    if (format == u"PKBarcodeFormatEAN13")
+        return LinearSymbology::EAN13;
+    if (format == u"PKBarcodeFormatI2of5")
+        return LinearSymbology::ITF;
+    return std::nullopt;
+}
+
+QString linearCharactersText(Internal::LinearSymbology symbology)
+{
+    switch (symbology) {
+    case Internal::LinearSymbology::Code39:
+        return CheckText::tr("Code 39 holds only digits, capital letters, space and -.$/+%; "
+                             "scanners read the full-ASCII pairs of other characters as the "
+                             "pairs");
+    case Internal::LinearSymbology::Codabar:
+        return CheckText::tr("Codabar holds only digits and -$:/.+, between start and stop "
+                             "characters A to D when the message gives them");
+    case Internal::LinearSymbology::EAN13:
+        return CheckText::tr("EAN-13 holds 12 digits, or 13 whose last is their check digit");
+    case Internal::LinearSymbology::ITF:
+        return CheckText::tr("ITF holds only an even number of digits");
+    }
+    return QString();
+}
+
+// Why a card cannot draw the message in a linear symbology; nothing when it can, and for the
+// other symbologies.
+std::optional<QString> linearMessageProblem(const QString &format, const QString &message)
+{
+    const std::optional<Internal::LinearSymbology> symbology = linearSymbology(format);
+    if (!symbology || message.isEmpty())
+        return std::nullopt;
+    if (!Internal::holdsMessage(*symbology, message))
+        return linearCharactersText(*symbology);
+    if (message.size() > Internal::linearBarcodeCapacity)
+        return CheckText::tr("The message is longer than the %1 characters a linear barcode holds")
+            .arg(Internal::linearBarcodeCapacity);
+    return std::nullopt;
+}
+
 QList<Problem> barcodeProblems(
     const QJsonValue &value, const QString &path, const QStringList &formats)
 {
@@ -240,9 +290,14 @@ QList<Problem> barcodeProblems(
         problems.append({"barcode.format", memberPath(path, QStringLiteral("format")),
             CheckText::tr("The barcode format must be one of ") + formats.join(u", ")});
     }
-    if (!barcode.value(QLatin1String("message")).isString()) {
+    const QJsonValue message = barcode.value(QLatin1String("message"));
+    if (!message.isString()) {
         problems.append({"barcode.missing-message", memberPath(path, QStringLiteral("message")),
             CheckText::tr("The barcode needs a message string")});
+    } else if (problems.isEmpty()) {
+        if (const auto problem = linearMessageProblem(format.toString(), message.toString()))
+            problems.append(
+                {"barcode.unencodable", memberPath(path, QStringLiteral("message")), *problem});
     }
     if (!barcode.value(QLatin1String("messageEncoding")).isString()) {
         problems.append(

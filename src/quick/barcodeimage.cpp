@@ -74,10 +74,11 @@ int preferredScale(qreal points, qreal ratio, int modules)
 
     The linear symbologies hold only some messages. Code 39 holds digits, capital letters,
     space and \c{-.$/+%}; other characters would need its full-ASCII pairs, which most
-    scanners read as the pairs. Codabar holds digits and \c{-$:/.+}, between the start and
-    stop characters \c A to \c D that the message may give (\c A when it gives none). EAN-13
-    holds 13 digits with their check digit, or 12 digits, to which the check digit is added.
-    ITF holds an even number of digits.
+    scanners read as the pairs. Codabar holds digits and \c{-$:/.+}, between start and stop
+    characters of one set (\c A to \c D, or \c T, \c N, \c * and \c E) that the message may
+    give (\c A when it gives none). EAN-13 holds 13 digits with their check digit, or 12
+    digits, to which the check digit is added. ITF holds an even number of digits. Each holds
+    at most 80 characters.
 */
 
 /*!

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "barcodesymbol_p.h"
 
+#include "barcoderules_p.h"
+
 #include <Tessary/pass.h>
 
 #include <QtCore/QCoreApplication>
@@ -12,8 +14,8 @@
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
-#include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace Tessary {
@@ -61,15 +63,28 @@ bool symbology(Barcode::Format format, Symbology *result)
     }
 }
 
-// The encoder writes other characters as Code 39's full-ASCII pairs ("+A" for "a"), which a
-// scanner in the usual mode reads as those two characters: a message it would misread is
-// not drawn.
-bool isCode39Text(const QByteArray &bytes)
+std::optional<Internal::LinearSymbology> linearSymbology(Barcode::Format format)
 {
-    static const QByteArray extra = QByteArrayLiteral(" -.$/+%");
-    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || extra.contains(c);
-    });
+    switch (format) {
+    case Barcode::Code39:
+        return Internal::LinearSymbology::Code39;
+    case Barcode::Codabar:
+        return Internal::LinearSymbology::Codabar;
+    case Barcode::EAN13:
+        return Internal::LinearSymbology::EAN13;
+    case Barcode::I2of5:
+        return Internal::LinearSymbology::ITF;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The encoder would draw some messages the checker warns about (Code 39's full-ASCII pairs),
+// so the rule they share decides first.
+bool holdsMessage(const Barcode &barcode)
+{
+    const std::optional<Internal::LinearSymbology> symbology = linearSymbology(barcode.format());
+    return !symbology || Internal::holdsMessage(*symbology, barcode.message());
 }
 
 QImage toImage(const ZXing::BitMatrix &matrix, int quietX, int quietY)
@@ -106,12 +121,11 @@ qsizetype BarcodeSymbol::capacity(Barcode::Format format)
     // 90 rows of 30 columns hold 2710 digits.
     case Barcode::PDF417:
         return 2710;
-    // The encoders take no more than 80 characters, far wider than a card's panel anyway.
     case Barcode::Code128:
     case Barcode::Code39:
     case Barcode::Codabar:
     case Barcode::I2of5:
-        return 80;
+        return Internal::linearBarcodeCapacity;
     // Twelve digits and the check digit, which the encoder adds when it is left out.
     case Barcode::EAN13:
         return 13;
@@ -153,7 +167,7 @@ BarcodeSymbol BarcodeSymbol::encode(const Barcode &barcode)
         result.error = BarcodeText::tr("The barcode message is too long for its barcode type");
         return result;
     }
-    if (!ok || bytes.isEmpty() || (barcode.format() == Barcode::Code39 && !isCode39Text(bytes))) {
+    if (!ok || bytes.isEmpty() || !holdsMessage(barcode)) {
         result.error = bytes.isEmpty() ? BarcodeText::tr("The barcode has no message")
                                        : BarcodeText::tr("The barcode message cannot be encoded");
         return result;

@@ -790,9 +790,18 @@ void tst_PassChecker::oneFault_data()
     // A spelling of ITF that third-party notes use, and no wallet knows.
     row("barcode format unknown to a wallet",
         barcode("format", QStringLiteral("PKBarcodeFormatITF")), one("barcode.format"));
-    for (const char *format : {"PKBarcodeFormatCode39", "PKBarcodeFormatCodabar",
-             "PKBarcodeFormatEAN13", "PKBarcodeFormatI2of5"}) {
-        row(format, barcode("format", QLatin1String(format)), QStringList());
+    const std::pair<const char *, const char *> linearFormats[]
+        = {{"PKBarcodeFormatCode39", "TICKET-0001"}, {"PKBarcodeFormatCodabar", "0001-2026"},
+            {"PKBarcodeFormatEAN13", "4006381333931"}, {"PKBarcodeFormatI2of5", "00012026"}};
+    for (const auto &[format, message] : linearFormats) {
+        row(
+            format,
+            [setFormat = barcode("format", QLatin1String(format)),
+                setMessage = barcode("message", QLatin1String(message))](TestPackage &p) {
+                setFormat(p);
+                setMessage(p);
+            },
+            QStringList());
         // The older single barcode knows only the symbologies before these.
         row(QByteArray(QByteArray("older barcode, ") + format).constData(),
             setKey("barcode",
@@ -821,6 +830,49 @@ void tst_PassChecker::oneFault_data()
         QStringList(3, QStringLiteral("barcode.skipped")));
     row("barcode that is no object before a valid one", barcodes({5, QJsonValue::Null}),
         one("barcode.skipped"));
+    // Messages a linear symbology cannot hold, as a card refuses to draw them.
+    const auto linear = [](const char *format, const QString &message) {
+        return QJsonObject {{QStringLiteral("format"), QLatin1String(format)},
+            {QStringLiteral("message"), message},
+            {QStringLiteral("messageEncoding"), QStringLiteral("iso-8859-1")}};
+    };
+    const struct
+    {
+        const char *name;
+        const char *format;
+        QString message;
+        bool holds;
+    } linearMessages[] = {
+        {"Code 39, small letters", "PKBarcodeFormatCode39", QStringLiteral("Row a"), false},
+        {"Code 39, its start character", "PKBarcodeFormatCode39", QStringLiteral("A*B"), false},
+        {"Code 39, 81 letters", "PKBarcodeFormatCode39", QString(81, u'A'), false},
+        {"Code 39, its 43 characters", "PKBarcodeFormatCode39",
+            QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ -.$/+%"), true},
+        {"Codabar, letter inside", "PKBarcodeFormatCodabar", QStringLiteral("12B34"), false},
+        {"Codabar, stop without start", "PKBarcodeFormatCodabar", QStringLiteral("1234D"), false},
+        {"Codabar, start and stop of two sets", "PKBarcodeFormatCodabar", QStringLiteral("E1234A"),
+            false},
+        {"Codabar, with start and stop", "PKBarcodeFormatCodabar",
+            QStringLiteral("C31117-013:206/.+$D"), true},
+        {"EAN-13, wrong check digit", "PKBarcodeFormatEAN13", QStringLiteral("4006381333932"),
+            false},
+        {"EAN-13, 11 digits", "PKBarcodeFormatEAN13", QStringLiteral("40063813339"), false},
+        {"EAN-13, a letter", "PKBarcodeFormatEAN13", QStringLiteral("400638133393X"), false},
+        {"EAN-13, 12 digits", "PKBarcodeFormatEAN13", QStringLiteral("400638133393"), true},
+        {"ITF, odd number of digits", "PKBarcodeFormatI2of5", QStringLiteral("1540014128876"),
+            false},
+        {"ITF, 82 digits", "PKBarcodeFormatI2of5", QString(82, u'4'), false},
+        {"ITF, Arabic-Indic digits", "PKBarcodeFormatI2of5", QStringLiteral("١٢"), false},
+        {"ITF, 80 digits", "PKBarcodeFormatI2of5", QString(80, u'4'), true},
+    };
+    for (const auto &message : linearMessages) {
+        const QJsonObject code = linear(message.format, message.message);
+        row(message.name, barcodes({code}),
+            message.holds ? QStringList() : one("barcode.unencodable"));
+        if (!message.holds)
+            row(QByteArray(QByteArray(message.name) + ", then a valid barcode").constData(),
+                barcodes({code, QJsonValue::Null}), one("barcode.skipped"));
+    }
     row("no valid barcode", barcodes({unknown, QJsonObject {{QStringLiteral("message"), 1}}}),
         QStringList {QStringLiteral("barcode.format"), QStringLiteral("barcode.format"),
             QStringLiteral("barcode.missing-encoding"), QStringLiteral("barcode.missing-message")});
