@@ -212,7 +212,7 @@ struct Problem
     QString message;
 };
 
-// The older single barcode predates the linear symbologies but Code 128.
+// The older single barcode knows none of the linear symbologies that came after Code 128.
 const QStringList &legacyBarcodeFormats()
 {
     static const QStringList formats

@@ -38,9 +38,8 @@ inline int codabarGuardSet(QChar c)
 }
 
 // Whether the symbology holds the characters of a message, whatever its length; never an
-// empty one.
-// Code 39 holds its 43 characters only: others would need its full-ASCII pairs ("+A" for
-// "a"), which a scanner in the usual mode reads as the pairs.
+// empty one. Code 39 holds its 43 characters only: others would need its full-ASCII pairs
+// ("+A" for "a"), which a scanner in the usual mode reads as the pairs.
 inline bool holdsMessage(LinearSymbology symbology, QStringView message)
 {
     const QStringView digits = u"0123456789";
