@@ -701,6 +701,42 @@
         <source> holds the issuer </source>
         <translation> enthält den Aussteller </translation>
     </message>
+    <message>
+        <source>The signature says it was made at %1, which is still to come; the certificate and its chain were judged at the present time</source>
+        <translation>Die Signatur gibt an, am %1 erstellt worden zu sein, was noch bevorsteht; das Zertifikat und seine Kette wurden zum jetzigen Zeitpunkt beurteilt</translation>
+    </message>
+    <message>
+        <source>The signing certificate is valid only %1, not now</source>
+        <translation>Das Signaturzertifikat gilt nur %1, nicht jetzt</translation>
+    </message>
+    <message>
+        <source>The signing certificate is valid only %1, not now; it and its chain were judged at the signing time the signature states, %2</source>
+        <translation>Das Signaturzertifikat gilt nur %1, nicht jetzt; es und seine Kette wurden zu dem Signaturzeitpunkt beurteilt, den die Signatur nennt: %2</translation>
+    </message>
+    <message>
+        <source>Signed at %1, when the signing certificate was not valid (it is valid %2); it and its chain were judged at the present time</source>
+        <translation>Signiert am %1, als das Signaturzertifikat nicht galt (es gilt %2); es und seine Kette wurden zum jetzigen Zeitpunkt beurteilt</translation>
+    </message>
+    <message>
+        <source>Code 39 holds only digits, capital letters, space and -.$/+%; scanners read the full-ASCII pairs of other characters as the pairs</source>
+        <translation>Code 39 fasst nur Ziffern, Großbuchstaben, Leerzeichen und -.$/+%; andere Zeichen liest ein Scanner als die Full-ASCII-Paare, mit denen sie geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Codabar holds only digits and -$:/.+, between start and stop characters A to D when the message gives them</source>
+        <translation>Codabar fasst nur Ziffern und -$:/.+, zwischen Start- und Stoppzeichen A bis D, wenn die Nachricht sie angibt</translation>
+    </message>
+    <message>
+        <source>EAN-13 holds 12 digits, or 13 whose last is their check digit</source>
+        <translation>EAN-13 fasst 12 Ziffern, oder 13, deren letzte ihre Prüfziffer ist</translation>
+    </message>
+    <message>
+        <source>ITF holds only an even number of digits</source>
+        <translation>ITF fasst nur eine gerade Anzahl von Ziffern</translation>
+    </message>
+    <message>
+        <source>The message is longer than the %1 characters a linear barcode holds</source>
+        <translation>Die Nachricht ist länger als die %1 Zeichen, die ein Strichcode fasst</translation>
+    </message>
 </context>
 <context>
     <name>Tessary::PassListModel</name>
