@@ -362,6 +362,58 @@ Rückgabewert: 0, wenn jede Datei gelesen wurde (mit --check: kein Paket hat ein
         <source>%1 notes</source>
         <translation>%1 Hinweise</translation>
     </message>
+    <message>
+        <source>no %1 object</source>
+        <translation>kein %1-Objekt</translation>
+    </message>
+    <message>
+        <source>semantics.%1 missing</source>
+        <translation>semantics.%1 fehlt</translation>
+    </message>
+    <message>
+        <source>semantics.%1 not a %2</source>
+        <translation>semantics.%1 ist kein %2</translation>
+    </message>
+    <message>
+        <source>%1 not %2</source>
+        <translation>%1 ist nicht %2</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Not %1</source>
+        <translation>Nicht %1</translation>
+    </message>
+    <message>
+        <source>Additional info fields</source>
+        <translation>Zusätzliche Infofelder</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>Kommende Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>to be announced</source>
+        <translation>wird noch bekannt gegeben</translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation>Veranstaltungsort</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Featured action</source>
+        <translation>Hervorgehobene Aktion</translation>
+    </message>
 </context>
 <context>
     <name>TessaryUpdate</name>

@@ -701,6 +701,58 @@
         <source> holds the issuer </source>
         <translation> enthält den Aussteller </translation>
     </message>
+    <message>
+        <source>it has no %1 object</source>
+        <translation>es hat kein %1-Objekt</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is not a %2</source>
+        <translation>%1 ist kein %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2</source>
+        <translation>%1 ist nicht %2</translation>
+    </message>
+    <message>
+        <source>The pass asks for the %1 layout, but %2; it is drawn as %3</source>
+        <translation>Der Pass verlangt das Layout %1, aber %2; er wird als %3 gezeichnet</translation>
+    </message>
+    <message>
+        <source>The pass has no classic style beside posterGeneric; wallets that do not know the poster layout cannot add it</source>
+        <translation>Der Pass hat neben posterGeneric keinen klassischen Stil; Wallets, die das Poster-Layout nicht kennen, können ihn nicht hinzufügen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no known time zone; its times are shown in the viewer&apos;s zone</source>
+        <translation>„%1“ ist keine bekannte Zeitzone; ihre Zeiten werden in der Zeitzone des Betrachters angezeigt</translation>
+    </message>
+    <message>
+        <source>%1 featured actions; a wallet shows only the first %2</source>
+        <translation>%1 hervorgehobene Aktionen; eine Wallet zeigt nur die ersten %2</translation>
+    </message>
+    <message>
+        <source>the entry is no object</source>
+        <translation>der Eintrag ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>the entry has no date, nor a startDate and endDate</source>
+        <translation>der Eintrag hat weder date noch startDate und endDate</translation>
+    </message>
+    <message>
+        <source>an interval needs both startDate and endDate as dates</source>
+        <translation>ein Zeitraum braucht startDate und endDate als Datumsangaben</translation>
+    </message>
+    <message>
+        <source>its endDate lies before its startDate</source>
+        <translation>sein endDate liegt vor seinem startDate</translation>
+    </message>
+    <message>
+        <source>A wallet ignores this relevant date: %1</source>
+        <translation>Eine Wallet ignoriert dieses relevante Datum: %1</translation>
+    </message>
 </context>
 <context>
     <name>Tessary::PassListModel</name>
