@@ -38,12 +38,14 @@ Rectangle {
     component FieldText: Column {
         id: fieldText
         required property var entry
+        // The widest its texts may grow before they are cut.
+        property real room: 0
         property int valueSize: 17
         Accessible.role: Accessible.StaticText
         Accessible.name: [entry.label, entry.value].filter(t => t).join(", ")
         Text {
             visible: text.length > 0
-            width: parent.width
+            width: Math.min(implicitWidth, fieldText.room)
             text: PassText.plainText(fieldText.entry.label || "")
             textFormat: Text.PlainText
             color: root.labelForeground
@@ -52,7 +54,7 @@ Rectangle {
             elide: Text.ElideRight
         }
         Text {
-            width: parent.width
+            width: Math.min(implicitWidth, fieldText.room)
             text: PassText.plainText(fieldText.entry.value || "")
             textFormat: Text.PlainText
             color: root.foreground
@@ -105,7 +107,7 @@ Rectangle {
             visible: root.poster.header !== undefined && root.poster.header.length > 0
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, parent.width - logo.width - 12)
+            room: parent.width - logo.width - 12
             entry: visible ? root.poster.header[0] : ({})
             valueSize: 15
         }
@@ -140,7 +142,7 @@ Rectangle {
                 required property var modelData
                 required property int index
                 objectName: "primaryField" + index
-                width: primary.width
+                room: primary.width
                 entry: modelData
             }
         }
@@ -178,7 +180,7 @@ Rectangle {
         x: 12
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12
-        width: parent.width - 60
+        room: parent.width - 60
         visible: root.poster.footer !== undefined && root.poster.footer.length > 0
         height: visible ? implicitHeight : 0
         entry: visible ? root.poster.footer[0] : ({})

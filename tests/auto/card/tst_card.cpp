@@ -799,6 +799,8 @@ void tst_Card::schemeGeometry()
         QCOMPARE(text("passenger"), QStringLiteral("John Doe"));
     } else {
         QCOMPARE(sceneRect(item("artwork")), QRectF(0, 0, 320, 440));
+        for (const char *name : {"headerField", "primaryField0", "footerField"})
+            QVERIFY2(sceneRect(item(name)).width() > 20, name);
         QVERIFY(near(sceneRect(item("headerField")).right(), 320 - 12));
         QCOMPARE(text("title"), QStringLiteral("Members Club"));
         QVERIFY(above("title") && above("primaryField0"));
