@@ -833,6 +833,8 @@ void tst_Card::flightTimeZones_data()
         R"json({"originalDepartureDate": "2025-12-01T14:00:00Z",
             "originalBoardingDate": "2025-12-01T13:30:00Z"})json",
         "3:00 PM", "4:00 PM", "2:30 PM");
+    row("unknown zone shows the viewer's",
+        R"json({"destinationLocationTimeZone": "Atlantis/Central"})json", "4:00 PM", "", "3:30 PM");
     row("current times replace the original ones",
         R"json({"currentDepartureDate": "2025-09-30T15:00:00Z",
             "currentArrivalDate": "2025-09-30T17:10:00Z"})json",
@@ -853,7 +855,16 @@ void tst_Card::flightTimeZones()
         return found ? found->property("text").toString() : QStringLiteral("<none>");
     };
     QCOMPARE(text("departureTime"), departure);
-    QCOMPARE(text("arrivalTime"), arrival);
+    if (arrival.isEmpty()) {
+        const QString viewer = QLocale().toString(
+            QDateTime::fromString(QStringLiteral("2025-09-30T16:00:00Z"), Qt::ISODate)
+                .toLocalTime()
+                .time(),
+            QLocale::ShortFormat);
+        QCOMPARE(text("arrivalTime"), viewer);
+    } else {
+        QCOMPARE(text("arrivalTime"), arrival);
+    }
     const QQuickItem *boardingTime = item("boardingTime");
     QVERIFY(boardingTime);
     QCOMPARE(boardingTime->childItems().at(1)->property("text").toString(), boarding);

@@ -940,6 +940,25 @@ void tst_PassChecker::oneFault_data()
                    "eventType": "PKEventTypeSports"})"),
         one("scheme.unqualified"));
     row(
+        "flight in an unknown time zone",
+        [](TestPackage &p) {
+            p.pass.remove(QStringLiteral("eventTicket"));
+            p.pass.insert(QStringLiteral("boardingPass"),
+                jsonObject(R"({"transitType": "PKTransitTypeAir"})"));
+            p.pass.insert(QStringLiteral("preferredStyleSchemes"),
+                QJsonArray {QStringLiteral("semanticBoardingPass")});
+            p.pass.insert(QStringLiteral("semantics"), jsonObject(R"({"airlineCode": "FI",
+                "flightNumber": 533, "passengerName": {"givenName": "A"},
+                "departureAirportCode": "MUC", "departureCityName": "Munich",
+                "departureLocationTimeZone": "Europe/Munich",
+                "destinationAirportCode": "KEF", "destinationCityName": "Reykjavik",
+                "destinationAirportTimeZone": "Atlantic/Reykjavik",
+                "originalBoardingDate": "2025-09-30T13:30:00Z",
+                "originalDepartureDate": "2025-09-30T14:00:00Z",
+                "originalArrivalDate": "2025-09-30T16:00:00Z"})"));
+        },
+        one("semantics.unknown-time-zone"));
+    row(
         "poster generic without a classic style",
         [](TestPackage &p) {
             p.pass.insert(QStringLiteral("posterGeneric"), p.pass.take(u"eventTicket"));
