@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "entrynames_p.h"
 
-#include <QtCore/QList>
+#include <QtCore/QStringTokenizer>
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ bool hasDotPart(QStringView path)
 {
     if (path.endsWith(QLatin1Char('/')))
         path.chop(1);
-    for (const QStringView part : path.split(QLatin1Char('/'))) {
+    for (const QStringView part : path.tokenize(u'/')) {
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
             return true;
     }
