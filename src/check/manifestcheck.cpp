@@ -75,10 +75,10 @@ void checkManifest(const PackageContents &contents, FindingList &findings)
 {
     if (!contents.contains(manifestName)) {
         // A manifest that cannot be read vouches for nothing, as if there were none.
-        findings.error("manifest.missing", manifestName, QString(),
-            contents.isSkipped(manifestName) ? CheckText::tr(
-                "manifest.json cannot be read, so the package counts as having none")
-                                             : CheckText::tr("The package has no manifest.json"));
+        const QString message = contents.isSkipped(manifestName)
+            ? CheckText::tr("manifest.json cannot be read, so the package counts as having none")
+            : CheckText::tr("The package has no manifest.json");
+        findings.error("manifest.missing", manifestName, QString(), message);
         return;
     }
     const QByteArray bytes = contents.file(manifestName);

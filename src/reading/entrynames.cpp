@@ -28,7 +28,7 @@ bool hasDotPart(QStringView path)
 
 } // namespace
 
-EntryNameProblem entryNameProblem(const QByteArray &rawName, const QString &name)
+EntryNameProblem entryNameProblem(QByteArrayView rawName, const QString &name)
 {
     // The code-page guess turns control bytes into arrows; judge the bytes themselves.
     if (std::any_of(rawName.cbegin(), rawName.cend(), isControlByte))

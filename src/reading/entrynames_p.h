@@ -6,7 +6,7 @@
 // member this rule refuses and the checker reports it, so that both see the same files: a name
 // such as "/pass.json" must not stand for "pass.json" in one and be ignored by the other.
 
-#include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 
 namespace Tessary::Internal {
@@ -27,6 +27,6 @@ enum class EntryNameProblem {
 
 // What is wrong with the member name stored as rawName and decoded as name; a directory
 // member's name ends in "/".
-EntryNameProblem entryNameProblem(const QByteArray &rawName, const QString &name);
+EntryNameProblem entryNameProblem(QByteArrayView rawName, const QString &name);
 
 } // namespace Tessary::Internal

@@ -500,7 +500,7 @@ void ZipArchive::buildTree()
         if (!raw || zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) != 0 || !st.name)
             continue;
         const QString name = QString::fromUtf8(st.name);
-        if (Internal::entryNameProblem(QByteArray(raw), name) != Internal::EntryNameProblem::None)
+        if (Internal::entryNameProblem(raw, name) != Internal::EntryNameProblem::None)
             continue;
         insertPath(name, zip_uint64_t(index), (st.valid & ZIP_STAT_SIZE) ? st.size : 0);
     }
