@@ -34,7 +34,7 @@ QByteArray withPassJson(const ZipWriter::Options &options)
     return ZipWriter().addFile(QStringLiteral("pass.json"), passJson(), options).data();
 }
 
-// A pass whose description is "title", translated by its English strings file when it has one.
+// A pass with this description; a description of "title" is translated by the strings file.
 QByteArray titledPassJson(const QString &description)
 {
     return jsonBytes(genericPass({{QStringLiteral("description"), description}}));
