@@ -853,6 +853,14 @@
         <source>A wallet ignores this relevant date: %1</source>
         <translation>Eine Wallet ignoriert dieses relevante Datum: %1</translation>
     </message>
+    <message>
+        <source>manifest.json cannot be read, so the package counts as having none</source>
+        <translation>manifest.json kann nicht gelesen werden, das Paket gilt daher als ohne Manifest</translation>
+    </message>
+    <message>
+        <source>The signature cannot be read, so the package counts as unsigned</source>
+        <translation>Die Signatur kann nicht gelesen werden, das Paket gilt daher als nicht signiert</translation>
+    </message>
 </context>
 <context>
     <name>Tessary::PassLayout</name>
@@ -1275,6 +1283,10 @@
     <message>
         <source>The update is signed by another team</source>
         <translation>Die Aktualisierung ist von einem anderen Team signiert</translation>
+    </message>
+    <message>
+        <source>pass.json does not name the pass type and team of its signer</source>
+        <translation>pass.json nennt nicht den Pass-Typ und das Team seines Unterzeichners</translation>
     </message>
 </context>
 <context>

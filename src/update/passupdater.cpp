@@ -43,9 +43,10 @@ public:
     \c localhost, and only after setAllowLocalHttp()), after at most maximumRedirects()
     redirects none of which leaves HTTPS, with a body of at most maximumSize() bytes that
     loads as a pass with the same pass type identifier and serial number. When the old pass
-    carries a signature, the new one must pass the manifest and signature checks of
-    checker() and name the same team, so an update cannot turn a signed pass into an
-    unsigned one or into another issuer's.
+    carries a signature, the new one must verify with checker() as a whole
+    (PassChecker::verifySignature(): no error about its archive, manifest or signature, an
+    entry that cannot be read counting as missing) and be signed by the same team, so an
+    update cannot turn a signed pass into an unsigned one or into another issuer's.
 
     The authentication token is sent only to the web service's own origin, is never logged
     and never appears in a message. The updater writes nothing: where the new bytes go is
