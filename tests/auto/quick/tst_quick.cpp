@@ -6,6 +6,7 @@
 
 #include <Tessary/loaderror.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QPointer>
 #include <QtCore/QStringEncoder>
@@ -381,7 +382,9 @@ void tst_Quick::reportsErrors_data()
             << QStringLiteral("256 MiB") << int(LoadError::ReadLimitExceeded);
         QTest::addRow("missing file, %s", mode)
             << QStringLiteral("missing.pkpass") << QByteArray() << asynchronous
-            << QStringLiteral("No such file") << int(LoadError::FileOpenError);
+            << QStringLiteral("The file does not exist (looked for in %1)")
+                   .arg(QFileInfo(m_dir.filePath(QStringLiteral("missing.pkpass"))).absolutePath())
+            << int(LoadError::FileOpenError);
     }
 }
 
