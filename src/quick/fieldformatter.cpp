@@ -323,6 +323,7 @@ struct FieldFormatter::Cache
 /*!
     \class Tessary::FieldFormatter
     \inmodule TessaryQuick
+    \internal
     \brief Formats field values the way a wallet shows them on a card.
 
     Known in QML as the singleton \c FieldFormatter: \c{FieldFormatter.displayValue(field)}.

@@ -11,6 +11,7 @@ namespace Tessary {
 /*!
     \class Tessary::FieldLayout
     \inmodule TessaryQuick
+    \internal
     \brief What the card needs to know of a field's layout beyond the field's properties.
 
     Known in QML as the singleton \c FieldLayout. A field's \c textAlignment property cannot

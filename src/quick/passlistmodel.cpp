@@ -611,6 +611,7 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
 /*!
     \class Tessary::PassListModel
     \inmodule TessaryQuick
+    \internal
     \brief A list model of the passes in a folder or in a list of files.
 
     Known in QML as \c PassListModel in the \c Tessary module. Set \l folder to list every
