@@ -466,8 +466,7 @@ std::optional<QJsonObject> checkPassJson(const PackageContents &contents, Findin
 
 QString firstStyleKey(const QJsonObject &pass)
 {
-    const int index = styleIndex(pass);
-    return index < 0 ? QString() : QString(passStyleKeys[index]);
+    return fieldStyleKey(pass);
 }
 
 void checkPassContent(const QJsonObject &pass, const QString &styleKey, FindingList &findings)

@@ -989,6 +989,78 @@ void tst_PassChecker::oneFault_data()
         QStringList());
     row("escaped key translated in one language only", escapedLabel("\"Date\" = \"Datum\";"),
         one("strings.missing-translation"));
+
+    // Newer layouts and keys
+    const auto poster = [](const char *semantics) {
+        return [semantics](TestPackage &p) {
+            p.pass.insert(QStringLiteral("preferredStyleSchemes"),
+                QJsonArray {QStringLiteral("posterEventTicket"), QStringLiteral("eventTicket")});
+            p.pass.insert(QStringLiteral("semantics"), jsonObject(semantics));
+        };
+    };
+    row("poster ticket that qualifies", poster(R"({"eventName": "Concert", "venueName": "Hall"})"),
+        QStringList());
+    row("poster ticket without venue", poster(R"({"eventName": "Concert"})"),
+        one("scheme.unqualified"));
+    row("poster sports ticket without teams",
+        poster(R"({"eventName": "Final", "venueName": "Stadium",
+                   "eventType": "PKEventTypeSports"})"),
+        one("scheme.unqualified"));
+    row(
+        "flight in an unknown time zone",
+        [](TestPackage &p) {
+            p.pass.remove(QStringLiteral("eventTicket"));
+            p.pass.insert(QStringLiteral("boardingPass"),
+                jsonObject(R"({"transitType": "PKTransitTypeAir"})"));
+            p.pass.insert(QStringLiteral("preferredStyleSchemes"),
+                QJsonArray {QStringLiteral("semanticBoardingPass")});
+            p.pass.insert(QStringLiteral("semantics"), jsonObject(R"({"airlineCode": "FI",
+                "flightNumber": 533, "passengerName": {"givenName": "A"},
+                "departureAirportCode": "MUC", "departureCityName": "Munich",
+                "departureLocationTimeZone": "Europe/Munich",
+                "destinationAirportCode": "KEF", "destinationCityName": "Reykjavik",
+                "destinationAirportTimeZone": "Atlantic/Reykjavik",
+                "originalBoardingDate": "2025-09-30T13:30:00Z",
+                "originalDepartureDate": "2025-09-30T14:00:00Z",
+                "originalArrivalDate": "2025-09-30T16:00:00Z"})"));
+        },
+        one("semantics.unknown-time-zone"));
+    row(
+        "poster generic without a classic style",
+        [](TestPackage &p) {
+            p.pass.insert(QStringLiteral("posterGeneric"), p.pass.take(u"eventTicket"));
+        },
+        one("posterGeneric.no-fallback"));
+    row("poster generic beside a classic style", setKey("posterGeneric", QJsonObject()),
+        QStringList());
+    row("three featured actions",
+        setKey("featuredActions", jsonArray(R"([{"type": "shop", "url": "https://example.org/1"},
+                          {"type": "call", "url": "tel:+4930123"},
+                          {"type": "order", "url": "https://example.org/3"}])")),
+        one("featuredActions.too-many"));
+    row("relevant date interval ending before it starts",
+        setKey("relevantDates", jsonArray(R"([{"startDate": "2026-05-01T20:00:00+02:00",
+                           "endDate": "2026-05-01T18:00:00+02:00"}])")),
+        one("relevantDates.invalid"));
+    row("relevant date entry without dates", setKey("relevantDates", jsonArray("[{}]")),
+        one("relevantDates.invalid"));
+    row("relevant dates as moment and interval",
+        setKey("relevantDates", jsonArray(R"([{"date": "2026-05-01T18:00:00+02:00"},
+                          {"startDate": "2026-05-01T18:00:00+02:00",
+                           "endDate": "2026-05-01T23:00:00+02:00"}])")),
+        QStringList());
+    row(
+        "artwork larger than its box",
+        [](TestPackage &p) {
+            p.setFile(QStringLiteral("artwork@2x.png"), pngBytes(QSize(800, 896)));
+        },
+        one("image.too-large"));
+    row(
+        "primary logo taller than its box",
+        [](TestPackage &p) {
+            p.setFile(QStringLiteral("primaryLogo.png"), pngBytes(QSize(126, 40)));
+        },
+        one("image.too-large"));
     row(
         "language folder with pictures only",
         [](TestPackage &p) {
