@@ -1166,12 +1166,24 @@
         <source>No pass in the bundle can be read: %1</source>
         <translation>Kein Pass im Bündel kann gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>The file does not exist (looked for in %1)</source>
+        <translation>Die Datei existiert nicht (gesucht in %1)</translation>
+    </message>
 </context>
 <context>
     <name>Tessary::PassUpdate</name>
     <message>
         <source>The source is not a local file</source>
         <translation>Die Quelle ist keine lokale Datei</translation>
+    </message>
+    <message>
+        <source>The CA file is not a local file</source>
+        <translation>Die CA-Datei ist keine lokale Datei</translation>
+    </message>
+    <message>
+        <source>No certificate in %1</source>
+        <translation>Kein Zertifikat in %1</translation>
     </message>
 </context>
 <context>

@@ -47,8 +47,10 @@ public:
     The work is bounded on hostile input: entries are read up to a size limit, findings of
     one kind are capped, and no input makes the check fail or crash.
 
-    \reentrant A PassChecker may be used from one thread at a time; separate checkers may run
-    in separate threads.
+    A PassChecker may be used from one thread at a time; separate checkers may run in separate
+    threads.
+
+    \reentrant
 */
 
 /*!

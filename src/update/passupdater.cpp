@@ -19,7 +19,7 @@ public:
 
 /*!
     \macro TESSARY_UPDATE_EXPORT
-    \relates Tessary::PassUpdater
+    \relates <Tessary/tessaryupdate_export.h>
     \brief Marks a class as part of the update library's exported interface.
 
     The update library's counterpart of TESSARY_EXPORT: Q_DECL_EXPORT while Tessary::Update is
@@ -29,6 +29,7 @@ public:
 /*!
     \class Tessary::PassUpdater
     \inmodule TessaryUpdate
+    \inheaderfile Tessary/passupdater.h
     \brief Fetches the latest version of a pass from its issuer's web service.
 
     A pass that names a \c webServiceURL and an \c authenticationToken can be fetched again

@@ -401,6 +401,7 @@ void PassUpdateReplyPrivate::emitFinished()
 /*!
     \class Tessary::PassUpdateReply
     \inmodule TessaryUpdate
+    \inheaderfile Tessary/passupdatereply.h
     \brief One update of a pass, made by PassUpdater::update().
 
     The reply runs in the event loop and emits finished() once; then result() and message()

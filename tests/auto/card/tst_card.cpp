@@ -216,6 +216,7 @@ private Q_SLOTS:
     void states();
     void semanticsOnly();
     void semanticEventTicket();
+    void passArrivesLater();
     void schemeGeometry_data();
     void schemeGeometry();
     void flightTimeZones_data();
@@ -786,6 +787,40 @@ void tst_Card::semanticEventTicket()
         {QStringLiteral("semantics"), semantics}})));
     QCOMPARE(valueOf("field:own"), QStringLiteral("Own field"));
     QVERIFY(!item("field:event"));
+}
+
+// An asynchronous PassLoader hands the card null first and the pass later, and a list hands it
+// another pass or null again: no step on the way may throw.
+void tst_Card::passArrivesLater()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const QJsonObject from {{QStringLiteral("key"), QStringLiteral("from")},
+        {QStringLiteral("label"), QStringLiteral("From")},
+        {QStringLiteral("value"), QStringLiteral("Lindau")}};
+    m_pass = loadPass(passPackage(QJsonObject {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("boardingPass"),
+            QJsonObject {{QStringLiteral("transitType"), QStringLiteral("PKTransitTypeTrain")},
+                {QStringLiteral("primaryFields"), QJsonArray {from}}}},
+        {QStringLiteral("semantics"),
+            QJsonObject {{QStringLiteral("departureStationName"), QStringLiteral("Lindau")}}}}));
+    QVERIFY(m_pass);
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport Tessary\n"
+                      "Window {\n"
+                      "    id: window\n"
+                      "    property var pass: null\n"
+                      "    width: 320; height: 440; visible: true\n"
+                      "    PassCard { objectName: \"card\"; pass: window.pass; animated: false }\n"
+                      "}\n",
+        QUrl(QStringLiteral("qrc:/later.qml")));
+    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+    QVERIFY2(m_window, qPrintable(component.errorString()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->setProperty("pass", QVariant::fromValue<QObject *>(m_pass.get()));
+    QTRY_COMPARE(item("origin") ? item("origin")->property("valueText").toString() : QString(),
+        QStringLiteral("Lindau"));
+    m_window->setProperty("pass", QVariant::fromValue<QObject *>(nullptr));
+    QTRY_VERIFY(!item("origin"));
 }
 
 void tst_Card::schemeGeometry_data()
