@@ -12,7 +12,7 @@ namespace Tessary {
 
 namespace {
 
-// A pass, or a list of passes, as QML hands them over; anything else is left out.
+// A pass, a row, or a list of them, as QML hands them over; anything else is left out.
 QList<const Pass *> passesOf(const QVariant &value)
 {
     QList<const Pass *> passes;
@@ -22,7 +22,11 @@ QList<const Pass *> passesOf(const QVariant &value)
         ? value.toList()
         : QVariantList {value};
     for (const QVariant &item : items) {
-        if (const auto *pass = qobject_cast<const Pass *>(item.value<QObject *>()))
+        // A row of a PassListModel, as get() returns it, stands for its pass.
+        const QVariant object = item.value<QObject *>() == nullptr && item.canConvert<QVariantMap>()
+            ? item.toMap().value(QStringLiteral("pass"))
+            : item;
+        if (const auto *pass = qobject_cast<const Pass *>(object.value<QObject *>()))
             passes.append(pass);
     }
     return passes;
@@ -162,14 +166,15 @@ bool PassCalendar::hasEvent(QObject *pass) const
 /*!
     \qmlmethod string PassCalendar::save(var passes, url file)
 
-    Writes the events of \a passes, a Pass or a list of them, into the local file \a file.
+    Writes the events of \a passes into the local file \a file: a Pass, a row of a
+    PassListModel as PassListModel::get() returns it, or a list of either.
     Returns an error message, or an empty string on success: a file that is not local, no pass
     with a relevant date, or a file that cannot be written. A \a file that is a symbolic link,
     a folder or read-only is refused, and a link is never followed.
 */
 /*!
-    For QML: saveFile() of \a passes, a pass or a list of passes, into the local \a file; the
-    error message, or an empty string on success.
+    For QML: saveFile() of \a passes, a pass, a PassListModel row or a list of them, into the
+    local \a file; the error message, or an empty string on success.
 */
 QString PassCalendar::save(const QVariant &passes, const QUrl &file) const
 {
@@ -183,7 +188,7 @@ QString PassCalendar::save(const QVariant &passes, const QUrl &file) const
 /*!
     \qmlmethod string PassCalendar::fileName(var passes)
 
-    A name for the calendar file of \a passes, a Pass or a list of them: the first one's
+    A name for the calendar file of \a passes, taken as save() takes them: the first one's
     description, with only characters every file system takes, and \c .ics.
 */
 /*!

@@ -14,7 +14,7 @@ namespace Tessary {
 
 // Makes its folder once the QML object is complete, so that a PassListModel over it lists an
 // empty wallet, and follows it, rather than a folder that does not exist.
-class QmlWalletFolder : public WalletFolder, public QQmlParserStatus
+class QmlWalletFolder : public Tessary::WalletFolder, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)

@@ -400,7 +400,8 @@ void tst_WalletFolder::refusesUnsafeTargets()
     QVERIFY(!QFileInfo::exists(victim) || kind == QLatin1String("link"));
 }
 
-// A QML application alone adds passes, saves their events and moves one to the trash.
+// A QML application alone adds passes, saves their events (a row standing for its pass) and
+// moves one to the trash.
 void tst_WalletFolder::fromQml()
 {
     QVERIFY(writeFile(incoming(QStringLiteral("concert.pkpass")),
@@ -432,7 +433,7 @@ void tst_WalletFolder::fromQml()
                 function act() {
                     if (status !== PassListModel.Ready || count !== 2 || saved !== "unset")
                         return
-                    saved = PassCalendar.save([get(0).pass, get(1).pass], calendar)
+                    saved = PassCalendar.save([get(0), get(1).pass], calendar)
                     removed = wallet.remove(get(1))
                 }
             }
