@@ -58,8 +58,6 @@ int exportBundles(const QString &target, const QStringList &sources)
     return result.problems.isEmpty() ? 0 : 1;
 }
 
-} // namespace
-
 // One page per pass, into a PDF file or onto a printer.
 int printPasses(const QList<QUrl> &files, const QString &pdf, const QString &printerName)
 {
@@ -88,6 +86,8 @@ int printPasses(const QList<QUrl> &files, const QString &pdf, const QString &pri
         return fail(error, 1);
     return errors.isEmpty() ? 0 : 1;
 }
+
+} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -22,6 +22,7 @@
 #include <QtPrintSupport/QPrinter>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -133,6 +134,26 @@ QImage renderFront(const QUrl &file, int index, QString *error)
     return viewer.cardPicture(image);
 }
 
+// The texts below the barcode, going on over further pages where they are too long for this
+// one; false when a page cannot be started.
+bool drawText(
+    QTextDocument &text, const Page &page, qreal top, const std::function<bool()> &newPage)
+{
+    text.setTextWidth(page.content.width());
+    for (qreal offset = 0; offset < text.size().height();) {
+        const qreal room = page.content.bottom() - top;
+        page.painter.save();
+        page.painter.translate(page.content.left(), top - offset);
+        text.drawContents(&page.painter, QRectF(0, offset, page.content.width(), room));
+        page.painter.restore();
+        offset += room;
+        if (offset < text.size().height() && !newPage())
+            return false;
+        top = page.content.top();
+    }
+    return true;
+}
+
 } // namespace
 
 QPageSize PassPrinter::localePageSize()
@@ -148,11 +169,6 @@ PassPrinter::PassPrinter(const QList<QUrl> &files)
 QStringList PassPrinter::loadErrors() const
 {
     return m_loadErrors;
-}
-
-int PassPrinter::pageCount() const
-{
-    return m_pageCount;
 }
 
 bool PassPrinter::writePdf(const QString &fileName, QString *error)
@@ -179,19 +195,39 @@ bool PassPrinter::print(QPrinter &printer, QString *error)
     return paint(printer, error);
 }
 
+bool PassPrinter::paintPass(
+    QPainter &painter, QPagedPaintDevice &device, const Tessary::Pass &pass, const QImage &front)
+{
+    const qreal scale = device.logicalDpiX() / 25.4;
+    const QRectF whole(QPointF(), QSizeF(device.width(), device.height()));
+    const qreal margin = pageMargin * scale;
+    const Page page {painter, scale, whole.adjusted(margin, margin, -margin, -margin)};
+    qreal y = drawFront(page, front, page.content.top());
+    const Tessary::ChosenBarcode chosen = Tessary::ChosenBarcode::choose(&pass);
+    if (!chosen.symbol.isNull())
+        y = drawBarcode(page, chosen.symbol, y + page.mm(gap));
+
+    QTextDocument text;
+    // Laid out for the page's resolution, not the screen's.
+    text.documentLayout()->setPaintDevice(&device);
+    text.setDefaultFont(textFont());
+    text.setHtml(passText(pass, chosen.symbol.isNull() ? Tessary::Barcode() : chosen.barcode));
+    return drawText(text, page, y + page.mm(gap), [&] { return newPage(painter, device); });
+}
+
+bool PassPrinter::newPage(QPainter &painter, QPagedPaintDevice &device)
+{
+    const bool started = m_pageCount == 0 ? painter.begin(&device) : device.newPage();
+    if (started)
+        ++m_pageCount;
+    return started;
+}
+
 bool PassPrinter::paint(QPagedPaintDevice &device, QString *error)
 {
     m_loadErrors.clear();
     m_pageCount = 0;
     QPainter painter;
-    const auto newPage = [&] {
-        if (m_pageCount > 0 && !device.newPage())
-            return false;
-        if (m_pageCount == 0 && !painter.begin(&device))
-            return false;
-        ++m_pageCount;
-        return true;
-    };
     for (const QUrl &file : std::as_const(m_files)) {
         const QString name = QFileInfo(file.toLocalFile()).fileName();
         const Tessary::PassFile passFile = Tessary::PassFile::fromFile(file.toLocalFile());
@@ -201,8 +237,7 @@ bool PassPrinter::paint(QPagedPaintDevice &device, QString *error)
         }
         int index = 0;
         for (const Tessary::PassFileMember &member : passFile.members()) {
-            const Tessary::Pass *pass = member.pass();
-            if (!pass) {
+            if (!member.pass()) {
                 m_loadErrors.append(
                     tr("%1, %2: %3").arg(name, member.name(), member.error().message()));
                 continue;
@@ -213,44 +248,9 @@ bool PassPrinter::paint(QPagedPaintDevice &device, QString *error)
                 m_loadErrors.append(tr("%1: %2").arg(name, reason));
                 continue;
             }
-            if (!newPage()) {
+            if (!newPage(painter, device) || !paintPass(painter, device, *member.pass(), front)) {
                 *error = tr("cannot start a page");
                 return false;
-            }
-            const qreal scale = device.logicalDpiX() / 25.4;
-            const QRectF whole(QPointF(), QSizeF(device.width(), device.height()));
-            Page page {painter, scale,
-                whole.adjusted(pageMargin * scale, pageMargin * scale, -pageMargin * scale,
-                    -pageMargin * scale)};
-            qreal y = drawFront(page, front, page.content.top());
-            const Tessary::ChosenBarcode chosen = Tessary::ChosenBarcode::choose(pass);
-            if (!chosen.symbol.isNull())
-                y = drawBarcode(page, chosen.symbol, y + page.mm(gap));
-
-            QTextDocument text;
-            // Laid out for the page's resolution, not the screen's.
-            text.documentLayout()->setPaintDevice(&device);
-            text.setDefaultFont(textFont());
-            text.setHtml(
-                passText(*pass, chosen.symbol.isNull() ? Tessary::Barcode() : chosen.barcode));
-            text.setTextWidth(page.content.width());
-            // The back goes on over the next pages where it is too long for this one.
-            qreal offset = 0;
-            qreal top = y + page.mm(gap);
-            while (offset < text.size().height()) {
-                const qreal room = page.content.bottom() - top;
-                painter.save();
-                painter.translate(page.content.left(), top - offset);
-                text.drawContents(&painter, QRectF(0, offset, page.content.width(), room));
-                painter.restore();
-                offset += room;
-                if (offset < text.size().height()) {
-                    if (!newPage()) {
-                        *error = tr("cannot start a page");
-                        return false;
-                    }
-                    top = page.content.top();
-                }
             }
         }
     }

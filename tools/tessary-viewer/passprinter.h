@@ -9,8 +9,14 @@
 #include <QtCore/QUrl>
 #include <QtGui/QPageSize>
 
+class QImage;
 class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
+
+namespace Tessary {
+class Pass;
+}
 
 // Passes on paper, one page each, on the locale's paper size: the front as the card draws it,
 // at 300 dpi or better, the barcode drawn as rectangles large enough to scan from a 150 dpi
@@ -35,10 +41,13 @@ public:
     bool print(QPrinter &printer, QString *error);
     // The files and members that did not load, which have no page.
     QStringList loadErrors() const;
-    int pageCount() const;
 
 private:
     bool paint(QPagedPaintDevice &device, QString *error);
+    bool paintPass(QPainter &painter, QPagedPaintDevice &device, const Tessary::Pass &pass,
+        const QImage &front);
+    // Begins the first page, else starts the next one.
+    bool newPage(QPainter &painter, QPagedPaintDevice &device);
 
     QList<QUrl> m_files;
     QStringList m_loadErrors;
