@@ -399,9 +399,9 @@ void addCopy(const QString &folder, const QString &name, const Content &content,
     Files come into the wallet by copy and leave it for the trash, so that nothing the user had
     is lost: importFiles() copies passes and bundles in under their own names, without making a
     second copy of a pass the folder holds already, replace() puts a newer copy of a pass in the
-    place of the older one, and moveToTrash() moves a file to the user's trash as the
-    freedesktop.org trash specification describes it. exportFiles() writes the whole folder, or
-    the files given, into bundles that importFiles() restores.
+    place of the older one, and moveToTrash() moves a file to the user's trash, the
+    freedesktop.org home trash that file managers restore from. exportFiles() writes the
+    whole folder, or the files given, into bundles that importFiles() restores.
 
     Show the folder with a PassListModel whose \c folder is \l folder; it follows every change
     made here. The class is part of the \c Wallet component:
@@ -637,10 +637,10 @@ bool WalletFolder::replace(const QString &source, const QString &target, QString
 }
 
 /*!
-    Moves \a file, a file of the folder, to the user's trash (QFile::moveToTrash(), which
-    follows the freedesktop.org trash specification), and sets \a trashed, when given, to its
-    path in the trash. Returns false, with the reason in \a error when given, if the file is not
-    in the folder or cannot be moved; it then stays where it is.
+    Moves \a file, a file of the folder, to the user's trash (QFile::moveToTrash(), into the
+    freedesktop.org home trash that file managers restore from), and sets \a trashed, when
+    given, to its path in the trash. Returns false, with the reason in \a error when given, if
+    the file is not in the folder or cannot be moved; it then stays where it is.
 */
 bool WalletFolder::moveToTrash(const QString &file, QString *error, QString *trashed) const
 {

@@ -24,19 +24,29 @@ QString writeRefusal(const QString &path)
     struct stat status;
     if (::lstat(name.constData(), &status) == 0) {
         if (S_ISLNK(status.st_mode))
-            return QCoreApplication::translate("Tessary::WalletFolder", "%1 is a symbolic link; choose the file itself").arg(path);
+            return QCoreApplication::translate(
+                "Tessary::WalletFolder", "%1 is a symbolic link; choose the file itself")
+                .arg(path);
         if (S_ISDIR(status.st_mode))
-            return QCoreApplication::translate("Tessary::WalletFolder", "%1 is a folder; choose a file name").arg(path);
+            return QCoreApplication::translate(
+                "Tessary::WalletFolder", "%1 is a folder; choose a file name")
+                .arg(path);
         if (!S_ISREG(status.st_mode))
-            return QCoreApplication::translate("Tessary::WalletFolder", "%1 is not a regular file").arg(path);
+            return QCoreApplication::translate("Tessary::WalletFolder", "%1 is not a regular file")
+                .arg(path);
         if (::access(name.constData(), W_OK) != 0)
-            return QCoreApplication::translate("Tessary::WalletFolder", "%1 is read-only").arg(path);
+            return QCoreApplication::translate("Tessary::WalletFolder", "%1 is read-only")
+                .arg(path);
     }
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.isDir())
-        return QCoreApplication::translate("Tessary::WalletFolder", "%1: the folder %2 does not exist").arg(path, folder.filePath());
+        return QCoreApplication::translate(
+            "Tessary::WalletFolder", "%1: the folder %2 does not exist")
+            .arg(path, folder.filePath());
     if (!folder.isWritable())
-        return QCoreApplication::translate("Tessary::WalletFolder", "%1: the folder %2 is not writable").arg(path, folder.filePath());
+        return QCoreApplication::translate(
+            "Tessary::WalletFolder", "%1: the folder %2 is not writable")
+            .arg(path, folder.filePath());
     return {};
 }
 
@@ -46,7 +56,8 @@ QString createTemporary(const QString &path, QString *error)
     QTemporaryFile file(
         info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QLatin1String(".XXXXXX")));
     if (!file.open()) {
-        *error = QCoreApplication::translate("Tessary::WalletFolder", "%1: cannot write there: %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("Tessary::WalletFolder", "%1: cannot write there: %2")
+                     .arg(path, file.errorString());
         return {};
     }
     file.setAutoRemove(false);
@@ -61,7 +72,8 @@ bool putInPlace(const QString &temporary, const QString &path, QString *error)
     if (::lstat(target.constData(), &status) == 0 && S_ISREG(status.st_mode))
         ::chmod(QFile::encodeName(temporary).constData(), status.st_mode & 07777);
     if (::rename(QFile::encodeName(temporary).constData(), target.constData()) != 0) {
-        *error = QCoreApplication::translate("Tessary::WalletFolder", "%1: cannot put the file in place: %2")
+        *error = QCoreApplication::translate(
+            "Tessary::WalletFolder", "%1: cannot put the file in place: %2")
                      .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         QFile::remove(temporary);
         return false;
@@ -95,7 +107,8 @@ bool replaceSafely(const QString &path, const QByteArray &bytes, QString *error)
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
                 || file.write(bytes) != bytes.size() || !file.flush()
                 || ::fsync(file.handle()) != 0) {
-                *reason = QCoreApplication::translate("Tessary::WalletFolder", "%1: %2").arg(path, file.errorString());
+                *reason = QCoreApplication::translate("Tessary::WalletFolder", "%1: %2")
+                              .arg(path, file.errorString());
                 return false;
             }
             return true;
