@@ -67,6 +67,7 @@ private Q_SLOTS:
     void exportsAndRestores();
     void splitsAtTheBundleBounds();
     void exportsWhatItIsGiven();
+    void restoresUnderSafeNames();
     void refusesUnsafeTargets_data();
     void refusesUnsafeTargets();
     void fromQml();
@@ -342,6 +343,33 @@ void tst_WalletFolder::exportsWhatItIsGiven()
     QCOMPARE(memberHashes(backup.bundles),
         fileHashes({{QStringLiteral("ticket.pkpass"), first},
             {QStringLiteral("ticket (2).pkpass"), second}}));
+}
+
+// A backup is untrusted like any bundle: its names lead nowhere out of the wallet, and nothing
+// in them steers a terminal or reorders the name shown.
+void tst_WalletFolder::restoresUnderSafeNames()
+{
+    const auto backupOf = [](const QList<QPair<QString, QByteArray>> &members) -> QByteArray {
+        QByteArray zip = ZipWriter().addFiles(members).data();
+        const QByteArray comment("Tessary wallet backup");
+        zip[zip.size() - 2] = char(comment.size());
+        return zip + comment;
+    };
+    const QByteArray first
+        = walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
+    const QByteArray second
+        = walletPass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("B"));
+    const QByteArray third
+        = walletPass(QStringLiteral("pass.c"), QStringLiteral("1"), QStringLiteral("C"));
+    QVERIFY(writeFile(incoming(QStringLiteral("crafted.pkpasses")),
+        backupOf({{QStringLiteral("..\u202e.pkpass"), first},
+            {QStringLiteral("tic\u202eket\n.pkpass"), second},
+            {QStringLiteral("folder/inner.pkpass"), third}})));
+    const QList<WalletFolder::Import> imports
+        = WalletFolder(wallet()).importFiles({incoming(QStringLiteral("crafted.pkpasses"))});
+    QCOMPARE(imports.size(), 2);
+    QCOMPARE(folderContents(wallet()),
+        Folder({{QStringLiteral("_.pkpass"), first}, {QStringLiteral("tic_ket_.pkpass"), second}}));
 }
 
 void tst_WalletFolder::refusesUnsafeTargets_data()
