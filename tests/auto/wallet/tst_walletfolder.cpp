@@ -432,6 +432,9 @@ void tst_WalletFolder::refusesUnsafeTargets()
 // moves one to the trash.
 void tst_WalletFolder::fromQml()
 {
+#ifndef TESSARY_QML_MODULES
+    QSKIP("built without the QML modules");
+#endif
     QVERIFY(writeFile(incoming(QStringLiteral("concert.pkpass")),
         walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("Concert"),
             QStringLiteral("2026-06-01T18:30:00Z"))));
@@ -469,6 +472,7 @@ void tst_WalletFolder::fromQml()
         }
     )",
         QUrl());
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
     const std::unique_ptr<QObject> root(component.createWithInitialProperties(
         {{QStringLiteral("calendar"), QUrl::fromLocalFile(calendarFile)},
             {QStringLiteral("incoming"),
