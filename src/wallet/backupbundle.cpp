@@ -9,6 +9,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Tessary::WalletInternal {
@@ -55,6 +56,41 @@ qint64 memberOverhead(const QString &name)
 qint64 bundleOverhead()
 {
     return 22 + qint64(sizeof backupComment);
+}
+
+qint64 parsedCost(const QByteArray &package)
+{
+    zip_error_t reason;
+    zip_error_init(&reason);
+    zip_source_t *source
+        = zip_source_buffer_create(package.constData(), zip_uint64_t(package.size()), 0, &reason);
+    zip_t *archive = source ? zip_open_from_source(source, ZIP_RDONLY, &reason) : nullptr;
+    zip_error_fini(&reason);
+    if (!archive) {
+        if (source)
+            zip_source_free(source);
+        return 0;
+    }
+    qint64 passJson = 0;
+    qint64 strings = 0;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t status;
+        if (zip_stat_index(archive, zip_uint64_t(index), 0, &status) != 0
+            || !(status.valid & ZIP_STAT_SIZE) || !(status.valid & ZIP_STAT_NAME))
+            continue;
+        const QString name = QString::fromUtf8(status.name);
+        const qint64 size = qint64(std::min<zip_uint64_t>(status.size, zip_uint64_t(INT64_MAX)));
+        if (name == QLatin1String("pass.json"))
+            passJson = size;
+        else if (name.endsWith(QLatin1String(".lproj/pass.strings")))
+            strings = std::max(strings, size);
+    }
+    // The reader reads the strings of one language, the one that suits the user best.
+    const qint64 cost = std::min(passJson, Internal::maximumPassJsonSize)
+        + std::min(strings, Internal::maximumStringsSize);
+    zip_discard(archive);
+    return cost;
 }
 
 bool writeBackup(const QString &fileName, const QList<BundleMember> &members, QString *error)

@@ -24,6 +24,10 @@ struct BundleMember
 qint64 memberOverhead(const QString &name);
 // What a bundle costs besides its members: the end record and the comment.
 qint64 bundleOverhead();
+// What a package costs of the parsed bytes the reader allows the passes of one bundle together:
+// the declared sizes of its pass.json and of its largest strings file, each as far as it is
+// read at all.
+qint64 parsedCost(const QByteArray &package);
 
 // Writes the members, stored as they are, into the file fileName, which exists and is replaced.
 bool writeBackup(const QString &fileName, const QList<BundleMember> &members, QString *error);

@@ -18,6 +18,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryFile>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -713,6 +714,7 @@ WalletFolder::Export WalletFolder::exportFiles(
     QSet<QString> usedNames;
     QList<BundleMember> members;
     qint64 bytes = WalletInternal::bundleOverhead();
+    qint64 parsed = 0;
     const auto flush = [&]() {
         if (members.isEmpty())
             return true;
@@ -725,6 +727,7 @@ WalletFolder::Export WalletFolder::exportFiles(
         result.fileCount += members.size();
         members.clear();
         bytes = WalletInternal::bundleOverhead();
+        parsed = 0;
         return true;
     };
     const qint64 maximumMemberSize = Internal::maximumBundleBytes - WalletInternal::bundleOverhead()
@@ -740,13 +743,16 @@ WalletFolder::Export WalletFolder::exportFiles(
         }
         const QString name = uniqueMemberName(file, usedNames);
         const qint64 cost = data->size() + WalletInternal::memberOverhead(name);
+        const qint64 parsedBytes = WalletInternal::parsedCost(*data);
         if ((bytes + cost > Internal::maximumBundleBytes
+                || parsed + parsedBytes > Internal::maximumBundleParsedBytes
                 || members.size() >= Internal::maximumBundleMembers)
             && !flush()) {
             discard();
             return result;
         }
         bytes += cost;
+        parsed += parsedBytes;
         members.append({name, *std::move(data)});
     }
     if (!flush()) {

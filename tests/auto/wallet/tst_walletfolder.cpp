@@ -65,6 +65,7 @@ private Q_SLOTS:
     void replacesIntoTheTrash();
     void trashesOnlyWalletFiles();
     void exportsAndRestores();
+    void splitsAtTheBundleBounds_data();
     void splitsAtTheBundleBounds();
     void exportsWhatItIsGiven();
     void restoresUnderSafeNames();
@@ -293,13 +294,31 @@ void tst_WalletFolder::exportsAndRestores()
 }
 
 // More files than a bundle may hold go into numbered bundles, each within the reader's bounds.
+void tst_WalletFolder::splitsAtTheBundleBounds_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("padding");
+    // One member more than a bundle is read for.
+    QTest::newRow("members") << 1001 << 0;
+    // 17 pass.json files of 1 MiB: one more than the reader parses of one bundle.
+    QTest::newRow("parsed bytes") << 17 << 1024 * 1024;
+}
+
 void tst_WalletFolder::splitsAtTheBundleBounds()
 {
-    const int count = 1001;
+    QFETCH(int, count);
+    QFETCH(int, padding);
+    const QString filler(padding, u'x');
     for (int i = 0; i < count; ++i) {
-        QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("%1.pkpass").arg(i)),
-            walletPass(QStringLiteral("pass.many"), QString::number(i),
-                QStringLiteral("Pass %1").arg(i))));
+        QJsonObject json
+            = genericPass({{QStringLiteral("passTypeIdentifier"), QStringLiteral("pass.many")},
+                {QStringLiteral("serialNumber"), QString::number(i)},
+                {QStringLiteral("description"), QStringLiteral("Pass %1").arg(i)}});
+        if (padding > 0)
+            json.insert(
+                QStringLiteral("userInfo"), QJsonObject {{QStringLiteral("filler"), filler}});
+        QVERIFY(writeFile(
+            QDir(wallet()).filePath(QStringLiteral("%1.pkpass").arg(i)), passPackage(json)));
     }
     const QString target = QDir(root()).filePath(QStringLiteral("backup.pkpasses"));
     const WalletFolder::Export backup = WalletFolder(wallet()).exportFiles(target);
@@ -315,6 +334,7 @@ void tst_WalletFolder::splitsAtTheBundleBounds()
 
     const QString empty = QDir(root()).filePath(QStringLiteral("restored"));
     WalletFolder(empty).importFiles(backup.bundles);
+    QCOMPARE(folderContents(empty).size(), count);
     QCOMPARE(fileHashes(folderContents(empty)), fileHashes(folderContents(wallet())));
 }
 
