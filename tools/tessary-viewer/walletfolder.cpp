@@ -346,8 +346,9 @@ QString WalletFolder::saveCalendar(QObject *pass, const QUrl &file) const
     if (!file.isLocalFile())
         return tr("%1: only local files can be written").arg(file.toDisplayString());
     TessaryCalendar::Calendar calendar;
-    if (!calendar.addPass(*thePass))
-        return tr("This pass has no date to put in a calendar.");
+    QString skipped;
+    if (!calendar.addPass(*thePass, &skipped))
+        return skipped.isEmpty() ? tr("This pass has no date to put in a calendar.") : skipped;
     QString error;
     if (!TessaryFiles::replaceFile(file.toLocalFile(), calendar.toICalendar(), &error))
         return tr("%1: %2").arg(file.toLocalFile(), error);
