@@ -33,8 +33,9 @@ public:
 
     A pass that names a \c webServiceURL and an \c authenticationToken can be fetched again
     from its issuer, as wallets do. update() asks
-    for the pass's update URL (Pass::passUpdateUrl(): the web service URL, \c /v1/passes/, the
-    pass type identifier, \c / and the serial number) with the header \c Authorization set to
+    for the pass's update URL (Pass::passUpdateRequestUrl(): the web service URL,
+    \c /v1/passes/, the pass type identifier, \c / and the serial number, each of the two
+    percent-encoded as one path segment) with the header \c Authorization set to
     \c ApplePass, a space and the authentication token, and returns a PassUpdateReply that
     emits PassUpdateReply::finished() once the answer is judged. Nothing
     blocks and no event loop is nested: the work runs in the caller's event loop.

@@ -141,7 +141,14 @@ void PassUpdateReplyPrivate::start()
             PassUpdateReply::tr("The authentication token holds control characters"));
         return;
     }
-    firstUrl = oldPass->passUpdateUrl();
+    // The identifier and serial each stay one path segment, so that the pass cannot steer the
+    // request, token and all, to another path of the service.
+    firstUrl = oldPass->passUpdateRequestUrl();
+    if (firstUrl.isEmpty()) {
+        finish(PassUpdater::Refused,
+            PassUpdateReply::tr("The pass type identifier or serial number is a step in a path"));
+        return;
+    }
     const QString refusal = refusalOf(firstUrl);
     if (!refusal.isEmpty()) {
         finish(PassUpdater::Refused, refusal);

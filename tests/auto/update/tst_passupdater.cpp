@@ -88,6 +88,8 @@ private Q_SLOTS:
     void updateFile();
     void request();
     void tokenStaysWithItsOrigin();
+    void requestPath_data();
+    void requestPath();
     void localHttp_data();
     void localHttp();
     void reportFailures_data();
@@ -428,6 +430,42 @@ void tst_PassUpdater::tokenStaysWithItsOrigin()
     QCOMPARE(m_service->requests.size(), 2);
     QVERIFY(m_service->requests.at(0).headers.contains("authorization"));
     QVERIFY(!m_service->requests.at(1).headers.contains("authorization"));
+}
+
+void tst_PassUpdater::requestPath_data()
+{
+    QTest::addColumn<QString>("serial");
+    // The path the service is asked for; empty when no request may be made.
+    QTest::addColumn<QByteArray>("path");
+
+    const QByteArray prefix = "/service/v1/passes/" + passTypeId.toUtf8() + '/';
+    QTest::newRow("climbs out") << QStringLiteral("../../../../etc/x")
+                                << prefix + "..%2F..%2F..%2F..%2Fetc%2Fx";
+    QTest::newRow("slash") << QStringLiteral("a/b") << prefix + "a%2Fb";
+    QTest::newRow("encoded dot") << QStringLiteral("%2e") << prefix + "%252e";
+    QTest::newRow("query") << QStringLiteral("x?admin=1") << prefix + "x%3Fadmin%3D1";
+    QTest::newRow("dot-dot") << QStringLiteral("..") << QByteArray();
+}
+
+void tst_PassUpdater::requestPath()
+{
+    QFETCH(QString, serial);
+    QFETCH(QByteArray, path);
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    PassUpdateReply *reply = finishedUpdate(
+        *updater, signedPackage(passJson(c.webService, serial, QStringLiteral("A1"))));
+    if (path.isEmpty()) {
+        QCOMPARE(reply->result(), PassUpdater::Refused);
+        QVERIFY(m_service->requests.isEmpty());
+        return;
+    }
+    // Nothing answers there: the request went to the one path, token and all, and no other.
+    QCOMPARE(reply->result(), PassUpdater::NotFound);
+    QCOMPARE(m_service->requests.size(), 1);
+    QCOMPARE(m_service->requests.constFirst().path, path);
+    QVERIFY(m_service->requests.constFirst().headers.contains("authorization"));
 }
 
 void tst_PassUpdater::localHttp_data()
