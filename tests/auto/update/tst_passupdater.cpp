@@ -11,6 +11,7 @@
 #include <Tessary/passupdater.h>
 #include <Tessary/passupdatereply.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QRegularExpression>
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void reportFailures_data();
     void reportFailures();
     void backupAndDryRun();
+    void backupReplacesALink_data();
+    void backupReplacesALink();
     void abort();
     void changeMessages_data();
     void changeMessages();
@@ -582,6 +585,55 @@ void tst_PassUpdater::backupAndDryRun()
     const QFile::Permissions mode(0xf0ff);
     QCOMPARE(QFile::permissions(fileName) & mode, ownerOnly);
     QCOMPARE(QFile::permissions(TessaryFiles::backupName(fileName)) & mode, ownerOnly);
+}
+
+void tst_PassUpdater::backupReplacesALink_data()
+{
+    // Where FILE~ points; the target starts with these bytes, or does not exist when empty.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("targetBytes");
+
+    QTest::newRow("link to a file elsewhere")
+        << QStringLiteral("elsewhere.txt") << QByteArray("someone else's file");
+    QTest::newRow("dangling link") << QStringLiteral("created-through-the-link") << QByteArray();
+}
+
+void tst_PassUpdater::backupReplacesALink()
+{
+    QFETCH(QString, target);
+    QFETCH(QByteArray, targetBytes);
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    const QByteArray old = signedPackage(passJson(c.webService, serial, QStringLiteral("A1")));
+    const QByteArray newer = newerSigned(c.webService);
+    m_service->setResponse(updatePath(serial), ok(newer));
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    const QString fileName = m_folder.write(QStringLiteral("linked.pkpass"), old);
+    const QString backup = TessaryFiles::backupName(fileName);
+    const QString targetPath = m_folder.filePath(target);
+    QFile::remove(backup);
+    QFile::remove(targetPath);
+    if (!targetBytes.isEmpty())
+        m_folder.write(target, targetBytes);
+    QVERIFY(QFile::link(targetPath, backup));
+
+    FileUpdate::Options options;
+    options.backup = true;
+    FileUpdate update(updater.get(), fileName, options);
+    QSignalSpy finished(&update, &FileUpdate::finished);
+    update.start();
+    QVERIFY(finished.wait(20 * 1000));
+    QCOMPARE(update.outcome(), FileUpdate::Updated);
+
+    const auto contents = [](const QString &name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QCOMPARE(QFileInfo::exists(targetPath), !targetBytes.isEmpty());
+    QCOMPARE(contents(targetPath), targetBytes);
+    QVERIFY(!QFileInfo(backup).isSymLink());
+    QCOMPARE(contents(backup), old);
+    QCOMPARE(contents(fileName), newer);
 }
 
 void tst_PassUpdater::abort()
