@@ -77,6 +77,7 @@ QByteArray newerSigned(const QUrl &webService)
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(TestResponse)
 
 class tst_PassUpdater : public QObject
 {
@@ -95,6 +96,9 @@ private Q_SLOTS:
     void localHttp();
     void reportFailures_data();
     void reportFailures();
+    void reportKeepsToTheDeadline();
+    void responseHeaders_data();
+    void responseHeaders();
     void backupAndDryRun();
     void backupReplacesALink_data();
     void backupReplacesALink();
@@ -543,6 +547,84 @@ void tst_PassUpdater::reportFailures()
     QVERIFY(logs.at(0).toString().contains(serial));
     QVERIFY(!log.body.contains(token.toUtf8()));
     QVERIFY(!log.headers.contains("authorization"));
+}
+
+// The report shares the update's one deadline, however slowly the service answers it.
+void tst_PassUpdater::reportKeepsToTheDeadline()
+{
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    c.timeout = 1500;
+    m_service->setResponse(updatePath(serial), ::status(500));
+    TestResponse slow = ok(QByteArray(200, 'x'));
+    slow.trickleInterval = 200;
+    m_service->setResponse("/service/v1/log", slow);
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    updater->setReportFailures(true);
+    PassUpdateReply *reply = finishedUpdate(
+        *updater, signedPackage(passJson(c.webService, serial, QStringLiteral("A1"))));
+    QVERIFY(reply->isFinished());
+    QCOMPARE(reply->result(), PassUpdater::ServerError);
+    QCOMPARE(m_service->requests.size(), 2);
+    QTRY_COMPARE(m_service->abandonedAnswers, 1);
+}
+
+void tst_PassUpdater::responseHeaders_data()
+{
+    QTest::addColumn<TestResponse>("response");
+    QTest::addColumn<PassUpdater::Result>("result");
+    QTest::addColumn<QString>("reason");
+    // Whether the client hangs up before the service has sent it all.
+    QTest::addColumn<bool>("hangsUp");
+
+    const qint64 gibibyte = qint64(1) << 30;
+    TestResponse oneField;
+    oneField.floodHeaderBytes = gibibyte;
+    oneField.floodOneField = true;
+    QTest::newRow("1 GiB in one field") << oneField << PassUpdater::Refused
+                                        << QStringLiteral("headers are larger than 65536") << true;
+    TestResponse manyFields;
+    manyFields.floodHeaderBytes = gibibyte;
+    QTest::newRow("1 GiB in many fields")
+        << manyFields << PassUpdater::Refused << QStringLiteral("headers are larger than 65536")
+        << true;
+    TestResponse justOver;
+    justOver.floodHeaderBytes = 64 * 1024;
+    QTest::newRow("just over 64 KiB") << justOver << PassUpdater::Refused
+                                      << QStringLiteral("headers are larger than 65536") << false;
+    TestResponse slow;
+    slow.headers.append({QByteArray("X-Filler"), QByteArray(2000, 'a')});
+    slow.trickleInterval = 50;
+    QTest::newRow("headers that do not end within the deadline")
+        << slow << PassUpdater::TimedOut << QString() << true;
+}
+
+void tst_PassUpdater::responseHeaders()
+{
+    QFETCH(TestResponse, response);
+    QFETCH(PassUpdater::Result, result);
+    QFETCH(QString, reason);
+    QFETCH(bool, hangsUp);
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    c.timeout = 2000;
+    const QByteArray old = signedPackage(passJson(c.webService, serial, QStringLiteral("A1")));
+    response.body = newerSigned(c.webService);
+    m_service->setResponse(updatePath(serial), response);
+    const QString fileName = m_folder.write(QStringLiteral("headers.pkpass"), old);
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    FileUpdate update(updater.get(), fileName, FileUpdate::Options());
+    QSignalSpy finished(&update, &FileUpdate::finished);
+    update.start();
+    QVERIFY(finished.wait(20 * 1000));
+    QCOMPARE(update.result(), result);
+    QVERIFY2(update.message().contains(reason), qPrintable(update.message()));
+    // The client hung up rather than take the rest.
+    if (hangsUp)
+        QTRY_COMPARE(m_service->abandonedAnswers, 1);
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
 }
 
 void tst_PassUpdater::backupAndDryRun()
