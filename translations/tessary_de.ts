@@ -770,10 +770,6 @@
         <translation>Der Webdienst verwendet das nicht unterstützte Schema </translation>
     </message>
     <message>
-        <source>The updater is gone</source>
-        <translation>Der Aktualisierer ist nicht mehr vorhanden</translation>
-    </message>
-    <message>
         <source>No complete answer within %1 ms</source>
         <translation>Keine vollständige Antwort innerhalb von %1 ms</translation>
     </message>
@@ -845,6 +841,22 @@
         <source>The update is signed by another team</source>
         <translation>Die Aktualisierung ist von einem anderen Team signiert</translation>
     </message>
+    <message>
+        <source>The answer&apos;s headers are larger than %1 bytes</source>
+        <translation>Die Kopfzeilen der Antwort sind größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer is not HTTP</source>
+        <translation>Die Antwort des Webdienstes ist kein HTTP</translation>
+    </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>Die Verbindung wurde geschlossen, bevor die Antwort vollständig war</translation>
+    </message>
+    <message>
+        <source>The pass type identifier or serial number is a step in a path</source>
+        <translation>Die Pass-Typ-Kennung oder die Seriennummer ist ein Schritt in einem Pfad</translation>
+    </message>
 </context>
 <context>
     <name>TessaryFiles::FileUpdate</name>
@@ -859,6 +871,10 @@
     <message>
         <source>Cannot write the new pass: </source>
         <translation>Der neue Pass kann nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>This is not a regular file</source>
+        <translation>Dies ist keine reguläre Datei</translation>
     </message>
 </context>
 </TS>

@@ -42,8 +42,9 @@ public:
 
     An answer is accepted as an update only when it came over HTTPS (plain HTTP only to
     \c localhost, and only after setAllowLocalHttp()), after at most maximumRedirects()
-    redirects none of which leaves HTTPS, with a body of at most maximumSize() bytes that
-    loads as a pass with the same pass type identifier and serial number. When the old pass
+    redirects none of which leaves HTTPS, with headers of at most 64 KiB and a body of at most
+    maximumSize() bytes that loads as a pass with the same pass type identifier and serial
+    number. When the old pass
     carries a signature, the new one must pass the manifest and signature checks of
     checker() and name the same team, so an update cannot turn a signed pass into an
     unsigned one or into another issuer's.
@@ -71,7 +72,8 @@ public:
     \value NetworkError No answer came: the connection failed or was cancelled.
     \value TimedOut No complete answer came within timeout().
     \value Refused The answer broke a rule and was not accepted (not HTTPS, a redirect
-           away from HTTPS or too many redirects, a body too large, not a pass, another
+           away from HTTPS or too many redirects, headers or a body too large, not a pass,
+           a serial number or pass type identifier of \c . or \c .., another
            pass, an unsigned or wrongly signed update of a signed pass, a server
            certificate that does not verify); the message gives the reason.
     \value NoWebService The pass names no web service or no authentication token, so there is
@@ -139,8 +141,8 @@ void PassUpdater::setAllowLocalHttp(bool allow)
 }
 
 /*!
-    Returns the time in milliseconds an update may take as a whole, redirects included;
-    30,000 by default.
+    Returns the time in milliseconds an update may take as a whole, redirects and the failure
+    report included; 30,000 by default.
 */
 int PassUpdater::timeout() const
 {
@@ -227,8 +229,10 @@ void PassUpdater::setChecker(const PassChecker &checker)
 }
 
 /*!
-    Returns the network access manager the requests go through; the updater owns it. Its
-    proxy and cache settings apply to the updates.
+    Returns the updater's network access manager; the updater owns it. Updates use its
+    proxy(). They make connections of their own, one for each request, and read each answer
+    within bounds (headers of at most 64 KiB, a body of at most maximumSize()), which Qt's
+    network access does not offer for headers; its cache and its other settings do not apply.
 */
 QNetworkAccessManager *PassUpdater::networkAccessManager() const
 {

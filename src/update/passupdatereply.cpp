@@ -124,6 +124,9 @@ void PassUpdateReplyPrivate::start()
 {
     if (done)
         return;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, q, [this] { deadlinePassed(); });
+    deadline.start(settings.timeout);
     LoadError error;
     oldPass.reset(Pass::fromData(oldPackage, nullptr, &error));
     if (!oldPass) {
@@ -161,9 +164,6 @@ void PassUpdateReplyPrivate::start()
         finish(PassUpdater::Refused, refusal);
         return;
     }
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, q, [this] { deadlinePassed(); });
-    deadline.start(settings.timeout);
     send(firstUrl);
 }
 
