@@ -211,7 +211,7 @@ void HttpExchange::process()
     }
 }
 
-bool HttpExchange::readHead()
+bool HttpExchange::takeHeaderBlock(QByteArray *block)
 {
     const qsizetype end = blankLineEnd(m_input);
     const qsizetype size = end < 0 ? m_input.size() : end;
@@ -224,12 +224,21 @@ bool HttpExchange::readHead()
     if (end < 0)
         return false;
     m_headerBytes += end;
-    const QList<QByteArray> lines = headLines(m_input.left(end));
+    *block = m_input.left(end);
     m_input.remove(0, end);
+    return true;
+}
+
+bool HttpExchange::readHead()
+{
+    QByteArray head;
+    if (!takeHeaderBlock(&head))
+        return false;
+    const QList<QByteArray> lines = headLines(head);
     m_headers.clear();
     m_status = statusOf(lines.value(0));
     if (m_status < 100 || !parseFields(lines, 1, &m_headers)) {
-        fail(Malformed, ExchangeText::tr("The web service's answer is not HTTP"));
+        failMalformed();
         return false;
     }
     // An interim answer, such as 100 Continue, comes before the real one.
@@ -257,12 +266,11 @@ bool HttpExchange::startBody()
     bool ok = false;
     m_remaining = length.toLongLong(&ok);
     if (!ok || m_remaining < 0 || length.startsWith('+')) {
-        fail(Malformed, ExchangeText::tr("The web service's answer is not HTTP"));
+        failMalformed();
         return false;
     }
     if (m_remaining > m_maximumBodySize) {
-        fail(BodyTooLarge,
-            ExchangeText::tr("The answer is larger than %1 bytes").arg(m_maximumBodySize));
+        failBodyTooLarge();
         return false;
     }
     m_state = Sized;
@@ -285,7 +293,7 @@ bool HttpExchange::readChunkSize()
     const qsizetype newline = m_input.indexOf('\n');
     if (newline < 0 || newline > maximumChunkLine) {
         if (newline > maximumChunkLine || m_input.size() > maximumChunkLine)
-            fail(Malformed, ExchangeText::tr("The web service's answer is not HTTP"));
+            failMalformed();
         return false;
     }
     QByteArray line = m_input.left(newline).trimmed();
@@ -295,12 +303,11 @@ bool HttpExchange::readChunkSize()
     bool ok = false;
     m_remaining = line.trimmed().toLongLong(&ok, 16);
     if (!ok || m_remaining < 0) {
-        fail(Malformed, ExchangeText::tr("The web service's answer is not HTTP"));
+        failMalformed();
         return false;
     }
     if (m_remaining > m_maximumBodySize - m_body.size()) {
-        fail(BodyTooLarge,
-            ExchangeText::tr("The answer is larger than %1 bytes").arg(m_maximumBodySize));
+        failBodyTooLarge();
         return false;
     }
     m_state = m_remaining == 0 ? Trailer : ChunkData;
@@ -312,7 +319,7 @@ bool HttpExchange::readChunkEnd()
     const qsizetype end = m_input.startsWith("\r\n") ? 2 : m_input.startsWith('\n') ? 1 : 0;
     if (end == 0) {
         if (m_input.size() >= 2 || (m_input.size() == 1 && m_input.at(0) != '\r'))
-            fail(Malformed, ExchangeText::tr("The web service's answer is not HTTP"));
+            failMalformed();
         return false;
     }
     m_input.remove(0, end);
@@ -323,25 +330,16 @@ bool HttpExchange::readChunkEnd()
 // Trailer fields are counted with the headers and otherwise ignored.
 bool HttpExchange::readTrailer()
 {
-    const qsizetype end = blankLineEnd(m_input);
-    const qsizetype size = end < 0 ? m_input.size() : end;
-    if (m_headerBytes + size > maximumHeaderBytes) {
-        fail(HeadersTooLarge,
-            ExchangeText::tr("The answer's headers are larger than %1 bytes")
-                .arg(maximumHeaderBytes));
-        return false;
-    }
-    if (end < 0)
-        return false;
-    complete();
+    QByteArray trailer;
+    if (takeHeaderBlock(&trailer))
+        complete();
     return false;
 }
 
 bool HttpExchange::appendBody(qsizetype size)
 {
     if (m_body.size() + size > m_maximumBodySize) {
-        fail(BodyTooLarge,
-            ExchangeText::tr("The answer is larger than %1 bytes").arg(m_maximumBodySize));
+        failBodyTooLarge();
         return false;
     }
     m_body += m_input.left(size);
@@ -385,6 +383,17 @@ void HttpExchange::complete()
 {
     abort();
     Q_EMIT finished();
+}
+
+void HttpExchange::failMalformed()
+{
+    fail(Malformed, ExchangeText::tr("The web service's answer is not HTTP"));
+}
+
+void HttpExchange::failBodyTooLarge()
+{
+    fail(BodyTooLarge,
+        ExchangeText::tr("The answer is larger than %1 bytes").arg(m_maximumBodySize));
 }
 
 void HttpExchange::fail(Error error, const QString &text)

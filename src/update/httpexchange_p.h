@@ -79,6 +79,8 @@ private:
     void send();
     void readAvailable();
     void process();
+    // Takes the lines up to the first empty one when they have come, within the bound.
+    bool takeHeaderBlock(QByteArray *block);
     bool readHead();
     bool startBody();
     bool readSized();
@@ -89,6 +91,8 @@ private:
     void connectionClosed();
     void socketFailed();
     void complete();
+    void failMalformed();
+    void failBodyTooLarge();
     void fail(Error error, const QString &text);
 
     Request m_request;

@@ -62,6 +62,26 @@ TestResponse redirect(int code, const QByteArray &location)
     return response;
 }
 
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The body in chunks of 1000 bytes, with a trailer field.
+TestResponse chunked(const QByteArray &body)
+{
+    TestResponse response;
+    for (qsizetype i = 0; i < body.size(); i += 1000) {
+        const QByteArray chunk = body.mid(i, 1000);
+        response.body += QByteArray::number(chunk.size(), 16) + ";x=1\r\n" + chunk + "\r\n";
+    }
+    response.body += "0\r\nX-Trailer: 1\r\n\r\n";
+    response.headers.append({QByteArray("Transfer-Encoding"), QByteArray("chunked")});
+    response.declareLength = false;
+    return response;
+}
+
 // Trusted like the issuer, but of another team.
 const TestIdentity &otherTeamIssuer()
 {
@@ -218,6 +238,16 @@ void tst_PassUpdater::updateFile_data()
         response.declareLength = false;
         service.setResponse(path, response);
     }) << PassUpdater::Updated << QString() << QStringList {QStringLiteral("Gate changed to B7")};
+    QTest::newRow("chunked body") << Setup([path](TestWebService &service, Case &c) {
+        service.setResponse(path, chunked(newerSigned(c.webService)));
+    }) << PassUpdater::Updated << QString()
+                                  << QStringList {QStringLiteral("Gate changed to B7")};
+    QTest::newRow("chunked body above the bound")
+        << Setup([path](TestWebService &service, Case &c) {
+               c.maximumSize = 1024;
+               service.setResponse(path, chunked(QByteArray(300 * 1024, 'x')));
+           })
+        << PassUpdater::Refused << QStringLiteral("larger than 1024 bytes") << QStringList();
     QTest::newRow("declared body above the bound")
         << Setup([path](TestWebService &service, Case &c) {
                c.maximumSize = 1024;
@@ -622,9 +652,7 @@ void tst_PassUpdater::responseHeaders()
     // The client hung up rather than take the rest.
     if (hangsUp)
         QTRY_COMPARE(m_service->abandonedAnswers, 1);
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), old);
+    QCOMPARE(contents(fileName), old);
 }
 
 void tst_PassUpdater::backupAndDryRun()
@@ -642,10 +670,6 @@ void tst_PassUpdater::backupAndDryRun()
         update.start();
         QVERIFY(finished.wait(20 * 1000));
         QCOMPARE(update.outcome(), FileUpdate::Updated);
-    };
-    const auto contents = [](const QString &name) {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
 
     FileUpdate::Options dryRun;
@@ -707,10 +731,6 @@ void tst_PassUpdater::backupReplacesALink()
     QVERIFY(finished.wait(20 * 1000));
     QCOMPARE(update.outcome(), FileUpdate::Updated);
 
-    const auto contents = [](const QString &name) {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
     QCOMPARE(QFileInfo::exists(targetPath), !targetBytes.isEmpty());
     QCOMPARE(contents(targetPath), targetBytes);
     QVERIFY(!QFileInfo(backup).isSymLink());
