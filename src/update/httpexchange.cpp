@@ -61,6 +61,27 @@ int statusOf(const QByteArray &line)
     return code.toInt();
 }
 
+// A length as HTTP writes it: digits only, without sign, prefix or space; -1 for anything else
+// and for more than a body could ever hold.
+qint64 lengthOf(QByteArrayView text, int base)
+{
+    while (text.size() > 1 && text.front() == '0')
+        text = text.sliced(1);
+    if (text.isEmpty() || text.size() > 15)
+        return -1;
+    qint64 value = 0;
+    for (const char c : text) {
+        const char lower = char(c | 0x20);
+        const int digit = c >= '0' && c <= '9'           ? c - '0'
+            : base == 16 && lower >= 'a' && lower <= 'f' ? lower - 'a' + 10
+                                                         : -1;
+        if (digit < 0)
+            return -1;
+        value = value * base + digit;
+    }
+    return value;
+}
+
 bool parseFields(const QList<QByteArray> &lines, qsizetype first, HttpHeaders *fields)
 {
     for (qsizetype i = first; i < lines.size(); ++i) {
@@ -263,9 +284,8 @@ bool HttpExchange::startBody()
         m_state = UntilClose;
         return true;
     }
-    bool ok = false;
-    m_remaining = length.toLongLong(&ok);
-    if (!ok || m_remaining < 0 || length.startsWith('+')) {
+    m_remaining = lengthOf(length, 10);
+    if (m_remaining < 0) {
         failMalformed();
         return false;
     }
@@ -300,9 +320,8 @@ bool HttpExchange::readChunkSize()
     m_input.remove(0, newline + 1);
     if (const qsizetype extension = line.indexOf(';'); extension >= 0)
         line.truncate(extension);
-    bool ok = false;
-    m_remaining = line.trimmed().toLongLong(&ok, 16);
-    if (!ok || m_remaining < 0) {
+    m_remaining = lengthOf(line.trimmed(), 16);
+    if (m_remaining < 0) {
         failMalformed();
         return false;
     }

@@ -130,6 +130,8 @@ struct TestResponse
     bool floodOneField = false;
     // Sends the whole answer one byte at a time, one every this many milliseconds.
     int trickleInterval = 0;
+    // Sends these bytes instead of an answer made from the fields above, then closes.
+    QByteArray raw;
 };
 
 struct TestRequest
@@ -226,6 +228,11 @@ private:
         response = m_responses.value(request.path, response);
         if (response.hang)
             return;
+        if (!response.raw.isEmpty()) {
+            socket->write(response.raw);
+            socket->disconnectFromHost();
+            return;
+        }
         QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + " Test\r\n"
             + "Connection: close\r\n";
         if (response.declareLength)

@@ -136,6 +136,8 @@ private Q_SLOTS:
     void reportKeepsToTheDeadline();
     void responseHeaders_data();
     void responseHeaders();
+    void answerFraming_data();
+    void answerFraming();
     void backupAndDryRun();
     void backupReplacesALink_data();
     void backupReplacesALink();
@@ -699,6 +701,74 @@ void tst_PassUpdater::responseHeaders()
     if (hangsUp)
         QTRY_COMPARE(m_service->abandonedAnswers, 1);
     QCOMPARE(contents(fileName), old);
+}
+
+void tst_PassUpdater::answerFraming_data()
+{
+    // The answer's head; "BODY" stands for the newer pass and "SIZE" for its length in hex.
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<PassUpdater::Result>("result");
+
+    QTest::newRow("bare line feeds")
+        << QByteArray("HTTP/1.1 200 OK\nX-A: 1\n\nBODY") << PassUpdater::Updated;
+    QTest::newRow("interim answer first")
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n\r\nBODY")
+        << PassUpdater::Updated;
+    QTest::newRow("folded field") << QByteArray("HTTP/1.1 200 OK\r\nX-A: 1\r\n 2\r\n\r\nBODY")
+                                  << PassUpdater::Updated;
+    QTest::newRow("HTTP/1.0 without a reason")
+        << QByteArray("HTTP/1.0 200\r\n\r\nBODY") << PassUpdater::Updated;
+    QTest::newRow("chunk size with leading zeros")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                      "00000000000000000SIZE\r\nBODY\r\n0\r\n\r\n")
+        << PassUpdater::Updated;
+    QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH_9.2\r\n\r\n")
+                              << PassUpdater::ServerError;
+    QTest::newRow("status of two digits")
+        << QByteArray("HTTP/1.1 20 OK\r\n\r\nBODY") << PassUpdater::ServerError;
+    QTest::newRow("field without a name")
+        << QByteArray("HTTP/1.1 200 OK\r\n: x\r\n\r\nBODY") << PassUpdater::ServerError;
+    QTest::newRow("negative length")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\nBODY")
+        << PassUpdater::ServerError;
+    QTest::newRow("chunk size that is no number")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nBODY")
+        << PassUpdater::ServerError;
+    QTest::newRow("chunk size with a prefix")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0xSIZE\r\nBODY")
+        << PassUpdater::ServerError;
+    QTest::newRow("length with a sign")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: +12\r\n\r\nBODY")
+        << PassUpdater::ServerError;
+    QTest::newRow("chunk size beyond any bound") << QByteArray(
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+        "ffffffffffff\r\nBODY") << PassUpdater::Refused;
+    QTest::newRow("endless chunk-size line")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+            + QByteArray(4096, '1')
+        << PassUpdater::ServerError;
+    QTest::newRow("body cut short")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 999999\r\n\r\nBODY")
+        << PassUpdater::NetworkError;
+    QTest::newRow("no head at all") << QByteArray("\r\n\r\n") << PassUpdater::ServerError;
+}
+
+void tst_PassUpdater::answerFraming()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(PassUpdater::Result, result);
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    const QByteArray newer = newerSigned(c.webService);
+    TestResponse response;
+    response.raw
+        = answer.replace("SIZE", QByteArray::number(newer.size(), 16)).replace("BODY", newer);
+    m_service->setResponse(updatePath(serial), response);
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    PassUpdateReply *reply = finishedUpdate(
+        *updater, signedPackage(passJson(c.webService, serial, QStringLiteral("A1"))));
+    QVERIFY2(reply->result() == result, qPrintable(reply->message()));
+    QCOMPARE(reply->package().isEmpty(), result != PassUpdater::Updated);
 }
 
 void tst_PassUpdater::backupAndDryRun()
