@@ -43,6 +43,13 @@ void appendEscaped(QString &out, QChar c)
     case u'"':
         out += QLatin1String("&quot;");
         break;
+    // Rich text turns every space but U+00A0 into a plain one as it reads it, and a line could
+    // then break inside "9:30 PM": the narrow no-break spaces of dates and numbers become the
+    // one it keeps.
+    case 0x202f:
+    case 0x2007:
+        out += QLatin1String("&nbsp;");
+        break;
     default:
         out += c;
     }

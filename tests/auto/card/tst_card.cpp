@@ -5,10 +5,15 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDirIterator>
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtGui/QGuiApplication>
+#include <QtCore/QScopeGuard>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
+
+#include <QtGui/QTextDocument>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickTextDocument>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
@@ -91,6 +96,23 @@ QList<QQuickItem *> fieldsOf(QQuickItem *row)
     return result;
 }
 
+// The plain text of the back's value views, in order.
+QStringList backValues(QQuickItem *item)
+{
+    QStringList values;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        // The text as laid out, spaces of every width included; a line break is U+2028.
+        if (const auto *document = child->property("textDocument").value<QQuickTextDocument *>()) {
+            values.append(document->textDocument()->toRawText().replace(
+                QChar::LineSeparator, QLatin1Char('\n')));
+        } else {
+            values += backValues(child);
+        }
+    }
+    return values;
+}
+
 QRectF sceneRect(const QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -127,11 +149,26 @@ private Q_SLOTS:
     void semanticsOnly();
     void semanticEventTicket();
     void backScrolls();
+    void backFormatsAsFront_data();
+    void backFormatsAsFront();
     void realPassesNotElided_data();
     void realPassesNotElided();
 
 private:
     QQuickItem *show(const QByteArray &package, bool mirror = false);
+    // Runs "FieldFormatter.<statements>" in the engine the cards are made in.
+    bool formatter(const char *statements)
+    {
+        QQmlComponent component(&m_engine);
+        component.setData(QByteArray("import QtQml\nimport Tessary\nQtObject {\n"
+                                     "    Component.onCompleted: FieldFormatter.")
+                + QByteArray(statements).replace(", ", ", FieldFormatter.") + "\n}\n",
+            QUrl());
+        const std::unique_ptr<QObject> object(component.create());
+        if (!object)
+            qWarning() << component.errorString();
+        return bool(object);
+    }
     QQuickItem *item(const char *name) const
     {
         return findVisible(m_window->contentItem(), QLatin1String(name));
@@ -720,6 +757,71 @@ void tst_Card::backScrolls()
     card->setHeight(card->implicitHeight());
     QCOMPARE(backSide->height(), content);
     QTRY_VERIFY(!findVisible(backSide, QStringLiteral("scrollIndicator")));
+}
+
+void tst_Card::backFormatsAsFront_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+
+    const QString nnbsp = QStringLiteral("\u202f");
+    const QByteArray evening = R"("value": "2026-03-10T18:30:00+01:00")";
+    QTest::newRow("spelt out") << QByteArray(
+        R"({"value": 200, "numberStyle": "PKNumberStyleSpellOut"})")
+                               << "en_US" << QStringLiteral("two hundred");
+    QTest::newRow("currency symbol") << QByteArray(R"({"value": 200, "currencyCode": "BRL"})")
+                                     << "en_US" << QStringLiteral("R$200.00");
+    QTest::newRow("currency digits, German")
+        << QByteArray(R"({"value": 1235.4, "currencyCode": "JPY"})") << "de_DE"
+        << QStringLiteral("1.235\u00a0\u00a5");
+    QTest::newRow("percent") << QByteArray(
+        R"({"value": 0.25, "numberStyle": "PKNumberStylePercent"})")
+                             << "en_US" << QStringLiteral("25%");
+    QTest::newRow("full date, the viewer's zone")
+        << QByteArray("{" + evening
+               + R"(, "dateStyle": "PKDateStyleFull", "timeStyle": "PKDateStyleShort"})")
+        << "en_US" << QString(u"Tuesday, March 10, 2026 at 1:30" + nnbsp + u"PM");
+    QTest::newRow("ignoresTimeZone") << QByteArray("{" + evening
+        + R"(, "dateStyle": "PKDateStyleNone", "timeStyle": "PKDateStyleShort", "ignoresTimeZone": true})")
+                                     << "en_US" << QString(u"6:30" + nnbsp + u"PM");
+    QTest::newRow("relative") << QByteArray(
+        R"({"value": "2026-03-11T12:00:00Z", "dateStyle": "PKDateStyleMedium", "isRelative": true})")
+                              << "en_US" << QStringLiteral("Tomorrow");
+    QTest::newRow("text as written") << QByteArray(R"({"value": "  Gate 12\nDoor B "})") << "en_US"
+                                     << QStringLiteral("Gate 12\nDoor B");
+}
+
+// Every back value is formatted as the front formats the same field.
+void tst_Card::backFormatsAsFront()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+
+    QJsonObject object = QJsonDocument::fromJson(field).object();
+    object.insert(QStringLiteral("key"), QStringLiteral("front"));
+    QJsonObject back = object;
+    back.insert(QStringLiteral("key"), QStringLiteral("back"));
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("auxiliaryFields"), QJsonArray {object}},
+                {QStringLiteral("backFields"), QJsonArray {back}}}}};
+    // The viewer is in New York on 10 March 2026.
+    QLocale::setDefault(QLocale(locale));
+    QVERIFY(formatter("timeZone = 'America/New_York', now = new Date('2026-03-10T12:00:00Z')"));
+    const auto restore = qScopeGuard([this] {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        formatter("resetTimeZone(), resetNow()");
+    });
+    QQuickItem *card = show(passPackage(json));
+    QVERIFY(card);
+    QCOMPARE(item("field:front")->property("valueText").toString(), expected);
+    card->setProperty("flipped", true);
+    QTRY_VERIFY(card->property("backSide").value<QQuickItem *>());
+    // Rich text keeps no narrow no-break space; the back has the wider one in its place.
+    QCOMPARE(backValues(card->property("backSide").value<QQuickItem *>()),
+        QStringList {QString(expected).replace(QChar(0x202f), QChar::Nbsp)});
 }
 
 void tst_Card::realPassesNotElided_data()
