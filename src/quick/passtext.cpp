@@ -115,7 +115,9 @@ QVariant PassText::firstFields(const QVariant &fields) const
     \a formatter as the front formats its fields (pass the \c FieldFormatter singleton), or
     as Field::valueDisplayString() gives it without one. A plain \c value keeps
     every character and its line breaks, with web addresses (also those starting with
-    "www."), e-mail addresses and phone numbers of the default locale's territory made links.
+    "www."), e-mail addresses and phone numbers made links: those callable from the default
+    locale's territory, written as its numbers are grouped, and those with a \c + country
+    code; dates, times and amounts stay text.
     An \c attributedValue keeps its \c {<a href>} links to http, https, mailto and tel
     addresses; the text of every other tag is shown as text. Empty for a null \a pass or an
     index out of range.

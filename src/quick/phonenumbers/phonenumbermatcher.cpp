@@ -26,8 +26,10 @@ extern "C" Q_DECL_EXPORT void tessary_find_phone_numbers(QStringView text, QStri
     const PhoneNumberUtil &util = *PhoneNumberUtil::GetInstance();
     const QByteArray utf8 = text.toUtf8();
     const std::string input(utf8.constData(), std::size_t(utf8.size()));
-    PhoneNumberMatcher matcher(
-        util, input, territory.toString().toStdString(), PhoneNumberMatcher::VALID, maximumTries);
+    // Grouped as the number's country groups it: "07.05.80 10", a German date and hour, is a
+    // valid number but no way of writing one.
+    PhoneNumberMatcher matcher(util, input, territory.toString().toStdString(),
+        PhoneNumberMatcher::STRICT_GROUPING, maximumTries);
     PhoneNumberMatch match;
     while (matches->size() < maximumMatches && matcher.HasNext() && matcher.Next(&match)) {
         // The matcher counts UTF-8 bytes.
