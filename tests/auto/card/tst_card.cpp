@@ -824,10 +824,40 @@ void tst_Card::backFormatsAsFront()
         QStringList {QString(expected).replace(QChar(0x202f), QChar::Nbsp)});
 }
 
+// A licence whose value has a line per item, sharing its row with two short fields: each line
+// is measured, not the value as one long line.
+QByteArray multiLinePackage()
+{
+    const QJsonArray row {fieldJson(QStringLiteral("drone_lic"), QStringLiteral("Licence"),
+                              QStringLiteral("Country: Luxembourg\nCategory: Open A1/A3\n"
+                                             "Operator: LUX-OP-4711")),
+        fieldJson(QStringLiteral("class"), QStringLiteral("Class"), QStringLiteral("C1")),
+        fieldJson(QStringLiteral("valid"), QStringLiteral("Valid until"), QStringLiteral("2031"))};
+    const QJsonArray auxiliary {fieldJson(QStringLiteral("address"), QStringLiteral("Address"),
+                                    QStringLiteral("12 Rue de la Gare\r\nL-1611 Luxembourg")),
+        fieldJson(QStringLiteral("issued"), QStringLiteral("Issued"), QStringLiteral("2026"))};
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("primaryFields"),
+                             QJsonArray {fieldJson(QStringLiteral("name"), QStringLiteral("Name"),
+                                 QStringLiteral("Jane Example"))}},
+                {QStringLiteral("secondaryFields"), row},
+                {QStringLiteral("auxiliaryFields"), auxiliary}}}};
+    return passPackage(json);
+}
+
 void tst_Card::realPassesNotElided_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("language");
+    // Built here; empty for the real passes, which are read from the file.
+    QTest::addColumn<QByteArray>("package");
+
+    const char *languages[] = {"en_US", "de_DE", "ar_EG"};
+    for (const char *language : languages)
+        QTest::addRow("multi-line value %s", language)
+            << QStringLiteral("multi-line value") << QString::fromLatin1(language)
+            << multiLinePackage();
 
     const QString folder = QStringLiteral(TESSARY_REALWORLD_DIR);
     QDirIterator files(
@@ -837,12 +867,12 @@ void tst_Card::realPassesNotElided_data()
         found.append(files.next());
     found.sort();
     if (found.isEmpty())
-        QTest::newRow("no real passes") << QString() << QString();
+        QTest::newRow("no real passes") << QString() << QString() << QByteArray();
     for (const QString &file : std::as_const(found)) {
         const QString name = QDir(folder).relativeFilePath(file);
-        for (const char *language : {"en_US", "de_DE", "ar_EG"})
+        for (const char *language : languages)
             QTest::addRow("%s %s", qPrintable(name), language)
-                << file << QString::fromLatin1(language);
+                << file << QString::fromLatin1(language) << QByteArray();
     }
 }
 
@@ -850,11 +880,14 @@ void tst_Card::realPassesNotElided()
 {
     QFETCH(QString, file);
     QFETCH(QString, language);
+    QFETCH(QByteArray, package);
     if (file.isEmpty())
         QSKIP("no real passes");
-    QFile input(file);
-    QVERIFY(input.open(QIODevice::ReadOnly));
-    const QByteArray package = input.readAll();
+    if (package.isEmpty()) {
+        QFile input(file);
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        package = input.readAll();
+    }
     QLocale::setDefault(QLocale(language));
     QQuickItem *card = show(package, language.startsWith(QLatin1String("ar")));
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
