@@ -339,7 +339,7 @@ public:
 
     \code
     Tessary::FieldFormatter formatter;
-    for (const Tessary::Field &field : pass->primaryFields())
+    for (const Tessary::Field &field : pass->auxiliaryFields())
         qInfo() << field.label() << formatter.displayValue(field); // "Price" "€23.40"
     \endcode
 
