@@ -328,6 +328,7 @@ public:
 /*!
     \class Tessary::FieldFormatter
     \inmodule TessaryFormat
+    \inheaderfile Tessary/fieldformatter.h
     \brief Formats field values the way a wallet shows them on a card.
 
     Field::valueDisplayString() is exact and locale-neutral where it can be, which suits

@@ -214,6 +214,9 @@ void tst_PassMarkup::phoneNumbers_data()
     QTest::newRow("+43 without a territory")
         << QStringLiteral("Tel. +43 1 234 5678") << QStringLiteral("C")
         << QStringList {QStringLiteral("tel:+4312345678")};
+    QTest::newRow("+49 grouped in pairs")
+        << QStringLiteral("Service: +49 89 12 34 56") << QStringLiteral("en_US")
+        << QStringList {QStringLiteral("tel:+4989123456")};
     QTest::newRow("+33 in Germany")
         << QStringLiteral("+33 1 23 45 67 89, 10:30") << QStringLiteral("de_DE")
         << QStringList {QStringLiteral("tel:+33123456789")};
