@@ -98,6 +98,11 @@ Rectangle {
                     }
                 }
             }
+            BackSections {
+                width: column.width
+                pass: root.pass
+                onLinkActivated: link => root.openLink(link)
+            }
         }
     }
 
