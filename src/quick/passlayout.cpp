@@ -625,7 +625,9 @@ QColor PassLayout::automaticForeground(Tessary::Pass *pass, bool footer) const
     if (art.isNull())
         return {};
     // A small copy is averaged: the tone of a band, not its detail, decides.
-    const QImage small = art.scaled(16, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    // 32-bit before scaling: Qt's smooth scaling of a paletted picture crashes.
+    const QImage small = art.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                             .scaled(16, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_RGB32);
     const int first = footer ? small.height() * 3 / 4 : 0;
     const int last = footer ? small.height() : small.height() / 4;
