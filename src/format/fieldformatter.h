@@ -38,7 +38,7 @@ public:
     void setNow(const QDateTime &now);
     void resetNow();
 
-    Q_INVOKABLE QString displayValue(const Tessary::Field &field) const;
+    QString displayValue(const Tessary::Field &field) const;
 
 Q_SIGNALS:
     void localeChanged();

@@ -8,7 +8,6 @@
 #include <Tessary/barcode.h>
 #include <Tessary/boardingpass.h>
 #include <Tessary/field.h>
-#include <Tessary/fieldformatter.h>
 #include <Tessary/location.h>
 #include <Tessary/pass.h>
 #include <Tessary/seat.h>
@@ -59,15 +58,6 @@ struct ForeignSeat
     Q_GADGET
     QML_FOREIGN(Tessary::Seat)
     QML_VALUE_TYPE(seat)
-};
-
-// One formatter per engine, shared by every card it shows.
-struct ForeignFieldFormatter
-{
-    Q_GADGET
-    QML_FOREIGN(Tessary::FieldFormatter)
-    QML_NAMED_ELEMENT(FieldFormatter)
-    QML_SINGLETON
 };
 
 // Barcode is a value type, so its enumeration needs an upper-case name of its own.

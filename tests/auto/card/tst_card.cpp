@@ -12,6 +12,7 @@
 #include <QtGui/QTextDocument>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
+#include <QtQml/qqml.h>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickTextDocument>
 #include <QtQuick/QQuickWindow>
@@ -237,6 +238,7 @@ private Q_SLOTS:
     void states();
     void semanticsOnly();
     void semanticEventTicket();
+    void passArrivesLater();
     void schemeGeometry_data();
     void schemeGeometry();
     void flightTimeZones_data();
@@ -251,18 +253,10 @@ private Q_SLOTS:
 
 private:
     QQuickItem *show(const QByteArray &package, bool mirror = false);
-    // Runs "FieldFormatter.<statements>" in the engine the cards are made in.
-    bool formatter(const char *statements)
+    // The FieldFormatter singleton of the engine the cards are made in.
+    QObject *formatter()
     {
-        QQmlComponent component(&m_engine);
-        component.setData(QByteArray("import QtQml\nimport Tessary\nQtObject {\n"
-                                     "    Component.onCompleted: FieldFormatter.")
-                + QByteArray(statements).replace(", ", ", FieldFormatter.") + "\n}\n",
-            QUrl());
-        const std::unique_ptr<QObject> object(component.create());
-        if (!object)
-            qWarning() << component.errorString();
-        return bool(object);
+        return m_engine.singletonInstance<QObject *>(qmlTypeId("Tessary", 1, 0, "FieldFormatter"));
     }
     QQuickItem *item(const char *name) const
     {
@@ -824,6 +818,40 @@ void tst_Card::semanticEventTicket()
     QVERIFY(!item("field:event"));
 }
 
+// An asynchronous PassLoader hands the card null first and the pass later, and a list hands it
+// another pass or null again: no step on the way may throw.
+void tst_Card::passArrivesLater()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const QJsonObject from {{QStringLiteral("key"), QStringLiteral("from")},
+        {QStringLiteral("label"), QStringLiteral("From")},
+        {QStringLiteral("value"), QStringLiteral("Lindau")}};
+    m_pass = loadPass(passPackage(QJsonObject {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("boardingPass"),
+            QJsonObject {{QStringLiteral("transitType"), QStringLiteral("PKTransitTypeTrain")},
+                {QStringLiteral("primaryFields"), QJsonArray {from}}}},
+        {QStringLiteral("semantics"),
+            QJsonObject {{QStringLiteral("departureStationName"), QStringLiteral("Lindau")}}}}));
+    QVERIFY(m_pass);
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport Tessary\n"
+                      "Window {\n"
+                      "    id: window\n"
+                      "    property var pass: null\n"
+                      "    width: 320; height: 440; visible: true\n"
+                      "    PassCard { objectName: \"card\"; pass: window.pass; animated: false }\n"
+                      "}\n",
+        QUrl(QStringLiteral("qrc:/later.qml")));
+    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+    QVERIFY2(m_window, qPrintable(component.errorString()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->setProperty("pass", QVariant::fromValue<QObject *>(m_pass.get()));
+    QTRY_COMPARE(item("origin") ? item("origin")->property("valueText").toString() : QString(),
+        QStringLiteral("Lindau"));
+    m_window->setProperty("pass", QVariant::fromValue<QObject *>(nullptr));
+    QTRY_VERIFY(!item("origin"));
+}
+
 void tst_Card::schemeGeometry_data()
 {
     QTest::addColumn<QString>("scheme");
@@ -1029,10 +1057,16 @@ void tst_Card::backFormatsAsFront()
                 {QStringLiteral("backFields"), QJsonArray {back}}}}};
     // The viewer is in New York on 10 March 2026.
     QLocale::setDefault(QLocale(locale));
-    QVERIFY(formatter("timeZone = 'America/New_York', now = new Date('2026-03-10T12:00:00Z')"));
-    const auto restore = qScopeGuard([this] {
+    QObject *settings = formatter();
+    QVERIFY(settings);
+    settings->setProperty("timeZone", QStringLiteral("America/New_York"));
+    settings->setProperty("now", QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC));
+    const auto restore = qScopeGuard([settings] {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        formatter("resetTimeZone(), resetNow()");
+        for (const char *name : {"timeZone", "now"}) {
+            const QMetaObject *meta = settings->metaObject();
+            QVERIFY(meta->property(meta->indexOfProperty(name)).reset(settings));
+        }
     });
     QQuickItem *card = show(passPackage(json));
     QVERIFY(card);
