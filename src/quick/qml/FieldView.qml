@@ -57,14 +57,6 @@ Item {
         return Math.ceil(Math.max(labelWidth, valueAdvance * Math.floor(size) / 100)) + 1
     }
 
-    // The direction of a text is that of its first letter of a strong direction.
-    function strongDirection(text) {
-        const letter = /[A-Za-z\u00C0-\u024F\u0370-\u052F\u0590-\u08FF\u0900-\u1FFF\u3040-\u9FFF\uAC00-\uD7AF\uFB1D-\uFDFF\uFE70-\uFEFC]/.exec(text || "")
-        if (letter === null)
-            return 0
-        return /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFC]/.test(letter[0]) ? -1 : 1
-    }
-
     function alignmentFor(name) {
         if (name === "PKTextAlignmentLeft")
             return Text.AlignLeft
@@ -72,10 +64,9 @@ Item {
             return Text.AlignHCenter
         if (name === "PKTextAlignmentRight")
             return Text.AlignRight
-        const direction = strongDirection(valueText) || strongDirection(labelText)
-        if (direction === 0)
-            return mirrored ? Text.AlignRight : Text.AlignLeft
-        return direction < 0 ? Text.AlignRight : Text.AlignLeft
+        // Natural alignment is the interface's, whatever the script of the text: a Latin name
+        // on an Arabic card is right-aligned, as the wallet does.
+        return mirrored ? Text.AlignRight : Text.AlignLeft
     }
 
     implicitWidth: widthAt(valueSize)

@@ -232,6 +232,8 @@ private Q_SLOTS:
     void alignment_data();
     void alignment();
     void mirrored();
+    void explicitAlignmentsDoNotCollide_data();
+    void explicitAlignmentsDoNotCollide();
     void colours_data();
     void colours();
     void states_data();
@@ -567,19 +569,21 @@ void tst_Card::alignment_data()
                            << int(Qt::AlignRight);
     QTest::newRow("natural, Latin")
         << "PKTextAlignmentNatural" << gate << gate << false << int(Qt::AlignLeft);
+    // Natural alignment follows the card's direction, not the script of the text.
     QTest::newRow("natural, Arabic")
-        << "PKTextAlignmentNatural" << arabic << gate << false << int(Qt::AlignRight);
-    QTest::newRow("absent, Arabic") << "" << arabic << none << false << int(Qt::AlignRight);
+        << "PKTextAlignmentNatural" << arabic << gate << false << int(Qt::AlignLeft);
+    QTest::newRow("absent, Arabic") << "" << arabic << none << false << int(Qt::AlignLeft);
     QTest::newRow("digits, Arabic label") << ""
-                                          << "12" << arabic << false << int(Qt::AlignRight);
+                                          << "12" << arabic << false << int(Qt::AlignLeft);
     QTest::newRow("digits") << ""
                             << "12" << none << false << int(Qt::AlignLeft);
     // Mirrored
     QTest::newRow("digits, mirrored") << ""
                                       << "12" << none << true << int(Qt::AlignRight);
-    QTest::newRow("Latin, mirrored") << "" << gate << none << true << int(Qt::AlignLeft);
-    QTest::newRow("digits, Latin label, mirrored") << ""
-                                                   << "12" << gate << true << int(Qt::AlignLeft);
+    QTest::newRow("Latin, mirrored") << "" << gate << none << true << int(Qt::AlignRight);
+    QTest::newRow("natural Latin, mirrored")
+        << "PKTextAlignmentNatural" << gate << gate << true << int(Qt::AlignRight);
+    QTest::newRow("Arabic, mirrored") << "" << arabic << arabic << true << int(Qt::AlignRight);
     QTest::newRow("left stays left, mirrored") << "PKTextAlignmentLeft"
                                                << "12" << none << true << int(Qt::AlignLeft);
 }
@@ -608,6 +612,56 @@ void tst_Card::alignment()
         if (!text->isVisible())
             continue;
         QCOMPARE(text->property("effectiveHorizontalAlignment").toInt(), expected);
+    }
+}
+
+void tst_Card::explicitAlignmentsDoNotCollide_data()
+{
+    QTest::addColumn<bool>("mirror");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("mirrored") << true;
+}
+
+// Fields that say left and right keep their texts apart in a mirrored row too, labels
+// included.
+void tst_Card::explicitAlignmentsDoNotCollide()
+{
+    QFETCH(bool, mirror);
+    QJsonArray row;
+    for (const char *alignment : {"PKTextAlignmentLeft", "PKTextAlignmentRight",
+             "PKTextAlignmentLeft", "PKTextAlignmentRight"}) {
+        row.append(fieldJson(QStringLiteral("f%1").arg(row.size()),
+            QStringLiteral("Departure terminal"), QStringLiteral("Las Vegas McCarran"),
+            {{QStringLiteral("textAlignment"), QLatin1String(alignment)}}));
+    }
+    QVERIFY(show(
+        passPackage(QJsonObject {{QStringLiteral("formatVersion"), 1},
+            {QStringLiteral("boardingPass"),
+                QJsonObject {{QStringLiteral("transitType"), QStringLiteral("PKTransitTypeAir")},
+                    {QStringLiteral("secondaryFields"), row},
+                    {QStringLiteral("auxiliaryFields"), row}}}}),
+        mirror));
+    const auto painted = [](const QQuickItem *text) {
+        const qreal width = std::min(text->property("contentWidth").toReal(), text->width());
+        const int alignment = text->property("effectiveHorizontalAlignment").toInt();
+        const qreal x = alignment == Qt::AlignRight ? text->width() - width
+            : alignment == Qt::AlignHCenter         ? (text->width() - width) / 2
+                                                    : 0;
+        return text->mapRectToScene(QRectF(x, 0, width, text->height()));
+    };
+    for (const char *rowName : {"secondaryRow", "auxiliaryRow0"}) {
+        QList<QRectF> texts;
+        for (const QQuickItem *field : fieldsOf(item(rowName))) {
+            for (const char *part : {"label", "value"})
+                texts.append(painted(field->findChild<QQuickItem *>(QLatin1String(part))));
+        }
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            QVERIFY2(texts.at(i).left() >= -0.5 && texts.at(i).right() <= 320.5, rowName);
+            for (qsizetype j = i + 1; j < texts.size(); ++j) {
+                const QRectF overlap = texts.at(i).intersected(texts.at(j));
+                QVERIFY2(overlap.width() < 0.5 || overlap.height() < 0.5, rowName);
+            }
+        }
     }
 }
 
