@@ -116,22 +116,9 @@ void TextPrinter::printLayout(const QJsonObject &layout)
 {
     const LayoutScheme scheme = resolveLayoutScheme(layout);
     m_out << InfoText::tr("Layout") << ": " << safe(scheme.name) << Qt::endl;
-    QString current;
-    QStringList reasons;
-    const auto flush = [&] {
-        if (!reasons.isEmpty())
-            m_out << "  " << InfoText::tr("Not %1").arg(safe(current)) << ": "
-                  << safe(reasons.join(QLatin1String(", "))) << Qt::endl;
-        reasons.clear();
-    };
-    for (const SchemeShortfall &shortfall : scheme.shortfalls) {
-        if (shortfall.scheme != current) {
-            flush();
-            current = shortfall.scheme;
-        }
-        reasons.append(shortfallText(shortfall));
-    }
-    flush();
+    for (const auto &[refused, reasons] : reasonsByScheme(scheme, shortfallText))
+        m_out << "  " << InfoText::tr("Not %1").arg(safe(refused)) << ": "
+              << safe(reasons.join(QLatin1String(", "))) << Qt::endl;
 }
 
 void TextPrinter::printExtraFields(
