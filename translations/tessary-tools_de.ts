@@ -624,6 +624,18 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <translation>%1: Das Bild kann nicht geschrieben werden</translation>
     </message>
     <message>
+        <source>%1: cannot write the picture: %2</source>
+        <translation>%1: Das Bild kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>Es ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
         <source>Shows Apple Wallet passes and bundles of passes.</source>
         <translation>Zeigt Apple-Wallet-Pässe und Bündel von Pässen.</translation>
     </message>
