@@ -510,6 +510,14 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <translation>Noch keine Pässe. Ziehen Sie .pkpass-Dateien hierher, um sie hinzuzufügen.</translation>
     </message>
     <message>
+        <source>No pass holds “%1”.</source>
+        <translation>Kein Pass enthält „%1“.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
         <source>Move to Trash</source>
         <translation>In den Papierkorb verschieben</translation>
     </message>
