@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "fontfallback.h"
 #include "inplacefile.h"
 #include "terminal.h"
 #include "translators.h"
@@ -185,6 +186,7 @@ int main(int argc, char *argv[])
     TessaryViewer::installMessageHandler();
     TessaryViewer::prepareOffscreen();
     keepNoCache();
+    TessaryThumbnailer::useFallbackFontConfiguration();
     scaleForSize(requestedSize(argc, argv));
     auto noRuntimeFolder = std::make_unique<NoRuntimeFolder>();
     QGuiApplication app(argc, argv);
