@@ -87,10 +87,14 @@ bool waitFor(Condition condition)
     return true;
 }
 
+// The passes of the first rows, fewer than the model keeps, so that asking for them twice
+// gives the same objects unless their rows were read again.
+constexpr int watchedRows = 50;
+
 std::vector<const void *> passesOf(const PassListModel &model)
 {
     std::vector<const void *> passes;
-    for (int row = 0; row < model.rowCount(); ++row)
+    for (int row = 0; row < std::min(watchedRows, model.rowCount()); ++row)
         passes.push_back(model.data(model.index(row), PassListModel::PassRole).value<QObject *>());
     return passes;
 }
