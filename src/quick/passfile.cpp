@@ -131,11 +131,6 @@ void movePassFile(FileRead &file, QThread *thread)
     }
 }
 
-bool isExpiredOrVoided(const Pass &pass, const QDateTime &now)
-{
-    return isExpiredOrVoided(pass.isVoided(), pass.expirationDate(), now);
-}
-
 bool isExpiredOrVoided(bool voided, const QDateTime &expiration, const QDateTime &now)
 {
     return voided || (expiration.isValid() && expiration <= now);

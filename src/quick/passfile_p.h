@@ -50,7 +50,6 @@ std::unique_ptr<Pass> readPassMember(const QString &fileName, int memberIndex);
 void movePassFile(FileRead &file, QThread *thread);
 
 // A pass past its expiration date, or voided.
-bool isExpiredOrVoided(const Pass &pass, const QDateTime &now);
 bool isExpiredOrVoided(bool voided, const QDateTime &expiration, const QDateTime &now);
 
 } // namespace Tessary::Quick

@@ -123,6 +123,28 @@ QStringList visibleTexts(const QQuickWindow *window)
     return texts;
 }
 
+struct ThumbnailerRun
+{
+    int exitCode = -1;
+    QByteArray errors;
+};
+
+// The thumbnailer's picture of the sample pass, 64 pixels high, written to output.
+ThumbnailerRun thumbnailSample(const QString &output,
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+    const QString &workingDirectory = QString())
+{
+    QProcess thumbnailer;
+    thumbnailer.setProcessEnvironment(environment);
+    thumbnailer.setWorkingDirectory(workingDirectory);
+    thumbnailer.start(QStringLiteral(TESSARY_THUMBNAILER),
+        {QStringLiteral("-s"), QStringLiteral("64"), QStringLiteral(TESSARY_SAMPLE_PASS), output});
+    if (!thumbnailer.waitForFinished(60000))
+        thumbnailer.kill();
+    return {thumbnailer.exitStatus() == QProcess::NormalExit ? thumbnailer.exitCode() : -1,
+        thumbnailer.readAllStandardError()};
+}
+
 } // namespace
 
 class tst_Viewer : public QObject
@@ -678,17 +700,13 @@ void tst_Viewer::thumbnailerWritesInPlace()
     QCOMPARE(held.write(QByteArray(100000, 'x')), 100000);
     QVERIFY(held.flush());
 
-    QProcess thumbnailer;
-    thumbnailer.start(QStringLiteral(TESSARY_THUMBNAILER),
-        {QStringLiteral("-s"), QStringLiteral("128"), QStringLiteral(TESSARY_SAMPLE_PASS), output});
-    QVERIFY(thumbnailer.waitForFinished(60000));
-    QCOMPARE(thumbnailer.exitCode(), 0);
+    QCOMPARE(thumbnailSample(output).exitCode, 0);
     QVERIFY(held.seek(0));
     const QByteArray png = held.readAll();
     QVERIFY(png.size() < 100000); // the old bytes are cut away, not written over in part
     QImage picture;
     QVERIFY(picture.loadFromData(png, "PNG"));
-    QCOMPARE(picture.height(), 128);
+    QCOMPARE(picture.height(), 64);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList {QStringLiteral("held.png")});
 }
@@ -722,12 +740,9 @@ void tst_Viewer::thumbnailerRefusesOutput()
     else
         QVERIFY(dir.mkdir(QStringLiteral("out.png")));
 
-    QProcess thumbnailer;
-    thumbnailer.start(QStringLiteral(TESSARY_THUMBNAILER),
-        {QStringLiteral("-s"), QStringLiteral("64"), QStringLiteral(TESSARY_SAMPLE_PASS), output});
-    QVERIFY(thumbnailer.waitForFinished(60000));
-    QCOMPARE(thumbnailer.exitCode(), 1);
-    QVERIFY(thumbnailer.readAllStandardError().contains("cannot write the picture"));
+    const ThumbnailerRun run = thumbnailSample(output);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.errors.contains("cannot write the picture"));
     if (kind == QLatin1String("link")) {
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -768,15 +783,10 @@ void tst_Viewer::thumbnailerLeavesNothing()
     if (!runtimeFolder.isEmpty())
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(runtimeFolder));
 
-    QProcess thumbnailer;
-    thumbnailer.setProcessEnvironment(environment);
-    thumbnailer.setWorkingDirectory(dir.filePath(QStringLiteral("output")));
-    thumbnailer.start(QStringLiteral(TESSARY_THUMBNAILER),
-        {QStringLiteral("-s"), QStringLiteral("64"), QStringLiteral(TESSARY_SAMPLE_PASS),
-            QStringLiteral("thumbnail.png")});
-    QVERIFY(thumbnailer.waitForFinished(60000));
-    QCOMPARE(thumbnailer.exitCode(), 0);
-    QCOMPARE(thumbnailer.readAllStandardError(), QByteArray());
+    const ThumbnailerRun run = thumbnailSample(
+        QStringLiteral("thumbnail.png"), environment, dir.filePath(QStringLiteral("output")));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors, QByteArray());
 
     QStringList made;
     QDirIterator it(sandbox.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
