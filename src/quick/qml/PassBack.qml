@@ -97,6 +97,11 @@ Rectangle {
                     }
                 }
             }
+            BackSections {
+                width: column.width
+                pass: root.pass
+                onLinkActivated: link => root.openLink(link)
+            }
         }
     }
 
