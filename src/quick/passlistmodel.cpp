@@ -648,7 +648,7 @@ void PassListModelPrivate::hideExpiredRows()
 }
 
 // Rows that did not load stay when expired passes are hidden, so that the user sees what is
-// wrong; a search finds them by nothing.
+// wrong; no search finds them.
 bool PassListModelPrivate::accepts(const Row &row) const
 {
     const PassSummary &summary = row.summary;

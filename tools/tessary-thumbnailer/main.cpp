@@ -163,6 +163,12 @@ private:
     const bool m_hadTemporaryFolder;
 };
 
+std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
+{
+    const NoRuntimeFolder noRuntimeFolder;
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 // The scene is compiled into the binaries; a disk cache would only leave files behind.
 void keepNoCache()
 {
@@ -188,9 +194,7 @@ int main(int argc, char *argv[])
     keepNoCache();
     TessaryThumbnailer::useFallbackFontConfiguration();
     scaleForSize(requestedSize(argc, argv));
-    auto noRuntimeFolder = std::make_unique<NoRuntimeFolder>();
-    QGuiApplication app(argc, argv);
-    noRuntimeFolder.reset();
+    const std::unique_ptr<QGuiApplication> app = makeApplication(argc, argv);
     TessaryTerminal::installTranslators();
     QGuiApplication::setApplicationName(QStringLiteral("tessary-thumbnailer"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
