@@ -222,6 +222,8 @@ int main(int argc, char *argv[])
           << " passes and bundles (the sample and " << realWorld << ")\n";
 
     std::vector<qint64> times;
+    // Each row's pass asked for once, as a view scrolling through the list asks.
+    std::vector<qint64> passTimes;
     int rows = 0;
     int failed = 0;
     std::unique_ptr<PassListModel> model;
@@ -237,16 +239,22 @@ int main(int argc, char *argv[])
         times.push_back(timer.elapsed());
         rows = model->rowCount();
         failed = 0;
+        timer.restart();
         for (int row = 0; row < rows; ++row) {
             if (!model->data(model->index(row), PassListModel::PassRole).value<QObject *>())
                 ++failed;
         }
+        passTimes.push_back(timer.nsecsElapsed() / 1000);
     }
     std::sort(times.begin(), times.end());
     out() << "list with all rows loaded: median " << times[times.size() / 2] << " ms, best "
           << times.front() << " ms, worst " << times.back() << " ms over " << rounds << " rounds; "
           << rows << " rows (" << failed << " that do not load); goal < 1000 ms: "
           << (times[times.size() / 2] < 1000 ? "met" : "NOT met") << "\n";
+    std::sort(passTimes.begin(), passTimes.end());
+    out() << "passes read when first asked for: median "
+          << passTimes[passTimes.size() / 2] / std::max(rows, 1)
+          << " µs a row, in the GUI thread\n";
 
     // One file written again in place with other content.
     const std::vector<const void *> before = passesOf(*model);
