@@ -469,6 +469,13 @@ void tst_Wallet::searches()
     };
     type("CREME");
     QTRY_COMPARE(descriptions(window), QStringList {QStringLiteral("Café Crème")});
+    // The pass found is the one shown.
+    const auto shown = [window] {
+        const QObject *card = window->findChild<QObject *>(QStringLiteral("passCard"));
+        const QObject *pass = card ? card->property("pass").value<QObject *>() : nullptr;
+        return pass ? pass->property("description").toString() : QString();
+    };
+    QTRY_COMPARE(shown(), QStringLiteral("Café Crème"));
     type(" hall");
     QTRY_VERIFY(descriptions(window).isEmpty());
 
