@@ -5,6 +5,8 @@
 set(TESSARY_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tessary)
 # The documentation: the reference, the checker's findings and tessary-info's JSON layout.
 set(TESSARY_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tessary)
+# The message catalogs of the libraries and the QML module; the package tells applications.
+set(TESSARY_TRANSLATIONS_DIR ${CMAKE_INSTALL_DATADIR}/tessary/translations)
 
 # tessary_install_component(NAME [TARGETS target...] [DEPENDENCIES "package args"...]
 #                           [CODE line...])
@@ -36,6 +38,23 @@ function(tessary_install_component name)
     set(file "${PROJECT_BINARY_DIR}/cmake/Tessary${name}Component.cmake")
     file(CONFIGURE OUTPUT "${file}" CONTENT "${content}" @ONLY)
     install(FILES "${file}" DESTINATION ${TESSARY_CMAKE_DIR})
+endfunction()
+
+# tessary_public_headers(TARGET header...) lets TARGET and its users include the headers, which
+# live beside their sources, as <Tessary/header>: in the build tree through a folder of
+# forwarding headers, and from the include folder they are installed to.
+function(tessary_public_headers target)
+    set(forward_dir "${CMAKE_CURRENT_BINARY_DIR}/include")
+    foreach(header IN LISTS ARGN)
+        file(WRITE "${forward_dir}/Tessary/${header}.in"
+             "#pragma once\n#include \"${CMAKE_CURRENT_SOURCE_DIR}/${header}\"\n")
+        configure_file("${forward_dir}/Tessary/${header}.in" "${forward_dir}/Tessary/${header}"
+                       COPYONLY)
+    endforeach()
+    target_include_directories(${target} PUBLIC
+        $<BUILD_INTERFACE:${forward_dir}>
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+    install(FILES ${ARGN} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Tessary)
 endfunction()
 
 # What a static library adds to the link of its users: the libzip target, recreated in the

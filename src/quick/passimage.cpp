@@ -158,7 +158,7 @@ uint pictureRatio(const QQuickItem *item)
 /*!
     \class Tessary::PassImage
     \inmodule TessaryQuick
-    \inheaderfile passimage.h
+    \internal
     \brief Draws one of a pass's pictures.
 
     Known in QML as \c PassImage. It asks the pass for the picture \l name at the window's

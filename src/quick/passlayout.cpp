@@ -384,6 +384,7 @@ QVariantMap venueSection(const Pass &pass)
 /*!
     \class Tessary::PassLayout
     \inmodule TessaryQuick
+    \internal
     \brief Tells the card which layout to draw for a pass, and what the newer layouts show.
 
     Known in QML as the singleton \c PassLayout, which PassCard uses. Newer wallets draw poster

@@ -44,17 +44,19 @@ QString safe(const QString &text)
 
 } // namespace
 
-TextPrinter::TextPrinter(QTextStream &out, const Options &options)
+TextPrinter::TextPrinter(
+    QTextStream &out, const Options &options, const Tessary::FieldFormatter *formatter)
     : m_out(out)
     , m_options(options)
+    , m_formatter(formatter)
 { }
 
-QString TextPrinter::passText(
-    const Pass &pass, const QList<ImageReport> &images, const Options &options)
+QString TextPrinter::passText(const Pass &pass, const QList<ImageReport> &images,
+    const Options &options, const FieldFormatter &formatter)
 {
     QString text;
     QTextStream stream(&text);
-    TextPrinter(stream, options).printPass(pass, images);
+    TextPrinter(stream, options, &formatter).printPass(pass, images);
     stream.flush();
     return text;
 }
@@ -210,7 +212,10 @@ void TextPrinter::printFieldGroup(const char *name, const QList<Field> &fields)
     for (const Field &field : fields) {
         const QString label = field.label().isEmpty() ? field.key() : field.label();
         m_out << "    " << safe(label) << ": "
-              << terminalSafeLines(field.valueDisplayString(), u"      ") << Qt::endl;
+              << terminalSafeLines(
+                     m_formatter ? m_formatter->displayValue(field) : field.valueDisplayString(),
+                     u"      ")
+              << Qt::endl;
     }
 }
 

@@ -25,8 +25,9 @@ Item {
     readonly property string labelText: PassText.plainText(field && field.label ? String(field.label) : "").toUpperCase()
     readonly property string valueText: displayValue(field)
     readonly property real labelWidth: labelText.length > 0 ? labelMetrics.advanceWidth : 0
-    // The value's width at a pixel size of 100, from which every other size is worked out.
-    readonly property real valueAdvance: valueMetrics.advanceWidth
+    // The value's width at a pixel size of 100, from which every other size is worked out; a
+    // value with line breaks is as wide as its longest line.
+    readonly property real valueAdvance: widestLine(valueText, valueMetrics.font)
     readonly property bool elided: label.truncated || value.truncated
     readonly property real valueY: value.y
     readonly property real valueHeight: value.height
@@ -38,6 +39,16 @@ Item {
         // Fields made from semantic tags carry their text ready to show.
         const text = f.fromSemantics ? f.valueDisplayString : FieldFormatter.displayValue(f)
         return PassText.plainText(text)
+    }
+
+    // The advance of the longest line of the text in the metrics' font; the font is passed so
+    // that a binding follows it.
+    function widestLine(text, font) {
+        const lines = text.split(/\r\n|[\r\n\u2028\u2029]/)
+        let widest = 0
+        for (let i = 0; i < lines.length; ++i)
+            widest = Math.max(widest, valueMetrics.advanceWidth(lines[i]))
+        return widest
     }
 
     // The width the field needs with its value at the given size, which the value's font takes
@@ -76,12 +87,11 @@ Item {
         font: label.font
         text: root.labelText
     }
-    TextMetrics {
+    FontMetrics {
         id: valueMetrics
         font.family: value.font.family
         font.weight: value.font.weight
         font.pixelSize: 100
-        text: root.valueText
     }
 
     // Alignments here are where the text goes on the card, already mirrored where needed.

@@ -5,11 +5,16 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDirIterator>
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QTextDocument>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
+#include <QtQml/qqml.h>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickTextDocument>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
@@ -146,6 +151,23 @@ QList<QQuickItem *> fieldsOf(QQuickItem *row)
     return result;
 }
 
+// The plain text of the back's value views, in order.
+QStringList backValues(QQuickItem *item)
+{
+    QStringList values;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        // The text as laid out, spaces of every width included; a line break is U+2028.
+        if (const auto *document = child->property("textDocument").value<QQuickTextDocument *>()) {
+            values.append(document->textDocument()->toRawText().replace(
+                QChar::LineSeparator, QLatin1Char('\n')));
+        } else {
+            values += backValues(child);
+        }
+    }
+    return values;
+}
+
 QRectF sceneRect(const QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -216,11 +238,14 @@ private Q_SLOTS:
     void states();
     void semanticsOnly();
     void semanticEventTicket();
+    void passArrivesLater();
     void schemeGeometry_data();
     void schemeGeometry();
     void flightTimeZones_data();
     void flightTimeZones();
     void backScrolls();
+    void backFormatsAsFront_data();
+    void backFormatsAsFront();
     void glyphsInsideClips_data();
     void glyphsInsideClips();
     void realPassesNotElided_data();
@@ -228,6 +253,11 @@ private Q_SLOTS:
 
 private:
     QQuickItem *show(const QByteArray &package, bool mirror = false);
+    // The FieldFormatter singleton of the engine the cards are made in.
+    QObject *formatter()
+    {
+        return m_engine.singletonInstance<QObject *>(qmlTypeId("Tessary", 1, 0, "FieldFormatter"));
+    }
     QQuickItem *item(const char *name) const
     {
         return findVisible(m_window->contentItem(), QLatin1String(name));
@@ -788,6 +818,40 @@ void tst_Card::semanticEventTicket()
     QVERIFY(!item("field:event"));
 }
 
+// An asynchronous PassLoader hands the card null first and the pass later, and a list hands it
+// another pass or null again: no step on the way may throw.
+void tst_Card::passArrivesLater()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const QJsonObject from {{QStringLiteral("key"), QStringLiteral("from")},
+        {QStringLiteral("label"), QStringLiteral("From")},
+        {QStringLiteral("value"), QStringLiteral("Lindau")}};
+    m_pass = loadPass(passPackage(QJsonObject {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("boardingPass"),
+            QJsonObject {{QStringLiteral("transitType"), QStringLiteral("PKTransitTypeTrain")},
+                {QStringLiteral("primaryFields"), QJsonArray {from}}}},
+        {QStringLiteral("semantics"),
+            QJsonObject {{QStringLiteral("departureStationName"), QStringLiteral("Lindau")}}}}));
+    QVERIFY(m_pass);
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport Tessary\n"
+                      "Window {\n"
+                      "    id: window\n"
+                      "    property var pass: null\n"
+                      "    width: 320; height: 440; visible: true\n"
+                      "    PassCard { objectName: \"card\"; pass: window.pass; animated: false }\n"
+                      "}\n",
+        QUrl(QStringLiteral("qrc:/later.qml")));
+    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+    QVERIFY2(m_window, qPrintable(component.errorString()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->setProperty("pass", QVariant::fromValue<QObject *>(m_pass.get()));
+    QTRY_COMPARE(item("origin") ? item("origin")->property("valueText").toString() : QString(),
+        QStringLiteral("Lindau"));
+    m_window->setProperty("pass", QVariant::fromValue<QObject *>(nullptr));
+    QTRY_VERIFY(!item("origin"));
+}
+
 void tst_Card::schemeGeometry_data()
 {
     QTest::addColumn<QString>("scheme");
@@ -943,6 +1007,99 @@ void tst_Card::backScrolls()
     QTRY_VERIFY(!findVisible(backSide, QStringLiteral("scrollIndicator")));
 }
 
+void tst_Card::backFormatsAsFront_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+
+    const QString nnbsp = QStringLiteral("\u202f");
+    const QByteArray evening = R"("value": "2026-03-10T18:30:00+01:00")";
+    QTest::newRow("spelt out") << QByteArray(
+        R"({"value": 200, "numberStyle": "PKNumberStyleSpellOut"})")
+                               << "en_US" << QStringLiteral("two hundred");
+    QTest::newRow("currency symbol") << QByteArray(R"({"value": 200, "currencyCode": "BRL"})")
+                                     << "en_US" << QStringLiteral("R$200.00");
+    QTest::newRow("currency digits, German")
+        << QByteArray(R"({"value": 1235.4, "currencyCode": "JPY"})") << "de_DE"
+        << QStringLiteral("1.235\u00a0\u00a5");
+    QTest::newRow("percent") << QByteArray(
+        R"({"value": 0.25, "numberStyle": "PKNumberStylePercent"})")
+                             << "en_US" << QStringLiteral("25%");
+    QTest::newRow("full date, the viewer's zone")
+        << QByteArray("{" + evening
+               + R"(, "dateStyle": "PKDateStyleFull", "timeStyle": "PKDateStyleShort"})")
+        << "en_US" << QString(u"Tuesday, March 10, 2026 at 1:30" + nnbsp + u"PM");
+    QTest::newRow("ignoresTimeZone") << QByteArray("{" + evening
+        + R"(, "dateStyle": "PKDateStyleNone", "timeStyle": "PKDateStyleShort", "ignoresTimeZone": true})")
+                                     << "en_US" << QString(u"6:30" + nnbsp + u"PM");
+    QTest::newRow("relative") << QByteArray(
+        R"({"value": "2026-03-11T12:00:00Z", "dateStyle": "PKDateStyleMedium", "isRelative": true})")
+                              << "en_US" << QStringLiteral("Tomorrow");
+    QTest::newRow("text as written") << QByteArray(R"({"value": "  Gate 12\nDoor B "})") << "en_US"
+                                     << QStringLiteral("Gate 12\nDoor B");
+}
+
+// Every back value is formatted as the front formats the same field.
+void tst_Card::backFormatsAsFront()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+
+    QJsonObject object = QJsonDocument::fromJson(field).object();
+    object.insert(QStringLiteral("key"), QStringLiteral("front"));
+    QJsonObject back = object;
+    back.insert(QStringLiteral("key"), QStringLiteral("back"));
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("auxiliaryFields"), QJsonArray {object}},
+                {QStringLiteral("backFields"), QJsonArray {back}}}}};
+    // The viewer is in New York on 10 March 2026.
+    QLocale::setDefault(QLocale(locale));
+    QObject *settings = formatter();
+    QVERIFY(settings);
+    settings->setProperty("timeZone", QStringLiteral("America/New_York"));
+    settings->setProperty("now", QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC));
+    const auto restore = qScopeGuard([settings] {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        for (const char *name : {"timeZone", "now"}) {
+            const QMetaObject *meta = settings->metaObject();
+            QVERIFY(meta->property(meta->indexOfProperty(name)).reset(settings));
+        }
+    });
+    QQuickItem *card = show(passPackage(json));
+    QVERIFY(card);
+    QCOMPARE(item("field:front")->property("valueText").toString(), expected);
+    card->setProperty("flipped", true);
+    QTRY_VERIFY(card->property("backSide").value<QQuickItem *>());
+    // Rich text keeps no narrow no-break space; the back has the wider one in its place.
+    QCOMPARE(backValues(card->property("backSide").value<QQuickItem *>()),
+        QStringList {QString(expected).replace(QChar(0x202f), QChar::Nbsp)});
+}
+
+// A licence whose value has a line per item, sharing its row with two short fields: each line
+// is measured, not the value as one long line.
+QByteArray multiLinePackage()
+{
+    const QJsonArray row {fieldJson(QStringLiteral("drone_lic"), QStringLiteral("Licence"),
+                              QStringLiteral("Country: Luxembourg\nCategory: Open A1/A3\n"
+                                             "Operator: LUX-OP-4711")),
+        fieldJson(QStringLiteral("class"), QStringLiteral("Class"), QStringLiteral("C1")),
+        fieldJson(QStringLiteral("valid"), QStringLiteral("Valid until"), QStringLiteral("2031"))};
+    const QJsonArray auxiliary {fieldJson(QStringLiteral("address"), QStringLiteral("Address"),
+                                    QStringLiteral("12 Rue de la Gare\r\nL-1611 Luxembourg")),
+        fieldJson(QStringLiteral("issued"), QStringLiteral("Issued"), QStringLiteral("2026"))};
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("primaryFields"),
+                             QJsonArray {fieldJson(QStringLiteral("name"), QStringLiteral("Name"),
+                                 QStringLiteral("Jane Example"))}},
+                {QStringLiteral("secondaryFields"), row},
+                {QStringLiteral("auxiliaryFields"), auxiliary}}}};
+    return passPackage(json);
+}
+
 void tst_Card::glyphsInsideClips_data()
 {
     QTest::addColumn<QString>("style");
@@ -978,6 +1135,14 @@ void tst_Card::realPassesNotElided_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("language");
+    // Built here; empty for the real passes, which are read from the file.
+    QTest::addColumn<QByteArray>("package");
+
+    const char *languages[] = {"en_US", "de_DE", "ar_EG"};
+    for (const char *language : languages)
+        QTest::addRow("multi-line value %s", language)
+            << QStringLiteral("multi-line value") << QString::fromLatin1(language)
+            << multiLinePackage();
 
     const QString folder = QStringLiteral(TESSARY_REALWORLD_DIR);
     QDirIterator files(
@@ -987,12 +1152,12 @@ void tst_Card::realPassesNotElided_data()
         found.append(files.next());
     found.sort();
     if (found.isEmpty())
-        QTest::newRow("no real passes") << QString() << QString();
+        QTest::newRow("no real passes") << QString() << QString() << QByteArray();
     for (const QString &file : std::as_const(found)) {
         const QString name = QDir(folder).relativeFilePath(file);
-        for (const char *language : {"en_US", "de_DE", "ar_EG"})
+        for (const char *language : languages)
             QTest::addRow("%s %s", qPrintable(name), language)
-                << file << QString::fromLatin1(language);
+                << file << QString::fromLatin1(language) << QByteArray();
     }
 }
 
@@ -1000,11 +1165,14 @@ void tst_Card::realPassesNotElided()
 {
     QFETCH(QString, file);
     QFETCH(QString, language);
+    QFETCH(QByteArray, package);
     if (file.isEmpty())
         QSKIP("no real passes");
-    QFile input(file);
-    QVERIFY(input.open(QIODevice::ReadOnly));
-    const QByteArray package = input.readAll();
+    if (package.isEmpty()) {
+        QFile input(file);
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        package = input.readAll();
+    }
     QLocale::setDefault(QLocale(language));
     QQuickItem *card = show(package, language.startsWith(QLatin1String("ar")));
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));

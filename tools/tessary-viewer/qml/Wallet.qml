@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import Tessary
+import "ErrorText.js" as ErrorText
 
 // The viewer on a folder of passes: the list, newest relevant first, and the chosen pass
 // beside it or above it as the width allows. Files dropped on the window are copied in.
@@ -36,11 +37,6 @@ Window {
     readonly property Item current: list.currentItem
     readonly property Item currentCard: cardLoader.item
 
-    // A pass that failed, as its card and the screenshot tool show it.
-    function errorText(fileName, memberName, errorString) {
-        return (memberName ? fileName + ", " + memberName : fileName) + ": " + errorString
-    }
-
     // Made once the model is done reading, not for every row that arrives.
     function rebuild() {
         if (passes.status !== PassListModel.Ready && passes.status !== PassListModel.Error)
@@ -50,9 +46,9 @@ Window {
         for (let i = 0; i < passes.count; ++i) {
             const row = passes.index(i, 0)
             const failure = passes.data(row, PassListModel.ErrorStringRole)
-            const error = failure ? errorText(passes.data(row, PassListModel.FileNameRole),
-                                              passes.data(row, PassListModel.MemberNameRole),
-                                              failure)
+            const error = failure ? ErrorText.line(passes.data(row, PassListModel.FileNameRole),
+                                                   passes.data(row, PassListModel.MemberNameRole),
+                                                   failure)
                                   : ""
             rows.push({ description: passes.data(row, PassListModel.DescriptionRole), error: error })
         }
@@ -181,8 +177,8 @@ Window {
             ErrorCard {
                 objectName: "errorCard"
                 radius: root.cardRadius
-                message: root.errorText(root.current.fileName, root.current.memberName,
-                                        root.current.errorString)
+                message: ErrorText.line(root.current.fileName, root.current.memberName,
+                                       root.current.errorString)
             }
         }
     }
