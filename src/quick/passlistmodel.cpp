@@ -775,10 +775,16 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
 
     Set \l folder to list every \c .pkpass and \c .pkpasses file in a folder (with
     \l recursive, in its subfolders too), or \l files to list the given files. Each file is
-    read whole on a worker thread, so the GUI thread never waits for the disk, and told from a
+    read whole on a worker thread, so that listing never waits for the disk, and told from a
     bundle by its content; a bundle gives one row per member, in archive order. A file or a
     member that does not load still has its row, with \c errorString and \c errorCode set and
-    no \c pass.
+    no \c pass. \l filter lists only the passes that hold the words searched for.
+
+    A row keeps only what its roles and \l filter need, not the package, so that a wallet of
+    thousands of passes costs little memory: the \c pass role reads the pass from its file
+    the first time a view asks for it (a card, a picture or a back needs the package; a line
+    of text with the \c organizationName and \c description roles does not), and the model
+    keeps the last hundred passes asked for.
 
     The model watches its files, and its folder for files added and removed: a file written
     again, or replaced by another, is read again from its new bytes and only its rows change;
@@ -798,9 +804,9 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
     \li \c organizationName and \c description: the pass's texts, translated.
     \endlist
 
-    The model lives in the GUI thread, and so do its passes: they are made on worker threads
-    and handed over before they reach a row. Passes of rows that change or go are left to the
-    QML garbage collector, so a delegate or variable that still holds one keeps it alive.
+    The model lives in the GUI thread, and so do its passes. Passes of rows that change or go,
+    and the passes the model no longer keeps, are left to the QML garbage collector, so a
+    delegate or variable that still holds one keeps it alive.
 */
 
 /*!
