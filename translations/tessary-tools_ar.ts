@@ -600,6 +600,14 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>لا توجد بطاقات بعد. أفلت ملفات .pkpass هنا لإضافتها.</translation>
     </message>
     <message>
+        <source>No pass holds “%1”.</source>
+        <translation>لا توجد بطاقة تحتوي على «%1».</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
         <source>Move to Trash</source>
         <translation>نقل إلى سلة المهملات</translation>
     </message>
@@ -712,6 +720,18 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>%1: cannot write the picture</source>
         <translation>%1: تعذَّرت كتابة الصورة</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the picture: %2</source>
+        <translation>%1: تعذَّرت كتابة الصورة: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>إنه رابط رمزي</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>إنه ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>Shows Apple Wallet passes and bundles of passes.</source>

@@ -600,6 +600,14 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>パスはまだありません。.pkpass ファイルをここにドロップすると追加できます。</translation>
     </message>
     <message>
+        <source>No pass holds “%1”.</source>
+        <translation>「%1」を含むパスはありません。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
         <source>Move to Trash</source>
         <translation>ゴミ箱に移動</translation>
     </message>
@@ -712,6 +720,18 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>%1: cannot write the picture</source>
         <translation>%1: 画像を書き込めません</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the picture: %2</source>
+        <translation>%1: 画像を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>シンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>Shows Apple Wallet passes and bundles of passes.</source>

@@ -600,6 +600,14 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>还没有卡券。将 .pkpass 文件拖放到此处即可添加。</translation>
     </message>
     <message>
+        <source>No pass holds “%1”.</source>
+        <translation>没有卡券包含“%1”。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
         <source>Move to Trash</source>
         <translation>移到回收站</translation>
     </message>
@@ -712,6 +720,18 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>%1: cannot write the picture</source>
         <translation>%1：无法写入图片</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the picture: %2</source>
+        <translation>%1：无法写入图片：%2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>它是一个符号链接</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
     </message>
     <message>
         <source>Shows Apple Wallet passes and bundles of passes.</source>
