@@ -1305,8 +1305,8 @@
         <translation>Die Verbindung wurde geschlossen, bevor die Antwort vollständig war</translation>
     </message>
     <message>
-        <source>The pass type identifier or serial number is a step in a path</source>
-        <translation>Die Pass-Typ-Kennung oder die Seriennummer ist ein Schritt in einem Pfad</translation>
+        <source>The pass type identifier or serial number is . or .., which no request path can hold</source>
+        <translation>Die Pass-Typ-Kennung oder die Seriennummer ist . oder .., was kein Anfragepfad aufnehmen kann</translation>
     </message>
     <message>
         <source>pass.json does not name the pass type and team of its signer</source>

@@ -155,7 +155,8 @@ void PassUpdateReplyPrivate::start()
     firstUrl = oldPass->passUpdateRequestUrl();
     if (firstUrl.isEmpty()) {
         finish(PassUpdater::Refused,
-            PassUpdateReply::tr("The pass type identifier or serial number is a step in a path"));
+            PassUpdateReply::tr("The pass type identifier or serial number is . or .., which no "
+                                "request path can hold"));
         return;
     }
     const QString refusal = refusalOf(firstUrl);
