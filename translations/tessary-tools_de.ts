@@ -619,6 +619,14 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <translation>Noch keine Pässe. Ziehen Sie .pkpass-Dateien hierher, um sie hinzuzufügen.</translation>
     </message>
     <message>
+        <source>No pass holds “%1”.</source>
+        <translation>Kein Pass enthält „%1“.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
         <source>Move to Trash</source>
         <translation>In den Papierkorb verschieben</translation>
     </message>
@@ -767,6 +775,18 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
     <message>
         <source>%1: cannot write the picture</source>
         <translation>%1: Das Bild kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the picture: %2</source>
+        <translation>%1: Das Bild kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>Es ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>Shows Apple Wallet passes and bundles of passes.</source>

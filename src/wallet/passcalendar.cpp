@@ -32,6 +32,17 @@ QList<const Pass *> passesOf(const QVariant &value)
     return passes;
 }
 
+// The document, and the warning of the last pass whose dates no calendar keeps.
+QByteArray calendarOf(const QList<const Pass *> &passes, const QDateTime &stamp, QString *warning)
+{
+    TessaryCalendar::Calendar calendar(stamp);
+    for (const Pass *pass : passes) {
+        if (pass)
+            calendar.addPass(*pass, warning);
+    }
+    return calendar.toICalendar();
+}
+
 } // namespace
 
 /*!
@@ -79,12 +90,7 @@ bool PassCalendar::hasEvent(const Pass &pass)
 */
 QByteArray PassCalendar::toICalendar(const QList<const Pass *> &passes, const QDateTime &stamp)
 {
-    TessaryCalendar::Calendar calendar(stamp);
-    for (const Pass *pass : passes) {
-        if (pass)
-            calendar.addPass(*pass);
-    }
-    return calendar.toICalendar();
+    return calendarOf(passes, stamp, nullptr);
 }
 
 /*!
@@ -98,9 +104,10 @@ bool PassCalendar::saveFile(
     const QList<const Pass *> &passes, const QString &fileName, QString *error)
 {
     QString reason;
-    const QByteArray document = toICalendar(passes);
+    QString warning;
+    const QByteArray document = calendarOf(passes, QDateTime::currentDateTimeUtc(), &warning);
     if (document.isEmpty())
-        reason = tr("No pass has a date to put in a calendar.");
+        reason = warning.isEmpty() ? tr("No pass has a date to put in a calendar.") : warning;
     else
         TessaryFiles::replaceSafely(fileName, document, &reason);
     if (error)

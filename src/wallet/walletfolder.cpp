@@ -19,11 +19,15 @@
 #include <QtCore/QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Tessary {
 
@@ -159,6 +163,27 @@ std::unique_ptr<QTemporaryFile> writeTemporary(
     }
     temporary->close();
     return temporary;
+}
+
+// Moves a file to a name that nothing holds, a dangling symlink included, and never copies:
+// QFile::rename would fall back to copying, and so write through such a link. Returns 0 or
+// the errno, EEXIST when the name is taken.
+int renameToFreeName(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#if defined(Q_OS_LINUX)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
+        == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#endif
+    // Where the file system has no such rename: a new hard link never replaces a name either.
+    if (::link(source.constData(), target.constData()) != 0)
+        return errno;
+    ::unlink(source.constData());
+    return 0;
 }
 
 QString resultName(WalletFolder::Import::Result result)
@@ -385,19 +410,23 @@ void addCopy(const QString &folder, const QString &name, const Content &content,
         import.message = WalletFolder::tr("%1: cannot copy into %2: %3").arg(name, folder, error);
         return;
     }
-    // Rename never overwrites, so a file of the same name, or one that appears meanwhile,
+    // The rename never overwrites, so a file of the same name, or one that appears meanwhile,
     // stays as it is.
     for (int attempt = 1; attempt < 1000; ++attempt) {
         const QString target = QDir(folder).filePath(candidateName(name, content.bundle, attempt));
-        if (QFile::exists(target))
+        const int failure = renameToFreeName(temporary->fileName(), target);
+        if (failure == EEXIST)
             continue;
-        if (QFile::rename(temporary->fileName(), target)) {
-            temporary->setAutoRemove(false);
-            import.result = WalletFolder::Import::Added;
-            import.target = target;
-            contents.files.append({target, content});
+        if (failure != 0) {
+            import.message = WalletFolder::tr("%1: cannot copy into %2: %3")
+                                 .arg(name, folder, qt_error_string(failure));
             return;
         }
+        temporary->setAutoRemove(false);
+        import.result = WalletFolder::Import::Added;
+        import.target = target;
+        contents.files.append({target, content});
+        return;
     }
     import.message = WalletFolder::tr("%1: no free name for it in %2").arg(name, folder);
 }
@@ -642,7 +671,7 @@ bool WalletFolder::replace(const QString &source, const QString &target, QString
     QString trashed;
     if (!moveToTrash(target, error, &trashed))
         return false;
-    if (!QFile::rename(temporary->fileName(), target)) {
+    if (renameToFreeName(temporary->fileName(), target) != 0) {
         return fail(tr("%1: cannot be put in place; the older copy is in the trash: %2")
                         .arg(QFileInfo(source).fileName(), trashed));
     }

@@ -87,8 +87,9 @@ Rectangle {
                         textFormat: TextEdit.RichText
                         font.pixelSize: 14
                         color: "#1c1c1e"
-                        // Pass markup reaches rich text only as PassText made it safe.
-                        text: PassText.backText(root.pass, index)
+                        // Pass markup reaches rich text only as PassText made it safe;
+                        // values are formatted as on the front.
+                        text: PassText.backText(root.pass, index, FieldFormatter)
                         onLinkActivated: link => root.openLink(link)
                         HoverHandler {
                             enabled: parent.hoveredLink.length > 0

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void imports_data();
     void imports();
     void importsFromTheWalletItself();
+    void importsBesideADanglingLink();
     void replacesIntoTheTrash();
     void trashesOnlyWalletFiles();
     void exportsAndRestores();
@@ -197,6 +198,27 @@ void tst_WalletFolder::importsFromTheWalletItself()
     QCOMPARE(import.result, WalletFolder::Import::AlreadyThere);
     QCOMPARE(import.target, inside);
     QCOMPARE(folderContents(wallet()), Folder({{QStringLiteral("ticket.pkpass"), bytes}}));
+}
+
+// A link whose target is missing holds its name: the copy takes the next one, and nothing is
+// written where the link points.
+void tst_WalletFolder::importsBesideADanglingLink()
+{
+    const QByteArray bytes
+        = walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
+    const QString outside = QDir(root()).filePath(QStringLiteral("outside.pkpass"));
+    const QString link = QDir(wallet()).filePath(QStringLiteral("ticket.pkpass"));
+    QVERIFY(QFile::link(outside, link));
+    QVERIFY(writeFile(incoming(QStringLiteral("ticket.pkpass")), bytes));
+
+    const QList<WalletFolder::Import> imports
+        = WalletFolder(wallet()).importFiles({incoming(QStringLiteral("ticket.pkpass"))});
+    QCOMPARE(imports.size(), 1);
+    QCOMPARE(imports.first().result, WalletFolder::Import::Added);
+    QCOMPARE(QFileInfo(imports.first().target).fileName(), QStringLiteral("ticket (2).pkpass"));
+    QCOMPARE(folderContents(wallet()), Folder({{QStringLiteral("ticket (2).pkpass"), bytes}}));
+    QVERIFY(!QFileInfo::exists(outside));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), outside);
 }
 
 void tst_WalletFolder::replacesIntoTheTrash()
