@@ -8,6 +8,7 @@
 #include "viewer.h"
 
 #include <Tessary/field.h>
+#include <Tessary/fieldformatter.h>
 #include <Tessary/pass.h>
 #include <Tessary/passfile.h>
 
@@ -27,12 +28,13 @@
 namespace {
 
 // The barcode's modules at 150 dpi: 0.34 mm is two dots, enough for a scanner. A linear
-// barcode takes the page's width up to modules of 0.8 mm; a square one is 45 mm wide, as large
-// as a phone's scanner wants it.
+// barcode takes the page's width up to modules of 0.8 mm; a square one is 40 mm wide, as large
+// as a scanner wants it.
 constexpr qreal smallestModule = 0.34;
 constexpr qreal largestLinearModule = 0.8;
-constexpr qreal squareWidth = 45;
+constexpr qreal squareWidth = 40;
 constexpr qreal pageMargin = 15;
+constexpr qreal cardWidth = 85;
 constexpr qreal gap = 6;
 
 struct Page
@@ -45,11 +47,12 @@ struct Page
     qreal mm(qreal millimetres) const { return millimetres * scale; }
 };
 
-// The front where it fits at 300 dpi or more, centered at the top.
+// The front centered at the top, as wide as a card in a wallet (85 mm) unless that takes it
+// below 300 dpi, so that the barcode and the back still fit on the page.
 qreal drawFront(const Page &page, const QImage &front, qreal top)
 {
     const qreal dpiWidth = front.width() / 300.0 * 25.4;
-    const qreal width = std::min(page.mm(dpiWidth), page.content.width());
+    const qreal width = std::min({page.mm(std::min(dpiWidth, cardWidth)), page.content.width()});
     const qreal height = width * front.height() / std::max(1, front.width());
     const QRectF target(page.content.center().x() - width / 2, top, width, height);
     page.painter.drawImage(target, front);
@@ -98,10 +101,12 @@ QString passText(const Tessary::Pass &pass, const Tessary::Barcode &barcode)
     if (!barcode.alternativeText().isEmpty())
         html
             += QStringLiteral("<p align=\"center\">%1</p>").arg(escaped(barcode.alternativeText()));
+    // Dates, numbers and money as the card shows them.
+    const Tessary::FieldFormatter formatter;
     for (const Tessary::Field &field : pass.backFields()) {
         const QString value = field.isRichText()
             ? Tessary::PassMarkup::richTextFromMarkup(field.valueDisplayString())
-            : Tessary::PassMarkup::richTextFromPlain(field.valueDisplayString());
+            : Tessary::PassMarkup::richTextFromPlain(formatter.displayValue(field));
         html += QStringLiteral("<p><b>%1</b><br>%2</p>").arg(escaped(field.label()), value);
     }
     return html;

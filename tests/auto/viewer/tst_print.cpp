@@ -28,7 +28,9 @@ QByteArray printedPass(const QString &organization, const QString &format, const
             QJsonArray {fieldJson(QStringLiteral("terms"), QStringLiteral("Conditions"),
                             QStringLiteral("Read them at https://example.org/terms please")),
                 fieldJson(QStringLiteral("desk"), QStringLiteral("Help desk"),
-                    QStringLiteral("Open from nine to five"))}}};
+                    QStringLiteral("Open from nine to five")),
+                fieldJson(QStringLiteral("balance"), QStringLiteral("Balance"), 23.4,
+                    {{QStringLiteral("currencyCode"), QStringLiteral("EUR")}})}}};
     QJsonObject json = genericPass(
         {{QStringLiteral("storeCard"), style}, {QStringLiteral("organizationName"), organization},
             {QStringLiteral("description"), QStringLiteral("Loyalty card")},
@@ -141,7 +143,8 @@ void tst_Print::pages()
     const QString pdf = m_dir.filePath(QStringLiteral("pass.pdf"));
     QFile::remove(pdf);
 
-    const Run printed = run(QStringLiteral(TESSARY_VIEWER), {QStringLiteral("--pdf"), pdf, input});
+    const Run printed = run(QStringLiteral(TESSARY_VIEWER), {QStringLiteral("--pdf"), pdf, input},
+        {QStringLiteral("LC_ALL=en_US.UTF-8"), QStringLiteral("LANG=en_US.UTF-8")});
     QVERIFY2(printed.exitCode == 0, qPrintable(printed.output));
     const Run info = run(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.output.contains(QRegularExpression(QStringLiteral("Pages: *%1\\n").arg(pages))),
@@ -151,7 +154,9 @@ void tst_Print::pages()
     for (const QString &expected : {QStringLiteral("Bean Counter"), QStringLiteral("Loyalty card"),
              QStringLiteral("Conditions"),
              QStringLiteral("Read them at https://example.org/terms please"),
-             QStringLiteral("Help desk"), QStringLiteral("Open from nine to five")})
+             QStringLiteral("Help desk"), QStringLiteral("Open from nine to five"),
+             // Money as the card shows it.
+             QStringLiteral("€23.40")})
         QVERIFY2(text.output.contains(expected), qPrintable(text.output));
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -166,8 +171,21 @@ void tst_Print::pages()
         0);
     const QImage page(picture + QLatin1String(".png"));
     QVERIFY(!page.isNull());
-    // Below the card, where only the drawn rectangles are.
-    const QImage below = page.copy(0, page.height() / 2, page.width(), page.height() / 2);
+    // Below the card, where only the drawn rectangles are: from the first white row after it.
+    int top = 0;
+    const auto white = [&page](int y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 250)
+                return false;
+        }
+        return true;
+    };
+    while (top < page.height() && white(top))
+        ++top;
+    while (top < page.height() && !white(top))
+        ++top;
+    QVERIFY(top < page.height());
+    const QImage below = page.copy(0, top, page.width(), page.height() - top);
     const DecodedBarcode decoded = decodeBarcode(below);
     QVERIFY(decoded.found);
     QCOMPARE(int(decoded.format), format);
