@@ -23,6 +23,27 @@ QString zipError(zip_t *archive)
     return QString::fromLocal8Bit(zip_strerror(archive));
 }
 
+// The bytes opened read-only, without a copy; they must outlive the archive.
+zip_t *openArchive(const QByteArray &bytes)
+{
+    zip_error_t reason;
+    zip_error_init(&reason);
+    zip_source_t *source
+        = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &reason);
+    zip_t *archive = source ? zip_open_from_source(source, ZIP_RDONLY, &reason) : nullptr;
+    zip_error_fini(&reason);
+    if (!archive && source)
+        zip_source_free(source);
+    return archive;
+}
+
+// An entry with its name and size known.
+bool statEntry(zip_t *archive, zip_int64_t index, zip_stat_t *status)
+{
+    return zip_stat_index(archive, zip_uint64_t(index), 0, status) == 0
+        && (status->valid & ZIP_STAT_SIZE) && (status->valid & ZIP_STAT_NAME);
+}
+
 bool isBackup(zip_t *archive)
 {
     int length = 0;
@@ -60,24 +81,15 @@ qint64 bundleOverhead()
 
 qint64 parsedCost(const QByteArray &package)
 {
-    zip_error_t reason;
-    zip_error_init(&reason);
-    zip_source_t *source
-        = zip_source_buffer_create(package.constData(), zip_uint64_t(package.size()), 0, &reason);
-    zip_t *archive = source ? zip_open_from_source(source, ZIP_RDONLY, &reason) : nullptr;
-    zip_error_fini(&reason);
-    if (!archive) {
-        if (source)
-            zip_source_free(source);
+    zip_t *archive = openArchive(package);
+    if (!archive)
         return 0;
-    }
     qint64 passJson = 0;
     qint64 strings = 0;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t status;
-        if (zip_stat_index(archive, zip_uint64_t(index), 0, &status) != 0
-            || !(status.valid & ZIP_STAT_SIZE) || !(status.valid & ZIP_STAT_NAME))
+        if (!statEntry(archive, index, &status))
             continue;
         const QString name = QString::fromUtf8(status.name);
         const qint64 size = qint64(std::min<zip_uint64_t>(status.size, zip_uint64_t(INT64_MAX)));
@@ -132,17 +144,9 @@ bool writeBackup(const QString &fileName, const QList<BundleMember> &members, QS
 
 std::optional<QList<BundleMember>> readBackup(const QByteArray &bytes, QString *error)
 {
-    zip_error_t reason;
-    zip_error_init(&reason);
-    zip_source_t *source
-        = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &reason);
-    zip_t *archive = source ? zip_open_from_source(source, ZIP_RDONLY, &reason) : nullptr;
-    zip_error_fini(&reason);
-    if (!archive) {
-        if (source)
-            zip_source_free(source);
+    zip_t *archive = openArchive(bytes);
+    if (!archive)
         return std::nullopt;
-    }
     std::optional<QList<BundleMember>> members;
     if (isBackup(archive)) {
         members.emplace();
@@ -150,8 +154,7 @@ std::optional<QList<BundleMember>> readBackup(const QByteArray &bytes, QString *
         qint64 total = 0;
         for (zip_int64_t index = 0; index < count; ++index) {
             zip_stat_t status;
-            if (zip_stat_index(archive, zip_uint64_t(index), 0, &status) != 0
-                || !(status.valid & ZIP_STAT_SIZE) || !(status.valid & ZIP_STAT_NAME))
+            if (!statEntry(archive, index, &status))
                 continue;
             const QString name = QString::fromUtf8(status.name);
             // Only the files in the bundle's root are the wallet's.
