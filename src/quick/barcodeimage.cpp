@@ -131,6 +131,35 @@ int preferredScale(qreal points, qreal ratio, int modules)
 */
 
 /*!
+    \property Tessary::BarcodeImage::isLinear
+    \brief Whether the symbol is a single row of bars (Code 128), drawn as tall as the item
+    allows, rather than a grid of modules; false when there is no symbol.
+*/
+
+/*!
+    \property Tessary::BarcodeImage::contentHeight
+    \brief The height in points of the symbol drawn at \l moduleSize and the alternative text
+    below it.
+
+    A grid of modules leaves the rest of the item's height blank below the text; making the
+    item this high puts the text directly under the symbol at the same module size. Bars, and
+    the placeholder, take the item's whole height.
+*/
+
+/*!
+    \property Tessary::BarcodeImage::accessibleName
+    \brief What a screen reader says for the barcode: its kind and its alternative text, as
+    in "QR code, Ticket number", or its kind alone.
+
+    The message is never part of it: it is what the gate reads, not the holder.
+*/
+
+/*!
+    \fn void Tessary::BarcodeImage::contentHeightChanged()
+    Emitted when \l contentHeight changed.
+*/
+
+/*!
     \fn void Tessary::BarcodeImage::barcodeChanged()
     Emitted when \l barcode changed, and with it \l isValid and \l errorString.
 */
@@ -336,6 +365,61 @@ void BarcodeImage::setMaximumTextLines(int lines)
 }
 
 /*!
+    Returns whether the symbol is a single row of bars, such as Code 128.
+*/
+bool BarcodeImage::isLinear() const
+{
+    return BarcodeSymbol::isLinear(m_modules);
+}
+
+/*!
+    Returns the height of what is drawn at the item's size, in points.
+*/
+qreal BarcodeImage::contentHeight() const
+{
+    return m_contentHeight;
+}
+
+/*!
+    Returns what a screen reader says for the barcode.
+*/
+QString BarcodeImage::accessibleName() const
+{
+    QString kind;
+    switch (m_barcode.format()) {
+    case Barcode::QR:
+        kind = tr("QR code");
+        break;
+    case Barcode::PDF417:
+        kind = tr("PDF417 code");
+        break;
+    case Barcode::Aztec:
+        kind = tr("Aztec code");
+        break;
+    case Barcode::Code128:
+        kind = tr("Code 128 barcode");
+        break;
+    case Barcode::Code39:
+        kind = tr("Code 39 barcode");
+        break;
+    case Barcode::Codabar:
+        kind = tr("Codabar barcode");
+        break;
+    case Barcode::EAN13:
+        kind = tr("EAN-13 barcode");
+        break;
+    case Barcode::I2of5:
+        kind = tr("Interleaved 2 of 5 barcode");
+        break;
+    case Barcode::Invalid:
+        kind = tr("Barcode");
+        break;
+    }
+    //: A barcode's kind, then its alternative text, as a screen reader says them
+    return m_text.isEmpty() ? kind : tr("%1, %2").arg(kind, m_text);
+}
+
+/*!
     \reimp
 */
 void BarcodeImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -433,10 +517,19 @@ void BarcodeImage::updateLayout()
     setImplicitSize(symbol.width(), symbol.height() + textHeight(lines));
 
     // The new implicit size can have resized the item.
-    const int scale = geometry(width() == textWidth ? lines : textLines(width())).scale;
-    if (scale != m_scale) {
-        m_scale = scale;
+    const QStringList shownLines = width() == textWidth ? lines : textLines(width());
+    const Geometry layout = geometry(shownLines);
+    if (layout.scale != m_scale) {
+        m_scale = layout.scale;
         Q_EMIT layoutChanged();
+    }
+    // Bars and placeholders take the item's height; a grid of modules only its own.
+    const qreal content = layout.scale > 0 && !isLinear()
+        ? layout.pixels.height() / ratio + textHeight(shownLines)
+        : height();
+    if (!qFuzzyCompare(content + 1, m_contentHeight + 1)) {
+        m_contentHeight = content;
+        Q_EMIT contentHeightChanged();
     }
 }
 

@@ -30,6 +30,9 @@ class TESSARYQUICK_EXPORT BarcodeImage : public QQuickPaintedItem
     Q_PROPERTY(int moduleSize READ moduleSize NOTIFY layoutChanged)
     Q_PROPERTY(int maximumTextLines READ maximumTextLines WRITE setMaximumTextLines NOTIFY
             maximumTextLinesChanged)
+    Q_PROPERTY(bool isLinear READ isLinear NOTIFY barcodeChanged)
+    Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY contentHeightChanged)
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY barcodeChanged)
     QML_ELEMENT
 
 public:
@@ -51,6 +54,9 @@ public:
     int moduleSize() const;
     int maximumTextLines() const;
     void setMaximumTextLines(int lines);
+    bool isLinear() const;
+    qreal contentHeight() const;
+    QString accessibleName() const;
 
     void paint(QPainter *painter) override;
 
@@ -61,6 +67,7 @@ Q_SIGNALS:
     void textColorChanged();
     void layoutChanged();
     void maximumTextLinesChanged();
+    void contentHeightChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -91,6 +98,7 @@ private:
     QColor m_textColor = Qt::black;
     int m_maximumTextLines = 2;
     int m_scale = 0;
+    qreal m_contentHeight = 0;
 };
 
 } // namespace Tessary

@@ -67,6 +67,12 @@ Item {
         return direction < 0 ? Text.AlignRight : Text.AlignLeft
     }
 
+    // Read as its label and the value as shown: "Departure, 9:15 AM".
+    Accessible.role: Accessible.StaticText
+    Accessible.name: {
+        const spoken = PassText.plainText(field && field.label ? String(field.label) : "").trim()
+        return spoken && valueText ? qsTr("%1, %2").arg(spoken).arg(valueText) : spoken || valueText
+    }
     implicitWidth: widthAt(valueSize)
     implicitHeight: labelLine + value.implicitHeight
     readonly property real labelLine: labelText.length > 0 || reserveLabel ? label.implicitHeight + 1 : 0
@@ -104,6 +110,7 @@ Item {
         font.letterSpacing: 0.4
         elide: Text.ElideRight
         horizontalAlignment: root.horizontalAlignment
+        Accessible.ignored: true
     }
     Text {
         id: value
@@ -117,5 +124,6 @@ Item {
         font.pixelSize: Math.floor(root.valueSize)
         elide: Text.ElideRight
         horizontalAlignment: root.horizontalAlignment
+        Accessible.ignored: true
     }
 }

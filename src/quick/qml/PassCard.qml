@@ -26,6 +26,8 @@ Flipable {
     readonly property bool ready: flipped ? backLoader.status === Loader.Ready : frontSide.ready
     readonly property Item backSide: backLoader.item
     property bool backWanted: false
+    // The barcode was clicked or activated: show it large enough to scan.
+    signal barcodeRequested()
 
     onFlippedChanged: if (flipped) backWanted = true
     implicitWidth: cardWidth
@@ -41,6 +43,7 @@ Flipable {
         mirrored: root.mirrored
         backdropColor: root.backdropColor
         onFlipRequested: root.flipped = !root.flipped
+        onBarcodeRequested: root.barcodeRequested()
     }
     // The back is made the first time it is asked for.
     back: Loader {

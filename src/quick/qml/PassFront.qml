@@ -66,6 +66,8 @@ Rectangle {
         return journey.visible && (origin.elided || destination.elided)
     }
     signal flipRequested()
+    // The barcode was clicked or activated: show it large enough to scan.
+    signal barcodeRequested()
 
     // Black or white, whichever contrasts more with the colour (relative luminance).
     function readableOn(colour) {
@@ -85,6 +87,8 @@ Rectangle {
 
     LayoutMirroring.enabled: mirrored
     LayoutMirroring.childrenInherit: true
+    Accessible.role: Accessible.Grouping
+    Accessible.name: pass ? PassText.plainText(pass.description) : ""
     implicitWidth: 320
     implicitHeight: 440
     radius: 14
@@ -143,6 +147,9 @@ Rectangle {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 11
             elide: Text.ElideRight
+            // Says whose pass it is even when the logo alone shows it.
+            Accessible.role: Accessible.Heading
+            Accessible.name: text || (root.pass ? PassText.plainText(root.pass.organizationName) : "")
         }
         FieldRow {
             id: header
@@ -408,6 +415,8 @@ Rectangle {
                 id: stateText
                 anchors.centerIn: parent
                 text: root.pass && root.pass.isVoided ? qsTr("VOID") : qsTr("EXPIRED")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
                 font.pixelSize: 13
                 font.weight: Font.Bold
@@ -434,11 +443,25 @@ Rectangle {
                 width: Math.min(implicitWidth, barcodePanel.width - 24)
                 height: Math.min(implicitHeight, barcodePanel.height - 24)
                 sourceComponent: BarcodeImage {
+                    id: barcode
                     objectName: "barcode"
                     pass: root.pass
                     font.pixelSize: 12
                     opacity: root.pass.isVoided ? 0.25 : 1
+                    // Named by its kind and alternative text: the message is for the scanner.
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: accessibleName
+                    Accessible.description: !isValid ? errorString
+                        : !fits ? qsTr("This barcode is too large to show at this size") : ""
+                    Accessible.onPressAction: root.barcodeRequested()
                 }
+            }
+            // The panel, and with it the "too large" message, opens the barcode view.
+            TapHandler {
+                onTapped: root.barcodeRequested()
+            }
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
             }
         }
     }
@@ -457,24 +480,43 @@ Rectangle {
         }
     }
 
-    // The info button turns the pass over
+    // The info button turns the pass over. It is the viewer's own control, not the pass's
+    // content: a dark disc with a light ring and glyph shows on a card of any colour, even
+    // one whose text has its background's colour.
     Rectangle {
+        id: flipButton
+        objectName: "flipButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8
         width: 22
         height: 22
         radius: 11
-        color: "transparent"
-        border.color: root.foreground
-        opacity: 0.8
+        color: Qt.rgba(0.11, 0.11, 0.12, 0.85)
+        border.color: "white"
+        border.width: 1.5
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Show back")
+        Accessible.onPressAction: root.flipRequested()
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
+                || event.key === Qt.Key_Enter) {
+                root.flipRequested()
+                event.accepted = true
+            }
+        }
         Text {
             anchors.centerIn: parent
             text: "i"
-            color: root.foreground
+            color: "white"
             font.pixelSize: 13
             font.italic: true
             font.weight: Font.Bold
+            Accessible.ignored: true
+        }
+        FocusRing {
+            visible: flipButton.activeFocus
         }
         MouseArea {
             anchors.fill: parent
