@@ -55,7 +55,10 @@ int main(int argc, char *argv[])
         QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption importOption(QStringLiteral("import"),
         QGuiApplication::translate("main", "Copy the files into the wallet folder and show it."));
-    parser.addOptions({screenshotOption, backOption, memberOption, importOption});
+    const QCommandLineOption barcodeOption(QStringLiteral("barcode"),
+        QGuiApplication::translate(
+            "main", "Show the barcode of the pass alone, large enough to scan."));
+    parser.addOptions({screenshotOption, backOption, barcodeOption, memberOption, importOption});
     const QCommandLineOption caOption(QStringLiteral("ca"),
         QGuiApplication::translate("main",
             "Trust the certificates in <file> (PEM) besides the system's when updating passes."),
@@ -102,6 +105,7 @@ int main(int argc, char *argv[])
         options.files = files;
     }
     options.back = parser.isSet(backOption);
+    options.barcode = parser.isSet(barcodeOption);
     options.memberIndex = member - 1;
     options.screenshot = parser.isSet(screenshotOption);
 

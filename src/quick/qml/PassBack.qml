@@ -16,6 +16,11 @@ Rectangle {
         + flick.anchors.bottomMargin
     signal flipRequested()
 
+    // Gives the keyboard focus to the control that turns the card over.
+    function focusControl() {
+        doneButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     // Links leave the viewer only for the web, mail and phone; a pass must not make the
     // desktop open a local file or start a program through some other scheme.
     function openLink(link) {

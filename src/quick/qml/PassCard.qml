@@ -30,6 +30,23 @@ Flipable {
     signal barcodeRequested()
 
     onFlippedChanged: if (flipped) backWanted = true
+
+    // Whether the keyboard focus is on a control of this card.
+    function holdsFocus() {
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === root)
+                return true
+        }
+        return false
+    }
+
+    // Turns the card over; the keyboard focus on its control goes with it to the other side.
+    function turn() {
+        const focused = holdsFocus()
+        flipped = !flipped
+        if (focused)
+            (flipped ? backLoader.item : frontSide).focusControl()
+    }
     implicitWidth: cardWidth
     implicitHeight: backGrows && flipped && backLoader.item
         ? Math.max(cardHeight, backLoader.item.contentImplicitHeight) : cardHeight
@@ -42,7 +59,9 @@ Flipable {
         radius: root.radius
         mirrored: root.mirrored
         backdropColor: root.backdropColor
-        onFlipRequested: root.flipped = !root.flipped
+        // The side turned away is hidden: neither the keyboard nor a screen reader reaches it.
+        visible: rotation.angle < 90
+        onFlipRequested: root.turn()
         onBarcodeRequested: root.barcodeRequested()
     }
     // The back is made the first time it is asked for.
@@ -51,11 +70,12 @@ Flipable {
         width: root.width
         height: root.height
         active: root.flipped || root.backWanted
+        visible: rotation.angle >= 90
         sourceComponent: PassBack {
             radius: root.radius
             pass: root.pass
             mirrored: root.mirrored
-            onFlipRequested: root.flipped = !root.flipped
+            onFlipRequested: root.turn()
         }
     }
 

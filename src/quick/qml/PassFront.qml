@@ -69,6 +69,11 @@ Rectangle {
     // The barcode was clicked or activated: show it large enough to scan.
     signal barcodeRequested()
 
+    // Gives the keyboard focus to the control that turns the card over.
+    function focusControl() {
+        flipButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     // Black or white, whichever contrasts more with the colour (relative luminance).
     function readableOn(colour) {
         const linear = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
