@@ -40,13 +40,21 @@ Flipable {
         return false
     }
 
-    // Turns the card over; the keyboard focus on its control goes with it to the other side.
+    // Turns the card over; the keyboard focus on its control goes with it to the other side,
+    // once the side has been shown.
     function turn() {
         const focused = holdsFocus()
         flipped = !flipped
         if (focused)
-            (flipped ? backLoader.item : frontSide).focusControl()
+            Qt.callLater(focusShownSide)
     }
+
+    function focusShownSide() {
+        const side = flipped ? backLoader.item : frontSide
+        if (side)
+            side.focusControl()
+    }
+
     implicitWidth: cardWidth
     implicitHeight: backGrows && flipped && backLoader.item
         ? Math.max(cardHeight, backLoader.item.contentImplicitHeight) : cardHeight

@@ -105,8 +105,12 @@ private Q_SLOTS:
     void refusesBeyondCapacity_data();
     void refusesBeyondCapacity();
     void alternativeTextElidesAtItsEnd();
+    void presentationViewDecoded_data();
+    void presentationViewDecoded();
 
 private:
+    static void addFixtureRows();
+    static void addRealPassRows();
     int scanEveryBarcode(const QByteArray &package);
     void scanBack(const Barcode &barcode, int *tooWide);
     QQuickItem *symbol() const;
@@ -114,6 +118,7 @@ private:
 
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QQuickWindow> m_viewWindow;
 };
 
 void tst_BarcodeScan::initTestCase()
@@ -138,6 +143,17 @@ void tst_BarcodeScan::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QVERIFY(symbol());
     qInfo("Device pixel ratio %g", m_window->effectiveDevicePixelRatio());
+
+    // The barcode view in a laptop's window.
+    QQmlComponent view(&m_engine);
+    view.setData("import QtQuick\nimport Tessary\n"
+                 "Window { width: 800; height: 600; BarcodeView { objectName: \"view\"; "
+                 "anchors.fill: parent } }",
+        QUrl());
+    m_viewWindow.reset(qobject_cast<QQuickWindow *>(view.create()));
+    QVERIFY2(m_viewWindow, qPrintable(view.errorString()));
+    m_viewWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_viewWindow.get()));
 }
 
 QQuickItem *tst_BarcodeScan::symbol() const
@@ -203,7 +219,11 @@ int tst_BarcodeScan::scanEveryBarcode(const QByteArray &package)
 void tst_BarcodeScan::fixturesScanBack_data()
 {
     QTest::addColumn<QByteArray>("package");
+    addFixtureRows();
+}
 
+void tst_BarcodeScan::addFixtureRows()
+{
     const QString qr = QStringLiteral("PKBarcodeFormatQR");
     const QString pdf417 = QStringLiteral("PKBarcodeFormatPDF417");
     const QString aztec = QStringLiteral("PKBarcodeFormatAztec");
@@ -251,6 +271,11 @@ void tst_BarcodeScan::fixturesScanBack()
 void tst_BarcodeScan::realPassesScanBack_data()
 {
     QTest::addColumn<QByteArray>("package");
+    addRealPassRows();
+}
+
+void tst_BarcodeScan::addRealPassRows()
+{
     const QDir realWorld(QStringLiteral(TESSARY_REALWORLD_DIR));
     QDirIterator it(
         realWorld.path(), {QStringLiteral("*.pkpass")}, QDir::Files, QDirIterator::Subdirectories);
@@ -459,6 +484,45 @@ void tst_BarcodeScan::alternativeTextElidesAtItsEnd()
                  .bytes,
         QByteArray("ALT"));
     item->setProperty("maximumTextLines", 2);
+}
+
+void tst_BarcodeScan::presentationViewDecoded_data()
+{
+    QTest::addColumn<QByteArray>("package");
+    addFixtureRows();
+    addRealPassRows();
+}
+
+// Every barcode a card draws, shown alone in the barcode view, scans: also those too wide for
+// the card, which then shows a message in their place.
+void tst_BarcodeScan::presentationViewDecoded()
+{
+    QFETCH(QByteArray, package);
+    const std::unique_ptr<Pass> pass(Pass::fromData(package));
+    if (!pass)
+        QSKIP("Not a pass the library loads");
+    QQuickItem *view = m_viewWindow->findChild<QQuickItem *>(QStringLiteral("view"));
+    QVERIFY(view);
+    view->setProperty("pass", QVariant::fromValue(pass.get()));
+    QList<Barcode> barcodes = pass->barcodes();
+    const QJsonObject legacy = pass->rawValue(QLatin1String("barcode")).toObject();
+    if (!legacy.isEmpty())
+        barcodes.append(Barcode(legacy, pass.get()));
+    int scanned = 0;
+    for (const Barcode &barcode : std::as_const(barcodes)) {
+        if (!drawable(barcode.format()) || barcode.message().isEmpty())
+            continue;
+        view->setProperty("barcode", QVariant::fromValue(barcode));
+        QVERIFY2(view->property("fits").toBool(), qPrintable(barcode.message().left(80)));
+        const DecodedBarcode decoded = decodeBarcode(m_viewWindow->grabWindow());
+        QVERIFY2(decoded.found, qPrintable(barcode.message().left(80)));
+        QCOMPARE(decoded.bytes, expectedBytes(barcode));
+        ++scanned;
+    }
+    view->setProperty("barcode", QVariant());
+    view->setProperty("pass", QVariant());
+    if (scanned == 0)
+        QSKIP("No barcode that a card draws");
 }
 
 QTEST_MAIN(tst_BarcodeScan)
