@@ -95,6 +95,9 @@ Window {
         ? qsTr("%1 – Tessary").arg(currentCard.pass.description || currentCard.pass.organizationName)
         : qsTr("Tessary")
 
+    // Keys go to the new window also where no window manager hands it the focus.
+    Component.onCompleted: if (!screenshot) requestActivate()
+
     Instantiator {
         id: loaders
         model: root.files
@@ -120,6 +123,8 @@ Window {
         boundsBehavior: Flickable.StopAtBounds
         focus: true
         activeFocusOnTab: true
+        // Under the barcode view neither the keyboard nor a screen reader reaches the cards.
+        visible: !root.presenting
         model: root.cards
         delegate: Item {
             id: slot

@@ -177,6 +177,9 @@ Window {
         : qsTr("Wallet – Tessary")
 
     Component.onCompleted: {
+        // Keys go to the new window also where no window manager hands it the focus.
+        if (!screenshot)
+            requestActivate()
         if (imports.length > 0)
             importUrls(imports)
     }
@@ -194,6 +197,8 @@ Window {
 
     Item {
         id: cardArea
+        // Under the barcode view neither the keyboard nor a screen reader reaches the wallet.
+        visible: !root.presenting
         Keys.onPressed: event => {
             if (root.passKey(event)) {
                 event.accepted = true
@@ -256,6 +261,7 @@ Window {
         height: root.height - y - toolbar.height - 2 * root.margin
         model: passes
         animated: !root.screenshot
+        visible: !root.presenting
         currentIndex: -1
         Keys.onPressed: event => {
             if (root.passKey(event)) {
@@ -307,7 +313,7 @@ Window {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.margin
         spacing: 10
-        visible: !root.screenshot
+        visible: !root.screenshot && !root.presenting
         Button {
             objectName: "removeButton"
             text: qsTr("Move to Trash")
@@ -337,6 +343,7 @@ Window {
             text: root.message
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            Accessible.ignored: text.length === 0
             color: "#e0c8c4"
         }
     }
