@@ -6,6 +6,9 @@
 
 #include "passbuilder.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtGui/QAccessible>
 #include <QtGui/QGuiApplication>
@@ -124,6 +127,24 @@ QQuickItem *findNamed(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+// The fields a card shows: a row's, or the journey's origin and destination.
+QList<QQuickItem *> fieldItems(QQuickItem *item)
+{
+    QList<QQuickItem *> found;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (!child->isVisible())
+            continue;
+        const QString name = child->objectName();
+        if (name.startsWith(QLatin1String("field:")) || name == QLatin1String("origin")
+            || name == QLatin1String("destination"))
+            found.append(child);
+        else
+            found += fieldItems(child);
+    }
+    return found;
+}
+
 // How far apart two colours are for the eye, from 1 (the same) to 21 (black and white).
 qreal contrast(QColor a, QColor b)
 {
@@ -153,9 +174,13 @@ private Q_SLOTS:
     void turnOverByKeyboard();
     void turnOverControlContrast_data();
     void turnOverControlContrast();
+    void realPassesExposeEveryField_data();
+    void realPassesExposeEveryField();
 
 private:
     QQuickItem *show(const QJsonObject &json, bool mirror = false);
+    QQuickItem *show(const QByteArray &package);
+    QQuickItem *show(bool mirror);
 
     QQmlEngine m_engine;
     std::unique_ptr<Pass> m_pass;
@@ -181,6 +206,20 @@ QQuickItem *tst_CardAccessible::show(const QJsonObject &json, bool mirror)
     m_pass = loadPass(passPackage(json));
     if (!m_pass)
         return nullptr;
+    return show(mirror);
+}
+
+QQuickItem *tst_CardAccessible::show(const QByteArray &package)
+{
+    m_window.reset();
+    m_pass = loadPass(package);
+    if (!m_pass)
+        return nullptr;
+    return show(false);
+}
+
+QQuickItem *tst_CardAccessible::show(bool mirror)
+{
     QQmlComponent component(&m_engine);
     component.setData("import QtQuick\nimport Tessary\n"
                       "Window {\n"
@@ -371,6 +410,42 @@ void tst_CardAccessible::turnOverControlContrast()
     }
     QVERIFY2(contrast(lightest, darkest) >= 4.5,
         qPrintable(QStringLiteral("glyph contrast %1").arg(contrast(lightest, darkest))));
+}
+
+void tst_CardAccessible::realPassesExposeEveryField_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir realWorld(QStringLiteral(TESSARY_REALWORLD_DIR));
+    QDirIterator it(
+        realWorld.path(), {QStringLiteral("*.pkpass")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QTest::newRow(qPrintable(realWorld.relativeFilePath(path))) << path;
+    }
+}
+
+// Every field a real pass's front shows is one text a screen reader reaches, and nothing else
+// reads as a field.
+void tst_CardAccessible::realPassesExposeEveryField()
+{
+    if (!QDir(QStringLiteral(TESSARY_REALWORLD_DIR)).exists())
+        QSKIP("No real-world pass collection at " TESSARY_REALWORLD_DIR);
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QQuickItem *card = show(file.readAll());
+    if (!card)
+        QSKIP("Not a pass the library loads");
+    QQuickItem *front = card->property("front").value<QQuickItem *>();
+    const QList<QQuickItem *> shown = fieldItems(front);
+    int exposed = 0;
+    for (const QString &line : describe(front)) {
+        if (line.startsWith(QLatin1String("  text: ")) && line != QLatin1String("  text: EXPIRED")
+            && line != QLatin1String("  text: VOID"))
+            ++exposed;
+    }
+    qInfo("%lld fields shown, %d exposed", qlonglong(shown.size()), exposed);
+    QCOMPARE(exposed, int(shown.size()));
 }
 
 QTEST_MAIN(tst_CardAccessible)
