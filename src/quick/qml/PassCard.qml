@@ -31,28 +31,31 @@ Flipable {
 
     onFlippedChanged: if (flipped) backWanted = true
 
-    // Whether the keyboard focus is on a control of this card.
-    function holdsFocus() {
-        for (let item = Window.activeFocusItem; item; item = item.parent) {
-            if (item === root)
-                return true
-        }
-        return false
-    }
-
     // Turns the card over; the keyboard focus on its control goes with it to the other side,
     // once the side has been shown.
     function turn() {
-        const focused = holdsFocus()
+        const focused = keyboardFocus.holdsFocus()
         flipped = !flipped
         if (focused)
-            Qt.callLater(focusShownSide)
+            Qt.callLater(keyboardFocus.moveToShownSide)
     }
 
-    function focusShownSide() {
-        const side = flipped ? backLoader.item : frontSide
-        if (side)
-            side.focusControl()
+    QtObject {
+        id: keyboardFocus
+
+        function holdsFocus() {
+            for (let item = root.Window.activeFocusItem; item; item = item.parent) {
+                if (item === root)
+                    return true
+            }
+            return false
+        }
+
+        function moveToShownSide() {
+            const side = root.flipped ? backLoader.item : frontSide
+            if (side)
+                side.focusControl()
+        }
     }
 
     implicitWidth: cardWidth

@@ -145,6 +145,18 @@ Window {
                 // Only the card shown and, to swipe to, its neighbours are made.
                 active: Math.abs(slot.index - view.currentIndex) <= (root.screenshot ? 0 : 1)
             }
+            // The pass the keys act on, while they do.
+            Rectangle {
+                x: cardLoader.x - 4
+                y: cardLoader.y - 4
+                width: cardLoader.width + 8
+                height: cardLoader.height + 8
+                radius: root.cardRadius + 4
+                visible: view.activeFocus && slot.index === view.currentIndex && !root.screenshot
+                color: "transparent"
+                border.color: "#6aa8ff"
+                border.width: 2
+            }
             Component {
                 id: passCard
                 PassCard {
