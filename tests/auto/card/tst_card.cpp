@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "itemtree.h"
 #include "passbuilder.h"
 
 #include <QtCore/QDateTime>
@@ -62,33 +63,6 @@ QByteArray stylePackage(const StyleCase &style, int fieldCount = 2)
     if (style.background)
         files.append({QStringLiteral("background.png"), pngBytes({180, 220}, Qt::darkMagenta)});
     return passPackage(json, files);
-}
-
-QQuickItem *findVisible(QQuickItem *item, const QString &name)
-{
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findVisible(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QList<QQuickItem *> fieldsOf(QQuickItem *row)
-{
-    QList<QQuickItem *> result;
-    const QList<QQuickItem *> children = row->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName().startsWith(QLatin1String("field:")) && child->isVisible())
-            result.append(child);
-        else
-            result += fieldsOf(child);
-    }
-    return result;
 }
 
 QRectF sceneRect(const QQuickItem *item)

@@ -4,6 +4,7 @@
 // What a screen reader finds on a card, read through Qt's accessibility interfaces as the
 // platform bridge reads them, and the turn-over control by keyboard and against any colour.
 
+#include "itemtree.h"
 #include "passbuilder.h"
 
 #include <QtCore/QDir>
@@ -115,36 +116,6 @@ QStringList describe(QQuickItem *item)
     return lines;
 }
 
-QQuickItem *findNamed(QQuickItem *item, const QString &name)
-{
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name && child->isVisible())
-            return child;
-        if (QQuickItem *found = findNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// The fields a card shows: a row's, or the journey's origin and destination.
-QList<QQuickItem *> fieldItems(QQuickItem *item)
-{
-    QList<QQuickItem *> found;
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (!child->isVisible())
-            continue;
-        const QString name = child->objectName();
-        if (name.startsWith(QLatin1String("field:")) || name == QLatin1String("origin")
-            || name == QLatin1String("destination"))
-            found.append(child);
-        else
-            found += fieldItems(child);
-    }
-    return found;
-}
-
 // How far apart two colours are for the eye, from 1 (the same) to 21 (black and white).
 qreal contrast(QColor a, QColor b)
 {
@@ -241,7 +212,7 @@ QQuickItem *tst_CardAccessible::show(bool mirror)
     }
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         return nullptr;
-    return findNamed(m_window->contentItem(), QStringLiteral("card"));
+    return findVisible(m_window->contentItem(), QStringLiteral("card"));
 }
 
 void tst_CardAccessible::frontReadingOrder_data()
@@ -329,7 +300,7 @@ void tst_CardAccessible::turnOverByKeyboard()
     QVERIFY(card);
     m_window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QQuickItem *flipButton = findNamed(card, QStringLiteral("flipButton"));
+    QQuickItem *flipButton = findVisible(card, QStringLiteral("flipButton"));
     QVERIFY(flipButton);
     flipButton->forceActiveFocus();
 
@@ -375,7 +346,7 @@ void tst_CardAccessible::turnOverControlContrast()
         {QStringLiteral("foregroundColor"), css}, {QStringLiteral("labelColor"), css}});
     QQuickItem *card = show(json);
     QVERIFY(card);
-    QQuickItem *control = findNamed(card, QStringLiteral("flipButton"));
+    QQuickItem *control = findVisible(card, QStringLiteral("flipButton"));
     QVERIFY(control);
     const qreal ratio = m_window->effectiveDevicePixelRatio();
     const QRectF area = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
@@ -437,7 +408,7 @@ void tst_CardAccessible::realPassesExposeEveryField()
     if (!card)
         QSKIP("Not a pass the library loads");
     QQuickItem *front = card->property("front").value<QQuickItem *>();
-    const QList<QQuickItem *> shown = fieldItems(front);
+    const QList<QQuickItem *> shown = fieldsOf(front);
     int exposed = 0;
     for (const QString &line : describe(front)) {
         if (line.startsWith(QLatin1String("  text: ")) && line != QLatin1String("  text: EXPIRED")

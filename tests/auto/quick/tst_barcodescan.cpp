@@ -70,6 +70,19 @@ bool drawable(Barcode::Format format)
         || format == Barcode::Code128;
 }
 
+// The barcodes of the pass that a card draws, its older single barcode among them.
+QList<Barcode> drawnBarcodes(const Pass &pass)
+{
+    QList<Barcode> barcodes = pass.barcodes();
+    const QJsonObject legacy = pass.rawValue(QLatin1String("barcode")).toObject();
+    if (!legacy.isEmpty())
+        barcodes.append(Barcode(legacy, &pass));
+    barcodes.removeIf([](const Barcode &barcode) {
+        return !drawable(barcode.format()) || barcode.message().isEmpty();
+    });
+    return barcodes;
+}
+
 QString digits(int count)
 {
     QString text;
@@ -198,20 +211,13 @@ int tst_BarcodeScan::scanEveryBarcode(const QByteArray &package)
         QTest::qSkip("Not a pass the library loads", __FILE__, __LINE__);
         return tooWide;
     }
-    QList<Barcode> barcodes = pass->barcodes();
-    const QJsonObject legacy = pass->rawValue(QLatin1String("barcode")).toObject();
-    if (!legacy.isEmpty())
-        barcodes.append(Barcode(legacy, pass.get()));
-    int scanned = 0;
-    for (const Barcode &barcode : std::as_const(barcodes)) {
-        if (!drawable(barcode.format()) || barcode.message().isEmpty())
-            continue;
+    const QList<Barcode> barcodes = drawnBarcodes(*pass);
+    for (const Barcode &barcode : barcodes) {
         scanBack(barcode, &tooWide);
         if (QTest::currentTestFailed())
             return tooWide;
-        ++scanned;
     }
-    if (scanned == 0)
+    if (barcodes.isEmpty())
         QTest::qSkip("No barcode that a card draws", __FILE__, __LINE__);
     return tooWide;
 }
@@ -504,24 +510,17 @@ void tst_BarcodeScan::presentationViewDecoded()
     QQuickItem *view = m_viewWindow->findChild<QQuickItem *>(QStringLiteral("view"));
     QVERIFY(view);
     view->setProperty("pass", QVariant::fromValue(pass.get()));
-    QList<Barcode> barcodes = pass->barcodes();
-    const QJsonObject legacy = pass->rawValue(QLatin1String("barcode")).toObject();
-    if (!legacy.isEmpty())
-        barcodes.append(Barcode(legacy, pass.get()));
-    int scanned = 0;
-    for (const Barcode &barcode : std::as_const(barcodes)) {
-        if (!drawable(barcode.format()) || barcode.message().isEmpty())
-            continue;
+    const QList<Barcode> barcodes = drawnBarcodes(*pass);
+    for (const Barcode &barcode : barcodes) {
         view->setProperty("barcode", QVariant::fromValue(barcode));
         QVERIFY2(view->property("fits").toBool(), qPrintable(barcode.message().left(80)));
         const DecodedBarcode decoded = decodeBarcode(m_viewWindow->grabWindow());
         QVERIFY2(decoded.found, qPrintable(barcode.message().left(80)));
         QCOMPARE(decoded.bytes, expectedBytes(barcode));
-        ++scanned;
     }
     view->setProperty("barcode", QVariant());
     view->setProperty("pass", QVariant());
-    if (scanned == 0)
+    if (barcodes.isEmpty())
         QSKIP("No barcode that a card draws");
 }
 
