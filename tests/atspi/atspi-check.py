@@ -6,8 +6,9 @@
 atspi-check.py tree                   prints the viewer's tree once it shows a card or a list
 atspi-check.py keys KEY...            presses the keys one by one, printing the tree after each
 atspi-check.py expect FILE            presses keys and checks the tree as FILE says: lines
-                                      "key NAME", "has ROLE: NAME", "lacks ROLE: NAME" and
-                                      "count ROLE N"; exits with 1 on the first failure
+                                      "key NAME", "has ROLE: NAME", "lacks ROLE: NAME",
+                                      "focused ROLE: NAME" and "count ROLE N"; exits with 1
+                                      on the first failure
 
 Keys go through AT-SPI's keyboard event generator (XTest), never as mouse events.
 """
@@ -37,12 +38,15 @@ def lines(node, depth=0, out=None):
     out = [] if out is None else out
     try:
         role, name, count = node.getRoleName(), node.name, node.childCount
-        showing = node.getState().contains(pyatspi.STATE_SHOWING)
+        state = node.getState()
+        showing = state.contains(pyatspi.STATE_SHOWING)
+        focused = state.contains(pyatspi.STATE_FOCUSED)
     except Exception:
         return out
     if depth > 0 and not showing:
         return out
-    out.append("%s%s: %s" % ("  " * depth, role, " ".join(name.split())))
+    out.append("%s%s: %s%s" % ("  " * depth, role, " ".join(name.split()),
+                               " [focused]" if focused else ""))
     for i in range(count):
         child = node.getChildAtIndex(i)
         if child is not None:
@@ -54,6 +58,10 @@ def tree(app):
     # Let the viewer settle after the last change.
     time.sleep(0.8)
     return lines(app)
+
+
+def plain(line):
+    return line.strip().removesuffix(" [focused]")
 
 
 def press(key):
@@ -85,9 +93,11 @@ def expect(app, script):
             role, _, count = rest.rpartition(" ")
             test = lambda shown: sum(1 for l in shown if l.strip().startswith(role + ":")) == int(count)
         elif verb == "has":
-            test = lambda shown: any(l.strip() == rest for l in shown)
+            test = lambda shown: any(plain(l) == rest for l in shown)
         elif verb == "lacks":
-            test = lambda shown: all(l.strip() != rest for l in shown)
+            test = lambda shown: all(plain(l) != rest for l in shown)
+        elif verb == "focused":
+            test = lambda shown: any(l.strip() == rest + " [focused]" for l in shown)
         else:
             sys.exit("%s:%d: unknown check %s" % (script, number, verb))
         shown = wait_for(app, test)

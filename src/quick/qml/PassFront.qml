@@ -459,14 +459,26 @@ Rectangle {
                     Accessible.description: !isValid ? errorString
                         : !fits ? qsTr("This barcode is too large to show at this size") : ""
                     Accessible.onPressAction: root.barcodeRequested()
+                    activeFocusOnTab: true
+                    Keys.onPressed: event => {
+                        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
+                            || event.key === Qt.Key_Enter) {
+                            root.barcodeRequested()
+                            event.accepted = true
+                        }
+                    }
                 }
             }
-            // The panel, and with it the "too large" message, opens the barcode view.
+            // The panel, and with it the "too large" message, opens the barcode view, as Enter
+            // or Space does when the barcode has the focus.
             TapHandler {
                 onTapped: root.barcodeRequested()
             }
             HoverHandler {
                 cursorShape: Qt.PointingHandCursor
+            }
+            FocusRing {
+                visible: barcodeLoader.item !== null && barcodeLoader.item.activeFocus
             }
         }
     }
