@@ -152,7 +152,8 @@ Window {
                 width: cardLoader.width + 8
                 height: cardLoader.height + 8
                 radius: root.cardRadius + 4
-                visible: view.activeFocus && slot.index === view.currentIndex && !root.screenshot
+                visible: root.activeFocusItem === view && slot.index === view.currentIndex
+                    && !root.screenshot
                 color: "transparent"
                 border.color: "#6aa8ff"
                 border.width: 2
