@@ -373,6 +373,96 @@ Rückgabewert: 0, wenn jede Datei gelesen wurde (mit --check: kein Paket hat ein
         <source>%1 notes</source>
         <translation>%1 Hinweise</translation>
     </message>
+    <message>
+        <source>no %1 object</source>
+        <translation>kein %1-Objekt</translation>
+    </message>
+    <message>
+        <source>semantics.%1 missing</source>
+        <translation>semantics.%1 fehlt</translation>
+    </message>
+    <message>
+        <source>semantics.%1 not a %2</source>
+        <translation>semantics.%1 ist kein %2</translation>
+    </message>
+    <message>
+        <source>%1 not %2</source>
+        <translation>%1 ist nicht %2</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Not %1</source>
+        <translation>Nicht %1</translation>
+    </message>
+    <message>
+        <source>Additional info fields</source>
+        <translation>Zusätzliche Infofelder</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>Kommende Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>to be announced</source>
+        <translation>wird noch bekannt gegeben</translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation>Veranstaltungsort</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Featured action</source>
+        <translation>Hervorgehobene Aktion</translation>
+    </message>
+</context>
+<context>
+    <name>TessaryNotifier</name>
+    <message>
+        <source>Reminds of Apple Wallet passes when they become relevant.</source>
+        <translation>Erinnert an Apple-Wallet-Pässe, wenn sie relevant werden.</translation>
+    </message>
+    <message>
+        <source>Remember the reminders sent in &lt;file&gt;.</source>
+        <translation>Die gesendeten Erinnerungen in &lt;Datei&gt; festhalten.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open a pass with &lt;program&gt;.</source>
+        <translation>Einen Pass mit &lt;Programm&gt; öffnen.</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>The folder of passes to watch; without one, the viewer&apos;s wallet.</source>
+        <translation>Der zu beobachtende Ordner mit Pässen; ohne Angabe die Wallet des Viewers.</translation>
+    </message>
+    <message>
+        <source>tessary-notifier: cannot watch %1</source>
+        <translation>tessary-notifier: %1 kann nicht beobachtet werden</translation>
+    </message>
+</context>
+<context>
+    <name>TessaryNotifier::Notifier</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
 </context>
 <context>
     <name>TessaryUpdate</name>

@@ -2,7 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BackSections</name>
+    <message>
+        <source>Venue map</source>
+        <translation>Saalplan</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeView</name>
+    <message>
+        <source>This barcode is too large to show at this size</source>
+        <translation>Dieser Barcode ist zu groß, um in dieser Größe angezeigt zu werden</translation>
+    </message>
+</context>
+<context>
+    <name>CardBarcode</name>
     <message>
         <source>This barcode is too large to show at this size</source>
         <translation>Dieser Barcode ist zu groß, um in dieser Größe angezeigt zu werden</translation>
@@ -106,13 +120,62 @@
         <source>EXPIRED</source>
         <translation>ABGELAUFEN</translation>
     </message>
+</context>
+<context>
+    <name>PosterEventFront</name>
     <message>
-        <source>This barcode is too large to show at this size</source>
-        <translation>Dieser Barcode ist zu groß, um in dieser Größe angezeigt zu werden</translation>
+        <source>VOID</source>
+        <translation>UNGÜLTIG</translation>
     </message>
     <message>
-        <source>Show back</source>
-        <translation>Rückseite zeigen</translation>
+        <source>EXPIRED</source>
+        <translation>ABGELAUFEN</translation>
+    </message>
+</context>
+<context>
+    <name>PosterGenericFront</name>
+    <message>
+        <source>VOID</source>
+        <translation>UNGÜLTIG</translation>
+    </message>
+    <message>
+        <source>EXPIRED</source>
+        <translation>ABGELAUFEN</translation>
+    </message>
+</context>
+<context>
+    <name>SemanticBoardingFront</name>
+    <message>
+        <source>Boarding</source>
+        <translation>Boarding</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Sitz</translation>
+    </message>
+    <message>
+        <source>Passenger</source>
+        <translation>Passagier</translation>
+    </message>
+    <message>
+        <source>VOID</source>
+        <translation>UNGÜLTIG</translation>
+    </message>
+    <message>
+        <source>EXPIRED</source>
+        <translation>ABGELAUFEN</translation>
     </message>
 </context>
 <context>
@@ -776,6 +839,373 @@
         <source> holds the issuer </source>
         <translation> enthält den Aussteller </translation>
     </message>
+    <message>
+        <source>The signature says it was made at %1, which is still to come; the certificate and its chain were judged at the present time</source>
+        <translation>Die Signatur gibt an, am %1 erstellt worden zu sein, was noch bevorsteht; das Zertifikat und seine Kette wurden zum jetzigen Zeitpunkt beurteilt</translation>
+    </message>
+    <message>
+        <source>The signing certificate is valid only %1, not now</source>
+        <translation>Das Signaturzertifikat gilt nur %1, nicht jetzt</translation>
+    </message>
+    <message>
+        <source>The signing certificate is valid only %1, not now; it and its chain were judged at the signing time the signature states, %2</source>
+        <translation>Das Signaturzertifikat gilt nur %1, nicht jetzt; es und seine Kette wurden zu dem Signaturzeitpunkt beurteilt, den die Signatur nennt: %2</translation>
+    </message>
+    <message>
+        <source>Signed at %1, when the signing certificate was not valid (it is valid %2); it and its chain were judged at the present time</source>
+        <translation>Signiert am %1, als das Signaturzertifikat nicht galt (es gilt %2); es und seine Kette wurden zum jetzigen Zeitpunkt beurteilt</translation>
+    </message>
+    <message>
+        <source>Code 39 holds only digits, capital letters, space and -.$/+%; scanners read the full-ASCII pairs of other characters as the pairs</source>
+        <translation>Code 39 fasst nur Ziffern, Großbuchstaben, Leerzeichen und -.$/+%; andere Zeichen liest ein Scanner als die Full-ASCII-Paare, mit denen sie geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Codabar holds only digits and -$:/.+, between start and stop characters A to D when the message gives them</source>
+        <translation>Codabar fasst nur Ziffern und -$:/.+, zwischen Start- und Stoppzeichen A bis D, wenn die Nachricht sie angibt</translation>
+    </message>
+    <message>
+        <source>EAN-13 holds 12 digits, or 13 whose last is their check digit</source>
+        <translation>EAN-13 fasst 12 Ziffern, oder 13, deren letzte ihre Prüfziffer ist</translation>
+    </message>
+    <message>
+        <source>ITF holds only an even number of digits</source>
+        <translation>ITF fasst nur eine gerade Anzahl von Ziffern</translation>
+    </message>
+    <message>
+        <source>The message is longer than the %1 characters a linear barcode holds</source>
+        <translation>Die Nachricht ist länger als die %1 Zeichen, die ein Strichcode fasst</translation>
+    </message>
+    <message>
+        <source>it has no %1 object</source>
+        <translation>es hat kein %1-Objekt</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is not a %2</source>
+        <translation>%1 ist kein %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2</source>
+        <translation>%1 ist nicht %2</translation>
+    </message>
+    <message>
+        <source>The pass asks for the %1 layout, but %2; it is drawn as %3</source>
+        <translation>Der Pass verlangt das Layout %1, aber %2; er wird als %3 gezeichnet</translation>
+    </message>
+    <message>
+        <source>The pass has no classic style beside posterGeneric; wallets that do not know the poster layout cannot add it</source>
+        <translation>Der Pass hat neben posterGeneric keinen klassischen Stil; Wallets, die das Poster-Layout nicht kennen, können ihn nicht hinzufügen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no known time zone; its times are shown in the viewer&apos;s zone</source>
+        <translation>„%1“ ist keine bekannte Zeitzone; ihre Zeiten werden in der Zeitzone des Betrachters angezeigt</translation>
+    </message>
+    <message>
+        <source>%1 featured actions; a wallet shows only the first %2</source>
+        <translation>%1 hervorgehobene Aktionen; eine Wallet zeigt nur die ersten %2</translation>
+    </message>
+    <message>
+        <source>the entry is no object</source>
+        <translation>der Eintrag ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>the entry has no date, nor a startDate and endDate</source>
+        <translation>der Eintrag hat weder date noch startDate und endDate</translation>
+    </message>
+    <message>
+        <source>an interval needs both startDate and endDate as dates</source>
+        <translation>ein Zeitraum braucht startDate und endDate als Datumsangaben</translation>
+    </message>
+    <message>
+        <source>its endDate lies before its startDate</source>
+        <translation>sein endDate liegt vor seinem startDate</translation>
+    </message>
+    <message>
+        <source>A wallet ignores this relevant date: %1</source>
+        <translation>Eine Wallet ignoriert dieses relevante Datum: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tessary::PassLayout</name>
+    <message>
+        <source>To be announced</source>
+        <translation>Wird noch bekannt gegeben</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Reihe</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Sitze</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Sitz</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>Aisle</source>
+        <translation>Gang</translation>
+    </message>
+    <message>
+        <source>Admission</source>
+        <translation>Einlass</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation>Veranstaltungsort</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Not active</source>
+        <translation>Nicht aktiv</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>it has no %1 style</source>
+        <translation>er hat keinen Stil %1</translation>
+    </message>
+    <message>
+        <source>it is not for air travel</source>
+        <translation>er gilt nicht für eine Flugreise</translation>
+    </message>
+    <message>
+        <source>the tag %1 is missing</source>
+        <translation>das Tag %1 fehlt</translation>
+    </message>
+    <message>
+        <source>the tag %1 is not a %2</source>
+        <translation>das Tag %1 ist kein %2</translation>
+    </message>
+    <message>
+        <source>%1 is not drawn: %2</source>
+        <translation>%1 wird nicht gezeichnet: %2</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Zusätzliche Informationen</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Event Guide</source>
+        <translation>Veranstaltungsführer</translation>
+    </message>
+    <message>
+        <source>Airline Services</source>
+        <translation>Services der Fluggesellschaft</translation>
+    </message>
+    <message>
+        <source>Manage the booking</source>
+        <translation>Buchung verwalten</translation>
+    </message>
+    <message>
+        <source>Change the seat</source>
+        <translation>Sitzplatz ändern</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Add baggage</source>
+        <translation>Gepäck hinzufügen</translation>
+    </message>
+    <message>
+        <source>Track bags</source>
+        <translation>Gepäck verfolgen</translation>
+    </message>
+    <message>
+        <source>Report a lost bag</source>
+        <translation>Verlorenes Gepäck melden</translation>
+    </message>
+    <message>
+        <source>Lounge access</source>
+        <translation>Lounge-Zugang</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Order food</source>
+        <translation>Essen bestellen</translation>
+    </message>
+    <message>
+        <source>Request a wheelchair</source>
+        <translation>Rollstuhl anfordern</translation>
+    </message>
+    <message>
+        <source>Register a service animal</source>
+        <translation>Assistenztier anmelden</translation>
+    </message>
+    <message>
+        <source>Airline website</source>
+        <translation>Website der Fluggesellschaft</translation>
+    </message>
+    <message>
+        <source>Email the airline</source>
+        <translation>E-Mail an die Fluggesellschaft</translation>
+    </message>
+    <message>
+        <source>Call the airline</source>
+        <translation>Fluggesellschaft anrufen</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>Anfahrt</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Parken</translation>
+    </message>
+    <message>
+        <source>Buy parking</source>
+        <translation>Parkplatz kaufen</translation>
+    </message>
+    <message>
+        <source>Public transport</source>
+        <translation>Öffentliche Verkehrsmittel</translation>
+    </message>
+    <message>
+        <source>Bag policy</source>
+        <translation>Taschenregeln</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Barrierefreiheit</translation>
+    </message>
+    <message>
+        <source>Merchandise</source>
+        <translation>Fanartikel</translation>
+    </message>
+    <message>
+        <source>Add-ons</source>
+        <translation>Zusatzleistungen</translation>
+    </message>
+    <message>
+        <source>Transfer the ticket</source>
+        <translation>Ticket übertragen</translation>
+    </message>
+    <message>
+        <source>Sell the ticket</source>
+        <translation>Ticket verkaufen</translation>
+    </message>
+    <message>
+        <source>Venue website</source>
+        <translation>Website des Veranstaltungsorts</translation>
+    </message>
+    <message>
+        <source>Email the venue</source>
+        <translation>E-Mail an den Veranstaltungsort</translation>
+    </message>
+    <message>
+        <source>Call the venue</source>
+        <translation>Veranstaltungsort anrufen</translation>
+    </message>
+    <message>
+        <source>View the schedule</source>
+        <translation>Programm ansehen</translation>
+    </message>
+    <message>
+        <source>Watch the trailer</source>
+        <translation>Trailer ansehen</translation>
+    </message>
+    <message>
+        <source>Listen to the music</source>
+        <translation>Musik anhören</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Anrufen</translation>
+    </message>
+    <message>
+        <source>Show the place</source>
+        <translation>Ort zeigen</translation>
+    </message>
+    <message>
+        <source>Add to the balance</source>
+        <translation>Guthaben aufladen</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Bestellen</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>Einkaufen</translation>
+    </message>
+    <message>
+        <source>Membership benefits</source>
+        <translation>Mitgliedervorteile</translation>
+    </message>
+    <message>
+        <source>Book an appointment</source>
+        <translation>Termin buchen</translation>
+    </message>
+    <message>
+        <source>Book a car</source>
+        <translation>Auto buchen</translation>
+    </message>
+    <message>
+        <source>Book a flight</source>
+        <translation>Flug buchen</translation>
+    </message>
+    <message>
+        <source>Book a stay</source>
+        <translation>Unterkunft buchen</translation>
+    </message>
+    <message>
+        <source>Offers and rewards</source>
+        <translation>Angebote und Prämien</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Saal</translation>
+    </message>
+    <message>
+        <source>Entrance</source>
+        <translation>Eingang</translation>
+    </message>
 </context>
 <context>
     <name>Tessary::PassListModel</name>
@@ -934,6 +1364,17 @@
     <message>
         <source>Cannot write the new pass: </source>
         <translation>Der neue Pass kann nicht geschrieben werden: </translation>
+    </message>
+</context>
+<context>
+    <name>TurnOverButton</name>
+    <message>
+        <source>Show front</source>
+        <translation>Vorderseite zeigen</translation>
+    </message>
+    <message>
+        <source>Show back</source>
+        <translation>Rückseite zeigen</translation>
     </message>
 </context>
 </TS>

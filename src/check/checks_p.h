@@ -25,10 +25,12 @@ inline const QString signatureName = QStringLiteral("signature");
 
 // Each check adds what it finds; none of them stops the others.
 std::optional<QJsonObject> checkPassJson(const PackageContents &contents, FindingList &findings);
-// The first style key the pass holds, which decides its style as in the reader; empty for none.
+// The style key whose object holds the fields, as in the reader; empty for none.
 QString firstStyleKey(const QJsonObject &pass);
 void checkPassContent(const QJsonObject &pass, const QString &styleKey, FindingList &findings);
 void checkFields(const QJsonObject &pass, const QString &styleKey, FindingList &findings);
+// The layout a wallet draws, and the newer layouts' own keys.
+void checkLayout(const QJsonObject &pass, FindingList &findings);
 void checkImages(const PackageContents &contents, FindingList &findings);
 void checkManifest(const PackageContents &contents, FindingList &findings);
 // The certificates signer chains must lead to, read once for every package a checker checks.

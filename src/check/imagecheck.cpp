@@ -54,6 +54,9 @@ QSize largestLayoutSize(QStringView picture)
         {"strip", {375, 144}},
         {"background", {180, 220}},
         {"footer", {286, 15}},
+        {"artwork", {358, 448}},
+        {"primaryLogo", {126, 30}},
+        {"secondaryLogo", {135, 12}},
     };
     for (const Slot &slot : slots) {
         if (picture == QLatin1String(slot.name))

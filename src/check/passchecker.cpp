@@ -173,6 +173,7 @@ void PassCheckerPrivate::checkPackage(const PackageContents &contents, FindingLi
         const QString styleKey = firstStyleKey(*pass);
         checkPassContent(*pass, styleKey, findings);
         checkFields(*pass, styleKey, findings);
+        checkLayout(*pass, findings);
     }
     checkImages(contents, findings);
     checkManifest(contents, findings);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "barcoderules_p.h"
 #include "checks_p.h"
 #include "colorparser_p.h"
 #include "findinglist_p.h"
@@ -11,6 +12,8 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
+
+#include <optional>
 
 namespace Tessary {
 
@@ -209,14 +212,77 @@ struct Problem
     QString message;
 };
 
-QList<Problem> barcodeProblems(const QJsonValue &value, const QString &path)
+// The older single barcode knows none of the linear symbologies that came after Code 128.
+const QStringList &legacyBarcodeFormats()
+{
+    static const QStringList formats
+        = {QStringLiteral("PKBarcodeFormatQR"), QStringLiteral("PKBarcodeFormatPDF417"),
+            QStringLiteral("PKBarcodeFormatAztec"), QStringLiteral("PKBarcodeFormatCode128")};
+    return formats;
+}
+
+const QStringList &barcodeFormats()
+{
+    static const QStringList formats = legacyBarcodeFormats()
+        + QStringList {QStringLiteral("PKBarcodeFormatCode39"),
+            QStringLiteral("PKBarcodeFormatCodabar"), QStringLiteral("PKBarcodeFormatEAN13"),
+            QStringLiteral("PKBarcodeFormatI2of5")};
+    return formats;
+}
+
+std::optional<Internal::LinearSymbology> linearSymbology(const QString &format)
+{
+    using Internal::LinearSymbology;
+    if (format == u"PKBarcodeFormatCode39")
+        return LinearSymbology::Code39;
+    if (format == u"PKBarcodeFormatCodabar")
+        return LinearSymbology::Codabar;
+    if (format == u"PKBarcodeFormatEAN13")
+        return LinearSymbology::EAN13;
+    if (format == u"PKBarcodeFormatI2of5")
+        return LinearSymbology::ITF;
+    return std::nullopt;
+}
+
+QString linearCharactersText(Internal::LinearSymbology symbology)
+{
+    switch (symbology) {
+    case Internal::LinearSymbology::Code39:
+        return CheckText::tr("Code 39 holds only digits, capital letters, space and -.$/+%; "
+                             "scanners read the full-ASCII pairs of other characters as the "
+                             "pairs");
+    case Internal::LinearSymbology::Codabar:
+        return CheckText::tr("Codabar holds only digits and -$:/.+, between start and stop "
+                             "characters A to D when the message gives them");
+    case Internal::LinearSymbology::EAN13:
+        return CheckText::tr("EAN-13 holds 12 digits, or 13 whose last is their check digit");
+    case Internal::LinearSymbology::ITF:
+        return CheckText::tr("ITF holds only an even number of digits");
+    }
+    return QString();
+}
+
+// Why a card cannot draw the message in a linear symbology; nothing when it can, and for the
+// other symbologies.
+std::optional<QString> linearMessageProblem(const QString &format, const QString &message)
+{
+    const std::optional<Internal::LinearSymbology> symbology = linearSymbology(format);
+    if (!symbology || message.isEmpty())
+        return std::nullopt;
+    if (!Internal::holdsMessage(*symbology, message))
+        return linearCharactersText(*symbology);
+    if (message.size() > Internal::linearBarcodeCapacity)
+        return CheckText::tr("The message is longer than the %1 characters a linear barcode holds")
+            .arg(Internal::linearBarcodeCapacity);
+    return std::nullopt;
+}
+
+QList<Problem> barcodeProblems(
+    const QJsonValue &value, const QString &path, const QStringList &formats)
 {
     if (!value.isObject())
         return {{"pass.wrong-type", path,
             CheckText::tr("A barcode must be an object, not ") + jsonTypeName(value)}};
-    static const QStringList formats
-        = {QStringLiteral("PKBarcodeFormatQR"), QStringLiteral("PKBarcodeFormatPDF417"),
-            QStringLiteral("PKBarcodeFormatAztec"), QStringLiteral("PKBarcodeFormatCode128")};
     const QJsonObject barcode = value.toObject();
     const QJsonValue format = barcode.value(QLatin1String("format"));
     QList<Problem> problems;
@@ -224,9 +290,14 @@ QList<Problem> barcodeProblems(const QJsonValue &value, const QString &path)
         problems.append({"barcode.format", memberPath(path, QStringLiteral("format")),
             CheckText::tr("The barcode format must be one of ") + formats.join(u", ")});
     }
-    if (!barcode.value(QLatin1String("message")).isString()) {
+    const QJsonValue message = barcode.value(QLatin1String("message"));
+    if (!message.isString()) {
         problems.append({"barcode.missing-message", memberPath(path, QStringLiteral("message")),
             CheckText::tr("The barcode needs a message string")});
+    } else if (problems.isEmpty()) {
+        if (const auto problem = linearMessageProblem(format.toString(), message.toString()))
+            problems.append(
+                {"barcode.unencodable", memberPath(path, QStringLiteral("message")), *problem});
     }
     if (!barcode.value(QLatin1String("messageEncoding")).isString()) {
         problems.append(
@@ -251,7 +322,7 @@ void checkBarcodes(const QJsonObject &pass, FindingList &findings)
     problemsOf.reserve(barcodes.size());
     qsizetype shown = -1;
     for (qsizetype i = 0; i < barcodes.size(); ++i) {
-        problemsOf.append(barcodeProblems(barcodes.at(i), pathOf(i)));
+        problemsOf.append(barcodeProblems(barcodes.at(i), pathOf(i), barcodeFormats()));
         if (shown < 0 && problemsOf.constLast().isEmpty())
             shown = i;
     }
@@ -268,8 +339,8 @@ void checkBarcodes(const QJsonObject &pass, FindingList &findings)
         }
     }
     if (pass.value(QLatin1String("barcode")).isObject())
-        reportErrors(
-            barcodeProblems(pass.value(QLatin1String("barcode")), QStringLiteral("barcode")),
+        reportErrors(barcodeProblems(pass.value(QLatin1String("barcode")),
+                         QStringLiteral("barcode"), legacyBarcodeFormats()),
             findings);
 }
 
@@ -395,8 +466,7 @@ std::optional<QJsonObject> checkPassJson(const PackageContents &contents, Findin
 
 QString firstStyleKey(const QJsonObject &pass)
 {
-    const int index = styleIndex(pass);
-    return index < 0 ? QString() : QString(passStyleKeys[index]);
+    return fieldStyleKey(pass);
 }
 
 void checkPassContent(const QJsonObject &pass, const QString &styleKey, FindingList &findings)

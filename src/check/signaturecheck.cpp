@@ -36,6 +36,8 @@ constexpr qint64 maximumCaFileSize = 16 * 1024 * 1024;
 // identifier, and with this extended key usage.
 constexpr char passTypeExtensionOid[] = "1.2.840.113635.100.6.1.16";
 constexpr char passSigningUsageOid[] = "1.2.840.113635.100.4.14";
+// How far a signer's clock may run ahead of ours before its signing time counts as future.
+constexpr std::time_t signingClockSkew = 5 * 60;
 
 struct OpenSslFree
 {
@@ -92,29 +94,39 @@ std::optional<QString> subjectEntry(X509 *certificate, int nid)
     return text;
 }
 
-QString timeText(const ASN1_TIME *time)
+std::optional<std::time_t> secondsOf(const ASN1_TIME *time)
 {
     std::tm parts = {};
     if (!time || ASN1_TIME_to_tm(time, &parts) != 1)
-        return CheckText::tr("an unreadable time");
-    const QDateTime dateTime(QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday),
-        QTime(parts.tm_hour, parts.tm_min, parts.tm_sec), Qt::UTC);
-    return dateTime.toString(Qt::ISODate);
+        return std::nullopt;
+    return timegm(&parts);
 }
 
-const ASN1_TIME *signingTime(CMS_ContentInfo *cms)
+QString timeText(std::time_t time)
+{
+    return QDateTime::fromSecsSinceEpoch(time, Qt::UTC).toString(Qt::ISODate);
+}
+
+QString timeText(const ASN1_TIME *time)
+{
+    const std::optional<std::time_t> seconds = secondsOf(time);
+    return seconds ? timeText(*seconds) : CheckText::tr("an unreadable time");
+}
+
+// The signing time the first signer states; none when it states none or an unreadable one.
+std::optional<std::time_t> signingTime(CMS_ContentInfo *cms)
 {
     STACK_OF(CMS_SignerInfo) *signers = CMS_get0_SignerInfos(cms);
     if (!signers || sk_CMS_SignerInfo_num(signers) < 1)
-        return nullptr;
+        return std::nullopt;
     CMS_SignerInfo *signer = sk_CMS_SignerInfo_value(signers, 0);
     const int index = CMS_signed_get_attr_by_NID(signer, NID_pkcs9_signingTime, -1);
     if (index < 0)
-        return nullptr;
+        return std::nullopt;
     const ASN1_TYPE *type = X509_ATTRIBUTE_get0_type(CMS_signed_get_attr(signer, index), 0);
     if (!type || (type->type != V_ASN1_UTCTIME && type->type != V_ASN1_GENERALIZEDTIME))
-        return nullptr;
-    return type->value.utctime;
+        return std::nullopt;
+    return secondsOf(type->value.utctime);
 }
 
 void checkSigner(X509 *signer, const QJsonObject &pass, FindingList &findings)
@@ -148,28 +160,61 @@ QString validityText(X509 *certificate)
         .arg(timeText(X509_get0_notBefore(certificate)), timeText(X509_get0_notAfter(certificate)));
 }
 
-void checkValidity(X509 *signer, const ASN1_TIME *signedAt, FindingList &findings)
+bool validAt(X509 *certificate, std::time_t time)
 {
-    const ASN1_TIME *notBefore = X509_get0_notBefore(signer);
-    const ASN1_TIME *notAfter = X509_get0_notAfter(signer);
+    // X509_cmp_time() gives 0 for an unreadable time.
+    return X509_cmp_time(X509_get0_notBefore(certificate), &time) < 0
+        && X509_cmp_time(X509_get0_notAfter(certificate), &time) > 0;
+}
+
+// Judges the signer's certificate, and returns the time its chain is judged at: the signing
+// time when the certificate was valid then and it is not in the future, else the present
+// (none). The signer chooses the signing time, so it may only ever keep an old pass valid.
+std::optional<std::time_t> checkValidity(
+    X509 *signer, std::optional<std::time_t> signedAt, FindingList &findings)
+{
+    const std::time_t now = std::time(nullptr);
     if (!signedAt) {
         findings.note("signature.no-signing-time", signatureName, QString(),
             CheckText::tr("The signature does not say when it was made, so the certificate's "
                           "validity was judged at the present time"));
-        // X509_cmp_current_time() gives 0 for an unreadable time.
-        if (X509_cmp_current_time(notBefore) < 0 && X509_cmp_current_time(notAfter) > 0)
-            return;
-        findings.error("signature.certificate-not-valid", signatureName, QString(),
-            CheckText::tr("The signature states no signing time, and the signing certificate "
-                          "is valid only ")
-                + validityText(signer) + CheckText::tr(", not now"));
-        return;
+        if (!validAt(signer, now))
+            findings.error("signature.certificate-not-valid", signatureName, QString(),
+                CheckText::tr("The signature states no signing time, and the signing "
+                              "certificate is valid only ")
+                    + validityText(signer) + CheckText::tr(", not now"));
+        return std::nullopt;
     }
-    if (ASN1_TIME_compare(notBefore, signedAt) <= 0 && ASN1_TIME_compare(signedAt, notAfter) <= 0)
-        return;
-    findings.error("signature.certificate-not-valid", signatureName, QString(),
-        CheckText::tr("Signed at %1, but the signing certificate is valid only %2")
-            .arg(timeText(signedAt), validityText(signer)));
+    if (*signedAt > now + signingClockSkew) {
+        findings.error("signature.signing-time-in-future", signatureName, QString(),
+            CheckText::tr("The signature says it was made at %1, which is still to come; the "
+                          "certificate and its chain were judged at the present time")
+                .arg(timeText(*signedAt)));
+        if (!validAt(signer, now))
+            findings.error("signature.certificate-not-valid", signatureName, QString(),
+                CheckText::tr("The signing certificate is valid only %1, not now")
+                    .arg(validityText(signer)));
+        return std::nullopt;
+    }
+    if (validAt(signer, *signedAt)) {
+        if (!validAt(signer, now))
+            findings.note("signature.judged-at-signing-time", signatureName, QString(),
+                CheckText::tr("The signing certificate is valid only %1, not now; it and its "
+                              "chain were judged at the signing time the signature states, %2")
+                    .arg(validityText(signer), timeText(*signedAt)));
+        return signedAt;
+    }
+    if (!validAt(signer, now)) {
+        findings.error("signature.certificate-not-valid", signatureName, QString(),
+            CheckText::tr("Signed at %1, but the signing certificate is valid only %2")
+                .arg(timeText(*signedAt), validityText(signer)));
+    } else {
+        findings.note("signature.judged-at-present", signatureName, QString(),
+            CheckText::tr("Signed at %1, when the signing certificate was not valid (it is "
+                          "valid %2); it and its chain were judged at the present time")
+                .arg(timeText(*signedAt), validityText(signer)));
+    }
+    return std::nullopt;
 }
 
 OpenSslPtr<ASN1_OBJECT> objectOf(const char *oid)
@@ -252,7 +297,7 @@ QString certificateName(X509 *certificate)
     return quoted(subjectEntry(certificate, NID_commonName).value_or(QStringLiteral("unnamed")));
 }
 
-void checkChain(STACK_OF(X509) * carried, X509 *signer, const ASN1_TIME *signedAt,
+void checkChain(STACK_OF(X509) * carried, X509 *signer, std::optional<std::time_t> judgedAt,
     const TrustedCertificates &trusted, bool enabled, FindingList &findings)
 {
     if (!enabled) {
@@ -276,9 +321,8 @@ void checkChain(STACK_OF(X509) * carried, X509 *signer, const ASN1_TIME *signedA
     }
     X509_STORE_CTX_set_verify_cb(context.get(), ignoreSignerDates);
     // A pass stays valid after its certificate expires: judge the chain when it signed.
-    std::tm parts = {};
-    if (signedAt && ASN1_TIME_to_tm(signedAt, &parts) == 1)
-        X509_STORE_CTX_set_time(context.get(), 0, timegm(&parts));
+    if (judgedAt)
+        X509_STORE_CTX_set_time(context.get(), 0, *judgedAt);
     if (X509_verify_cert(context.get()) != 1) {
         const int error = X509_STORE_CTX_get_error(context.get());
         X509 *current = X509_STORE_CTX_get_current_cert(context.get());
@@ -450,11 +494,11 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass,
             CheckText::tr("The signature does not verify over manifest.json: ") + openSslError());
         return;
     }
-    const ASN1_TIME *signedAt = signingTime(cms.get());
     checkSigner(signer, pass, findings);
     checkPassCertificate(signer, findings);
-    checkValidity(signer, signedAt, findings);
-    checkChain(carried.get(), signer, signedAt, trusted, chainCheck, findings);
+    const std::optional<std::time_t> judgedAt
+        = checkValidity(signer, signingTime(cms.get()), findings);
+    checkChain(carried.get(), signer, judgedAt, trusted, chainCheck, findings);
 }
 
 } // namespace Tessary

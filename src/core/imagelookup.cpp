@@ -58,12 +58,13 @@ uint fileNameRatio(const QString &entryName, const QString &name)
 // The highest step at or below limit where the ratio search can stop: one the cache holds for
 // the picture or one a root entry is named for. Every step above it misses both, so skipping
 // them gives the same result without counting down from a huge ratio.
-uint highestReachableStep(const PassPrivate &d, const QString &name, uint limit)
+uint highestReachableStep(
+    const PassPrivate &d, const PictureFolder &folder, const QString &name, uint limit)
 {
-    if (limit == 0 || d.images.contains(ImageCacheKey {name, limit}))
+    if (limit == 0 || d.images.contains(ImageCacheKey {folder.cacheName, limit}))
         return limit;
-    uint step = d.images.highestRatio(name, limit);
-    const QStringList entries = d.archive->rootDirectory()->entries();
+    uint step = d.images.highestRatio(folder.cacheName, limit);
+    const QStringList entries = folder.directory->entries();
     for (const QString &entry : entries) {
         const uint ratio = fileNameRatio(entry, name);
         if (ratio <= limit)
@@ -93,14 +94,14 @@ QString firstMatchingEntry(const ZipDirectory &root, const QString &name)
 }
 
 // At each step the cache comes before the archive.
-ImageSearch searchImage(PassPrivate &d, const QString &name, uint devicePixelRatio)
+ImageSearch searchImage(
+    PassPrivate &d, const PictureFolder &folder, const QString &name, uint devicePixelRatio)
 {
-    const ZipDirectory *root = d.archive->rootDirectory();
-    for (uint step = highestReachableStep(d, name, devicePixelRatio); step > 0;
-         step = highestReachableStep(d, name, step - 1)) {
-        if (const QImage *cached = d.images.find(ImageCacheKey {name, step}))
+    for (uint step = highestReachableStep(d, folder, name, devicePixelRatio); step > 0;
+         step = highestReachableStep(d, folder, name, step - 1)) {
+        if (const QImage *cached = d.images.find(ImageCacheKey {folder.cacheName, step}))
             return {step, true, *cached, nullptr};
-        if (const ZipFile *file = root->file(imageFileName(name, step)))
+        if (const ZipFile *file = folder.directory->file(imageFileName(name, step)))
             return {step, false, {}, file};
     }
     return {};

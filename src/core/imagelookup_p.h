@@ -11,6 +11,14 @@ class PassPrivate;
 class ZipDirectory;
 class ZipFile;
 
+// Where a picture is looked for: the package's root or a language folder, with the name its
+// decoded images are cached under ("logo", or "de.lproj/logo").
+struct PictureFolder
+{
+    const ZipDirectory *directory = nullptr;
+    QString cacheName;
+};
+
 struct ImageSearch
 {
     uint step = 0; // 0 when the search ran out
@@ -26,7 +34,8 @@ uint declaredRatio(const QString &entryName, const QString &name);
 QString firstMatchingEntry(const ZipDirectory &root, const QString &name);
 // Counts down from devicePixelRatio to the first step the cache or the archive holds; the
 // caller holds the pass's lock.
-ImageSearch searchImage(PassPrivate &d, const QString &name, uint devicePixelRatio);
+ImageSearch searchImage(
+    PassPrivate &d, const PictureFolder &folder, const QString &name, uint devicePixelRatio);
 QImage decodeImage(const ZipFile &file);
 
 } // namespace Tessary

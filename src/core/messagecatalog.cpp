@@ -79,24 +79,40 @@ void MessageCatalog::keepOnlyTexts(qsizetype size)
     m_messages = std::move(messages);
 }
 
-void PassPrivate::loadMessages(LoadBudget *budget)
+QStringList PassPrivate::languageFolderCandidates()
 {
-    // "en-US", "en" and the fallback all lead to "en.lproj": read each folder once
-    QStringList tried;
-    const auto tryFolder = [this, &tried, budget](const QString &folderName) {
-        if (tried.contains(folderName))
-            return false;
-        tried.append(folderName);
-        return parseMessages(folderName, budget);
+    // "en-US", "en" and the fallback all lead to "en.lproj": each folder is named once
+    QStringList folders;
+    const auto add = [&folders](const QString &folderName) {
+        if (!folders.contains(folderName))
+            folders.append(folderName);
     };
     for (const QString &tag : interfaceLanguages()) {
         const qsizetype dash = tag.indexOf(u'-');
         // "pt-BR" has no folder of its own here: "pt.lproj" serves it
-        const QString language = dash > 0 ? tag.left(dash) : tag;
-        if (tryFolder(language + QLatin1String(".lproj")))
-            return;
+        add((dash > 0 ? tag.left(dash) : tag) + QLatin1String(".lproj"));
     }
-    tryFolder(QStringLiteral("en.lproj"));
+    add(QStringLiteral("en.lproj"));
+    return folders;
+}
+
+void PassPrivate::loadMessages(LoadBudget *budget)
+{
+    const QStringList candidates = languageFolderCandidates();
+    for (const QString &folderName : candidates) {
+        if (parseMessages(folderName, budget)) {
+            languageFolder = folderName;
+            return;
+        }
+    }
+    const ZipDirectory *root = archive->rootDirectory();
+    for (const QString &folderName : candidates) {
+        const ZipEntry *entry = root->entry(folderName);
+        if (entry && entry->isDirectory()) {
+            languageFolder = folderName;
+            return;
+        }
+    }
 }
 
 bool PassPrivate::parseMessages(const QString &folderName, LoadBudget *budget)

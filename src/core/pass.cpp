@@ -52,7 +52,10 @@ namespace Tessary {
     \enum Tessary::Pass::Type
     \brief The style of a pass, which decides where its fields live in \c pass.json.
 
-    The loader takes the first of the style keys present, in the order of this enum.
+    The loader takes the first of the style keys present, in the order of this enum. A pass
+    with none of them but a \c posterGeneric object, a poster layout that newer wallets draw,
+    is a \c Generic pass whose fields are read from that object; a pass that has both keeps
+    the classic style key's fields.
 
     \value BoardingPass A boarding pass (key \c boardingPass); the object is a BoardingPass.
     \value Coupon A coupon (key \c coupon).
@@ -174,7 +177,11 @@ Pass::Type Pass::type() const
 
 QJsonObject PassPrivate::styleObject() const
 {
-    return passObj.value(passStyleKeys[passType]).toObject();
+    const QJsonValue style = passObj.value(passStyleKeys[passType]);
+    // A poster generic pass without a classic fallback keeps its fields in the poster's object.
+    if (style.isUndefined() && passType == Pass::Generic)
+        return passObj.value(posterGenericKey).toObject();
+    return style.toObject();
 }
 
 /*!
@@ -842,7 +849,12 @@ QImage Pass::image(const QString &name, uint devicePixelRatio) const
     if (!d->archive)
         return {};
     const std::lock_guard locker(d->lock);
-    const ImageSearch found = searchImage(*d, name, devicePixelRatio);
+    return d->imageIn({d->archive->rootDirectory(), name}, name, devicePixelRatio);
+}
+
+QImage PassPrivate::imageIn(const PictureFolder &folder, const QString &name, uint devicePixelRatio)
+{
+    const ImageSearch found = searchImage(*this, folder, name, devicePixelRatio);
     if (found.cached && !found.image.isNull())
         return found.image;
 
@@ -850,9 +862,8 @@ QImage Pass::image(const QString &name, uint devicePixelRatio) const
     uint imageRatio = found.step;
     if (!file) {
         // Nothing at or below the ratio, or only a cached image that did not decode.
-        const ZipDirectory *root = d->archive->rootDirectory();
-        const QString entry = firstMatchingEntry(*root, name);
-        file = entry.isNull() ? nullptr : root->file(entry);
+        const QString entry = firstMatchingEntry(*folder.directory, name);
+        file = entry.isNull() ? nullptr : folder.directory->file(entry);
         if (!file)
             return {};
         if (found.step == 0)
@@ -861,10 +872,56 @@ QImage Pass::image(const QString &name, uint devicePixelRatio) const
 
     QImage image = decodeImage(*file);
     image.setDevicePixelRatio(imageRatio);
-    d->images.insert(ImageCacheKey {name, devicePixelRatio}, image);
+    images.insert(ImageCacheKey {folder.cacheName, devicePixelRatio}, image);
     if (found.step != 0 && found.step < devicePixelRatio)
-        d->images.insert(ImageCacheKey {name, found.step}, image);
+        images.insert(ImageCacheKey {folder.cacheName, found.step}, image);
     return image;
+}
+
+const ZipDirectory *PassPrivate::pictureLanguageFolder(const QString &name) const
+{
+    const ZipEntry *entry
+        = languageFolder.isEmpty() ? nullptr : archive->rootDirectory()->entry(languageFolder);
+    const ZipDirectory *folder = entry ? entry->toDirectory() : nullptr;
+    return folder && !firstMatchingEntry(*folder, name).isNull() ? folder : nullptr;
+}
+
+/*!
+    Returns the picture \a name for the device pixel ratio \a devicePixelRatio as the pass's
+    language shows it: from the language folder (\c de.lproj for German) that the pass's texts
+    are translated from, when that folder has the picture at any resolution, else from the
+    root as image() does. A pass without translations takes the folder of the best-matching
+    interface language there is, chosen while loading as the catalog is.
+
+    The ratio rules and the cache are those of image(); image() itself always reads the root.
+
+    \sa localizedImageFolder()
+*/
+QImage Pass::localizedImage(const QString &name, uint devicePixelRatio) const
+{
+    if (!d->archive)
+        return {};
+    const std::lock_guard locker(d->lock);
+    if (const ZipDirectory *folder = d->pictureLanguageFolder(name)) {
+        const QImage image
+            = d->imageIn({folder, folder->name() + u'/' + name}, name, devicePixelRatio);
+        if (!image.isNull())
+            return image;
+    }
+    return d->imageIn({d->archive->rootDirectory(), name}, name, devicePixelRatio);
+}
+
+/*!
+    Returns the name of the language folder (such as \c de.lproj) from which localizedImage()
+    takes the picture \a name, or an empty string when it takes it from the root.
+*/
+QString Pass::localizedImageFolder(const QString &name) const
+{
+    if (!d->archive)
+        return {};
+    const std::lock_guard locker(d->lock);
+    const ZipDirectory *folder = d->pictureLanguageFolder(name);
+    return folder ? folder->name() : QString();
 }
 
 /*!

@@ -113,6 +113,8 @@ public:
 
     bool hasImage(const QString &name) const;
     QImage image(const QString &name, uint devicePixelRatio) const;
+    QImage localizedImage(const QString &name, uint devicePixelRatio) const;
+    QString localizedImageFolder(const QString &name) const;
     bool hasIcon() const;
     bool hasLogo() const;
     bool hasPrimaryLogo() const;

@@ -4,6 +4,7 @@
 
 #include "pass.h"
 #include "imagecache_p.h"
+#include "imagelookup_p.h"
 #include "messagecatalog_p.h"
 #include "passkeys_p.h"
 #include "ziparchive_p.h"
@@ -48,6 +49,11 @@ public:
     QJsonObject styleObject() const;
     QString message(const QString &text) const { return catalog->message(text); }
     void loadMessages(LoadBudget *budget = nullptr);
+    // The language folders a catalog is looked for in, best first.
+    static QStringList languageFolderCandidates();
+    // Callers of these hold the lock.
+    QImage imageIn(const PictureFolder &folder, const QString &name, uint devicePixelRatio);
+    const ZipDirectory *pictureLanguageFolder(const QString &name) const;
     bool parseMessages(const QString &folderName, LoadBudget *budget);
 
     QList<Field> fieldGroup(QLatin1String groupKey, const Pass *pass, int row) const;
@@ -59,6 +65,9 @@ public:
     std::unique_ptr<ZipArchive> archive;
     QJsonObject passObj;
     SharedMessageCatalog catalog = std::make_shared<const MessageCatalog>();
+    // The language folder the catalog was read from, else the best-matching one there is, as a
+    // folder holding only pictures still belongs to its language; empty when there is none.
+    QString languageFolder;
     Pass::Type passType;
     // Guards the image cache, the archive and the device: reading an entry moves the device.
     std::mutex lock;

@@ -46,9 +46,11 @@ std::optional<QJsonObject> parsePassJson(const QByteArray &json, LoadError *load
 std::optional<Pass::Type> detectStyle(const QJsonObject &passObj)
 {
     const int index = styleIndex(passObj);
-    if (index < 0)
-        return std::nullopt;
-    return Pass::Type(index);
+    if (index >= 0)
+        return Pass::Type(index);
+    if (passObj.contains(posterGenericKey))
+        return Pass::Generic;
+    return std::nullopt;
 }
 
 std::optional<QJsonObject> readPassObject(

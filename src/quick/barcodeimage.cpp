@@ -53,11 +53,12 @@ int preferredScale(qreal points, qreal ratio, int modules)
     \inheaderfile barcodeimage.h
     \brief Draws a pass's barcode as a scannable symbol.
 
-    Known in QML as \c BarcodeImage. QR, PDF417, Aztec and Code 128 symbols are drawn black
-    on white with the quiet zone their symbology needs, at a whole number of device pixels
-    per module, so that a scanner reads them at any size and device pixel ratio. A linear
-    symbol (Code 128) takes as much of the item's width as whole modules allow; a square or
-    stacked one the largest modules that fit both ways. A symbol that does not fit the item
+    Known in QML as \c BarcodeImage. QR, PDF417, Aztec, Code 128, Code 39, Codabar, EAN-13
+    and ITF (Interleaved 2 of 5) symbols are drawn black on white with the quiet zone their
+    symbology needs, at a whole number of device pixels per module, so that a scanner reads
+    them at any size and device pixel ratio. A linear symbol (all but the first three) takes
+    as much of the item's width as whole modules allow; a square or stacked one the largest
+    modules that fit both ways. A symbol that does not fit the item
     at one device pixel per module is not cut: \l fits turns false and a placeholder says so.
 
     Set \l pass to show the barcode a wallet shows: the first of Pass::barcodes() that can be
@@ -70,6 +71,14 @@ int preferredScale(qreal points, qreal ratio, int modules)
     be drawn (another symbology, an empty message, a message the encoding or symbology cannot
     hold, or longer than the symbology's capacity) shows a grey placeholder with the reason
     instead; \l isValid is then false.
+
+    The linear symbologies hold only some messages. Code 39 holds digits, capital letters,
+    space and \c{-.$/+%}; other characters would need its full-ASCII pairs, which most
+    scanners read as the pairs. Codabar holds digits and \c{-$:/.+}, between start and stop
+    characters of one set (\c A to \c D, or \c T, \c N, \c * and \c E) that the message may
+    give (\c A when it gives none). EAN-13 holds 13 digits with their check digit, or 12
+    digits, to which the check digit is added. ITF holds an even number of digits. Each holds
+    at most 80 characters.
 */
 
 /*!

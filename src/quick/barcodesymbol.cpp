@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "barcodesymbol_p.h"
 
+#include "barcoderules_p.h"
+
 #include <Tessary/pass.h>
 
 #include <QtCore/QCoreApplication>
@@ -13,6 +15,7 @@
 #include <ZXing/MultiFormatWriter.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace Tessary {
@@ -42,9 +45,46 @@ bool symbology(Barcode::Format format, Symbology *result)
     case Barcode::Code128:
         *result = {ZXing::BarcodeFormat::Code128, 10, 0};
         return true;
+    case Barcode::Code39:
+        *result = {ZXing::BarcodeFormat::Code39, 10, 0};
+        return true;
+    case Barcode::Codabar:
+        *result = {ZXing::BarcodeFormat::Codabar, 10, 0};
+        return true;
+    // EAN-13 wants 11 modules on the left and 7 on the right; both get the larger.
+    case Barcode::EAN13:
+        *result = {ZXing::BarcodeFormat::EAN13, 11, 0};
+        return true;
+    case Barcode::I2of5:
+        *result = {ZXing::BarcodeFormat::ITF, 10, 0};
+        return true;
     default:
         return false;
     }
+}
+
+std::optional<Internal::LinearSymbology> linearSymbology(Barcode::Format format)
+{
+    switch (format) {
+    case Barcode::Code39:
+        return Internal::LinearSymbology::Code39;
+    case Barcode::Codabar:
+        return Internal::LinearSymbology::Codabar;
+    case Barcode::EAN13:
+        return Internal::LinearSymbology::EAN13;
+    case Barcode::I2of5:
+        return Internal::LinearSymbology::ITF;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The encoder would draw some messages the checker warns about (Code 39's full-ASCII pairs),
+// so the rule they share decides first.
+bool holdsMessage(const Barcode &barcode)
+{
+    const std::optional<Internal::LinearSymbology> symbology = linearSymbology(barcode.format());
+    return !symbology || Internal::holdsMessage(*symbology, barcode.message());
 }
 
 QImage toImage(const ZXing::BitMatrix &matrix, int quietX, int quietY)
@@ -81,9 +121,14 @@ qsizetype BarcodeSymbol::capacity(Barcode::Format format)
     // 90 rows of 30 columns hold 2710 digits.
     case Barcode::PDF417:
         return 2710;
-    // The encoder takes no more than 80 characters, far wider than a card's panel anyway.
     case Barcode::Code128:
-        return 80;
+    case Barcode::Code39:
+    case Barcode::Codabar:
+    case Barcode::I2of5:
+        return Internal::linearBarcodeCapacity;
+    // Twelve digits and the check digit, which the encoder adds when it is left out.
+    case Barcode::EAN13:
+        return 13;
     default:
         return 0;
     }
@@ -122,7 +167,7 @@ BarcodeSymbol BarcodeSymbol::encode(const Barcode &barcode)
         result.error = BarcodeText::tr("The barcode message is too long for its barcode type");
         return result;
     }
-    if (!ok || bytes.isEmpty()) {
+    if (!ok || bytes.isEmpty() || !holdsMessage(barcode)) {
         result.error = bytes.isEmpty() ? BarcodeText::tr("The barcode has no message")
                                        : BarcodeText::tr("The barcode message cannot be encoded");
         return result;

@@ -163,9 +163,10 @@ uint pictureRatio(const QQuickItem *item)
 
     Known in QML as \c PassImage. It asks the pass for the picture \l name at the window's
     device pixel ratio rounded up, and asks again when the window moves to a screen with
-    another ratio. Its implicit size is the picture's size in points. The picture is scaled
-    to the item's size, keeping its aspect ratio and centred; nothing is drawn when the pass
-    has no such picture.
+    another ratio. The picture comes from the pass's language folder when it has one there
+    (Tessary::Pass::localizedImage()), so a German pass shows its German logo. Its implicit size is
+   the picture's size in points. The picture is scaled to the item's size, keeping its aspect ratio
+   and centred; nothing is drawn when the pass has no such picture.
 
     \note Use it in the thread of its pass: reading a picture fills the pass's image cache.
 */
@@ -366,7 +367,7 @@ void PassImage::reload()
     m_ratio = pictureRatio(this);
     QImage image;
     if (m_pass && !m_name.isEmpty())
-        image = m_pass->image(m_name, m_ratio);
+        image = m_pass->localizedImage(m_name, m_ratio);
     const QSizeF points = image.isNull() ? QSizeF() : image.deviceIndependentSize();
     if (!image.isNull() && m_blurRadius > 0)
         image = blurred(image, m_blurRadius);

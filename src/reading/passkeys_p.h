@@ -29,6 +29,20 @@ inline int styleIndex(const QJsonObject &pass)
     return -1;
 }
 
+// The newer poster layout's style key. It beats the classic key on devices that know it; a
+// pass with only this key is read as a generic pass.
+inline constexpr QLatin1String posterGenericKey("posterGeneric");
+
+// The key whose object holds the pass's fields as a classic card shows them: the first classic
+// style key, else the poster generic key; empty when the pass holds neither.
+inline QLatin1String fieldStyleKey(const QJsonObject &pass)
+{
+    const int index = styleIndex(pass);
+    if (index >= 0)
+        return passStyleKeys[index];
+    return pass.contains(posterGenericKey) ? posterGenericKey : QLatin1String();
+}
+
 // The field groups of a style object, in the order in which every walk over all groups goes.
 inline constexpr QLatin1String fieldGroupKeys[] = {
     QLatin1String("auxiliaryFields"),

@@ -9,6 +9,7 @@
 #include <Tessary/pass.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
@@ -45,6 +46,11 @@ inline QByteArray passPackage(const QJsonObject &passJson, const PackageFiles &f
 inline QJsonObject jsonObject(const QByteArray &json)
 {
     return QJsonDocument::fromJson(json).object();
+}
+
+inline QJsonArray jsonArray(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).array();
 }
 
 // The text of a generic pass with the given JSON members (such as "\"voided\": true") added.

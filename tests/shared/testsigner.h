@@ -20,7 +20,9 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct TestIdentityFree
@@ -85,12 +87,13 @@ public:
         }
     }
 
-    // A certificate authority; without issuer a root.
+    // A certificate authority; without issuer a root. It has been valid for a month, so that
+    // passes signed in the past chain to it.
     static std::unique_ptr<TestIdentity> authority(
         const QString &name, const TestIdentity *issuer = nullptr)
     {
-        return std::make_unique<TestIdentity>(name, QStringLiteral("Test Certification"), -3600,
-            3650L * 24 * 3600, issuer, Authority);
+        return std::make_unique<TestIdentity>(name, QStringLiteral("Test Certification"),
+            -30L * 24 * 3600, 3650L * 24 * 3600, issuer, Authority);
     }
 
     enum SignFlag {
@@ -102,8 +105,10 @@ public:
     };
     static constexpr int defaultFlags = Detached | SignedAttributes | WithIntermediates;
 
-    // Without SignedAttributes the signature states no signing time.
-    QByteArray sign(const QByteArray &content, int flags = defaultFlags) const
+    // Without SignedAttributes the signature states no signing time; with them it states
+    // signingTime, or the present when there is none.
+    QByteArray sign(const QByteArray &content, int flags = defaultFlags,
+        std::optional<std::time_t> signingTime = std::nullopt) const
     {
         const std::unique_ptr<BIO, TestIdentityFree> input(
             BIO_new_mem_buf(content.constData(), int(content.size())));
@@ -115,11 +120,19 @@ public:
                 sk_X509_push(extra.get(), held.back().get());
             }
         }
-        const std::unique_ptr<CMS_ContentInfo, TestIdentityFree> cms(
-            CMS_sign(m_certificate.get(), m_key.get(), extra.get(), input.get(),
-                CMS_BINARY | ((flags & Detached) ? CMS_DETACHED : 0)
-                    | ((flags & SignedAttributes) ? 0 : CMS_NOATTR)
-                    | ((flags & WithoutSignerCertificate) ? CMS_NOCERTS : 0)));
+        const unsigned int cmsFlags = CMS_BINARY | ((flags & Detached) ? CMS_DETACHED : 0)
+            | ((flags & SignedAttributes) ? 0 : CMS_NOATTR)
+            | ((flags & WithoutSignerCertificate) ? CMS_NOCERTS : 0);
+        const std::unique_ptr<CMS_ContentInfo, TestIdentityFree> cms(CMS_sign(m_certificate.get(),
+            m_key.get(), extra.get(), input.get(), cmsFlags | (signingTime ? CMS_PARTIAL : 0)));
+        // OpenSSL adds the present as the signing time only when the signer states none.
+        if (signingTime) {
+            CMS_SignerInfo *signer = sk_CMS_SignerInfo_value(CMS_get0_SignerInfos(cms.get()), 0);
+            ASN1_TIME *time = ASN1_TIME_set(nullptr, *signingTime);
+            CMS_signed_add1_attr_by_NID(signer, NID_pkcs9_signingTime, time->type, time, -1);
+            ASN1_TIME_free(time);
+            CMS_final(cms.get(), input.get(), nullptr, cmsFlags);
+        }
         const std::unique_ptr<BIO, TestIdentityFree> output(BIO_new(BIO_s_mem()));
         i2d_CMS_bio(output.get(), cms.get());
         return readAll(output.get());

@@ -58,30 +58,42 @@ bool savePng(const QImage &image, const QString &path)
     return true;
 }
 
-void writeImage(ImageReport *report, const QImage &image, const QString &directory)
+void writeImage(
+    ImageReport *report, const QImage &image, const QString &name, const QString &directory)
 {
     if (image.isNull()) {
         report->error = InfoText::tr("Image %1 does not decode").arg(report->picture);
         return;
     }
-    const QString path = imageFilePath(directory, report->picture, uint(image.devicePixelRatio()));
+    const QString path = imageFilePath(directory, name, uint(image.devicePixelRatio()));
     if (savePng(image, path))
         report->path = path;
     else
         report->error = InfoText::tr("Cannot write %1").arg(path);
 }
 
-ImageReport decodeImage(
-    const Tessary::Pass &pass, const QString &name, uint devicePixelRatio, const QString &directory)
+// The root's picture for an empty language folder, else the folder's own ("de.lproj/logo"),
+// written into a sub-folder of that name. The folder is one the library looked up by the
+// interface languages' names, so its name is no package's path.
+ImageReport decodeImage(const Tessary::Pass &pass, const QString &name, const QString &language,
+    uint devicePixelRatio, QString directory)
 {
     ImageReport report;
-    report.picture = name;
-    const QImage image = pass.image(name, devicePixelRatio);
+    report.picture = language.isEmpty() ? name : language + u'/' + name;
+    const QImage image = language.isEmpty() ? pass.image(name, devicePixelRatio)
+                                            : pass.localizedImage(name, devicePixelRatio);
+    if (!language.isEmpty() && !directory.isEmpty()) {
+        directory = QDir(directory).filePath(language);
+        if (QFileInfo(directory).isSymLink() || !QDir().mkpath(directory)) {
+            report.error = InfoText::tr("Cannot create folder %1").arg(directory);
+            return report;
+        }
+    }
     report.decoded = !image.isNull();
     report.size = image.size();
     report.ratio = report.decoded ? image.devicePixelRatio() : 0;
     if (!directory.isEmpty())
-        writeImage(&report, image, directory);
+        writeImage(&report, image, name, directory);
     return report;
 }
 
@@ -109,29 +121,37 @@ QList<ImageReport> collectImages(const Tessary::Pass &pass, uint devicePixelRati
     const bool canWrite = directory.isEmpty()
         || (!subfolderIsLink(directory, outputFolder) && QDir().mkpath(directory));
     for (const QLatin1String name : pictureNames) {
-        if (!pass.hasImage(name))
-            continue;
-        if (!canWrite) {
-            ImageReport report;
-            report.picture = name;
-            report.error = InfoText::tr("Cannot create folder %1").arg(directory);
-            reports.append(report);
-        } else if (decode && *pixelBudget <= 0) {
-            ImageReport report;
-            report.picture = name;
-            report.error = InfoText::tr("Image %1 not decoded: the pictures decoded from this "
-                                        "file exceed %2 megapixels")
-                               .arg(name)
-                               .arg(Tessary::Internal::maximumDecodedPixelsPerFile / 1000000);
-            reports.append(report);
-        } else if (decode) {
-            reports.append(decodeImage(pass, name, devicePixelRatio, directory));
-            const QSize size = reports.last().size;
-            *pixelBudget -= qint64(size.width()) * size.height();
-        } else {
-            ImageReport report;
-            report.picture = name;
-            reports.append(report);
+        // The root's picture, then the one of the pass's language folder when it has one.
+        QStringList folders;
+        if (pass.hasImage(name))
+            folders.append(QString());
+        const QString language = pass.localizedImageFolder(name);
+        if (!language.isEmpty())
+            folders.append(language);
+        for (const QString &folder : std::as_const(folders)) {
+            const QString picture = folder.isEmpty() ? QString(name) : folder + u'/' + name;
+            if (!canWrite) {
+                ImageReport report;
+                report.picture = picture;
+                report.error = InfoText::tr("Cannot create folder %1").arg(directory);
+                reports.append(report);
+            } else if (decode && *pixelBudget <= 0) {
+                ImageReport report;
+                report.picture = picture;
+                report.error = InfoText::tr("Image %1 not decoded: the pictures decoded from this "
+                                            "file exceed %2 megapixels")
+                                   .arg(picture)
+                                   .arg(Tessary::Internal::maximumDecodedPixelsPerFile / 1000000);
+                reports.append(report);
+            } else if (decode) {
+                reports.append(decodeImage(pass, name, folder, devicePixelRatio, directory));
+                const QSize size = reports.last().size;
+                *pixelBudget -= qint64(size.width()) * size.height();
+            } else {
+                ImageReport report;
+                report.picture = picture;
+                reports.append(report);
+            }
         }
     }
     return reports;

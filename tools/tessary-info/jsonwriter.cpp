@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "jsonwriter.h"
 #include "enumname.h"
+#include "layout.h"
+#include "passextras_p.h"
+#include "passkeys_p.h"
 #include "terminal.h"
 
 #include <Tessary/boardingpass.h>
@@ -193,6 +196,55 @@ QJsonObject loadedPassToJson(const LoadedPass &loaded)
 }
 
 // A C0 control stands in a string already escaped, or is one of the document's line breaks.
+QJsonObject layoutToJson(const QJsonObject &layout)
+{
+    const LayoutScheme scheme = resolveLayoutScheme(layout);
+    QJsonArray unqualified;
+    for (const SchemeShortfall &shortfall : scheme.shortfalls)
+        unqualified.append(QJsonObject {{QLatin1String("scheme"), shortfall.scheme},
+            {QLatin1String("reason"), shortfallText(shortfall)}});
+    return {{QLatin1String("scheme"), scheme.name},
+        {QLatin1String("classicStyle"), scheme.classicStyle},
+        {QLatin1String("unqualified"), unqualified}};
+}
+
+QJsonArray extraFieldsToJson(const Pass &pass, const QList<ExtraField> &fields)
+{
+    QJsonArray array;
+    for (const ExtraField &field : fields)
+        array.append(QJsonObject {{QLatin1String("key"), field.key},
+            {QLatin1String("label"), pass.lookupMessage(field.label)},
+            {QLatin1String("value"), pass.lookupMessage(field.value)}});
+    return array;
+}
+
+QJsonArray upcomingEventsToJson(const Pass &pass, const QJsonObject &layout)
+{
+    QJsonArray array;
+    for (const UpcomingEvent &event : upcomingEvents(layout)) {
+        QJsonObject links;
+        for (const auto &link : event.links)
+            links.insert(link.first, link.second.toString());
+        array.append(QJsonObject {{QLatin1String("identifier"), event.identifier},
+            {QLatin1String("name"), pass.lookupMessage(event.name)},
+            {QLatin1String("date"), dateValue(event.date)}, {QLatin1String("allDay"), event.allDay},
+            {QLatin1String("venue"), pass.lookupMessage(event.venue)},
+            {QLatin1String("active"), event.active},
+            {QLatin1String("fields"), extraFieldsToJson(pass, event.fields)},
+            {QLatin1String("links"), links}});
+    }
+    return array;
+}
+
+QJsonArray featuredActionsToJson(const QJsonObject &layout)
+{
+    QJsonArray array;
+    for (const FeaturedAction &action : featuredActions(layout))
+        array.append(QJsonObject {
+            {QLatin1String("type"), action.type}, {QLatin1String("url"), action.url.toString()}});
+    return array;
+}
+
 bool needsJsonEscape(char16_t c)
 {
     return c >= 0x20 && TessaryTerminal::needsEscape(c);
@@ -228,6 +280,13 @@ QJsonObject passToJson(const Pass &pass, const QList<ImageReport> &images, const
         {QLatin1String("maximumDistance"), pass.maximumDistance()},
         {QLatin1String("seats"), seatsToJson(pass)},
         {QLatin1String("images"), imagesToJson(images, options.devicePixelRatio)}};
+    const QJsonObject layout = layoutObject(pass);
+    object.insert(QLatin1String("layout"), layoutToJson(layout));
+    object.insert(QLatin1String("additionalInfoFields"),
+        extraFieldsToJson(
+            pass, additionalInfoFields(layout.value(fieldStyleKey(layout)).toObject())));
+    object.insert(QLatin1String("upcomingEvents"), upcomingEventsToJson(pass, layout));
+    object.insert(QLatin1String("featuredActions"), featuredActionsToJson(layout));
     if (options.showSecrets)
         object.insert(QLatin1String("authenticationToken"), pass.authenticationToken());
     return object;

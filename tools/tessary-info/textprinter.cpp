@@ -5,6 +5,10 @@
 #include "terminal.h"
 #include "translators.h"
 
+#include "layout.h"
+#include "passextras_p.h"
+#include "passkeys_p.h"
+
 #include <Tessary/boardingpass.h>
 
 #include <QtCore/QLocale>
@@ -84,9 +88,12 @@ void TextPrinter::print(const Input &input)
 
 void TextPrinter::printPass(const Pass &pass, const QList<ImageReport> &images)
 {
+    const QJsonObject layout = layoutObject(pass);
     printType(pass);
+    printLayout(layout);
     printTexts(pass);
     printFields(pass);
+    printExtras(pass, layout);
     printBarcodes(pass);
     printColors(pass);
     printLocations(pass);
@@ -100,6 +107,70 @@ void TextPrinter::printType(const Pass &pass)
     if (const auto *boardingPass = qobject_cast<const BoardingPass *>(&pass))
         m_out << InfoText::tr("Transit type") << ": " << enumName(boardingPass->transitType())
               << Qt::endl;
+}
+
+// The layout a wallet draws, and why it is not one the pass asked for.
+void TextPrinter::printLayout(const QJsonObject &layout)
+{
+    const LayoutScheme scheme = resolveLayoutScheme(layout);
+    m_out << InfoText::tr("Layout") << ": " << safe(scheme.name) << Qt::endl;
+    QString current;
+    QStringList reasons;
+    const auto flush = [&] {
+        if (!reasons.isEmpty())
+            m_out << "  " << InfoText::tr("Not %1").arg(safe(current)) << ": "
+                  << safe(reasons.join(QLatin1String(", "))) << Qt::endl;
+        reasons.clear();
+    };
+    for (const SchemeShortfall &shortfall : scheme.shortfalls) {
+        if (shortfall.scheme != current) {
+            flush();
+            current = shortfall.scheme;
+        }
+        reasons.append(shortfallText(shortfall));
+    }
+    flush();
+}
+
+void TextPrinter::printExtraFields(
+    const Pass &pass, const QList<ExtraField> &fields, QStringView indent)
+{
+    for (const ExtraField &field : fields) {
+        const QString label = field.label.isEmpty() ? field.key : pass.lookupMessage(field.label);
+        m_out << indent << safe(label) << ": "
+              << terminalSafeLines(pass.lookupMessage(field.value), QString(indent + u"  "))
+              << Qt::endl;
+    }
+}
+
+// What newer wallets show beside the card: additional info, upcoming events, featured actions.
+void TextPrinter::printExtras(const Pass &pass, const QJsonObject &layout)
+{
+    const QList<ExtraField> info
+        = additionalInfoFields(layout.value(fieldStyleKey(layout)).toObject());
+    if (!info.isEmpty()) {
+        m_out << InfoText::tr("Additional info fields") << ":" << Qt::endl;
+        printExtraFields(pass, info, u"    ");
+    }
+    for (const UpcomingEvent &event : upcomingEvents(layout)) {
+        m_out << InfoText::tr("Upcoming event") << ": " << safe(pass.lookupMessage(event.name))
+              << Qt::endl;
+        m_out << "  " << InfoText::tr("Date") << ": "
+              << (event.date.isValid() ? dateText(event.date) : InfoText::tr("to be announced"))
+              << Qt::endl;
+        if (!event.venue.isEmpty())
+            m_out << "  " << InfoText::tr("Venue") << ": " << safe(pass.lookupMessage(event.venue))
+                  << Qt::endl;
+        m_out << "  " << InfoText::tr("Active") << ": "
+              << (event.active ? InfoText::tr("yes") : InfoText::tr("no")) << Qt::endl;
+        printExtraFields(pass, event.fields, u"    ");
+        for (const auto &link : event.links)
+            m_out << "    " << safe(link.first) << ": " << safe(link.second.toDisplayString())
+                  << Qt::endl;
+    }
+    for (const FeaturedAction &action : featuredActions(layout))
+        m_out << InfoText::tr("Featured action") << ": " << safe(action.type) << ", "
+              << safe(action.url.toDisplayString()) << Qt::endl;
 }
 
 void TextPrinter::printLine(const char *name, const QString &value)

@@ -5,7 +5,12 @@
 #include "images.h"
 #include "inputs.h"
 
+#include <QtCore/QJsonObject>
 #include <QtCore/QTextStream>
+
+namespace Tessary {
+struct ExtraField;
+}
 
 namespace TessaryInfo {
 
@@ -24,9 +29,13 @@ public:
 private:
     void printPass(const Tessary::Pass &pass, const QList<ImageReport> &images);
     void printType(const Tessary::Pass &pass);
+    void printLayout(const QJsonObject &layout);
     void printTexts(const Tessary::Pass &pass);
     void printFieldGroup(const char *name, const QList<Tessary::Field> &fields);
     void printFields(const Tessary::Pass &pass);
+    void printExtraFields(
+        const Tessary::Pass &pass, const QList<Tessary::ExtraField> &fields, QStringView indent);
+    void printExtras(const Tessary::Pass &pass, const QJsonObject &layout);
     void printBarcodes(const Tessary::Pass &pass);
     void printColors(const Tessary::Pass &pass);
     void printLocations(const Tessary::Pass &pass);

@@ -172,6 +172,11 @@ Rectangle {
                     }
                 }
             }
+            BackSections {
+                width: column.width
+                pass: root.pass
+                onLinkActivated: link => root.openLink(link)
+            }
         }
     }
 

@@ -20,10 +20,18 @@ Flipable {
     property bool backGrows: false
     readonly property real cardWidth: 320
     readonly property real cardHeight: 440
+    // The layout drawn, by the rule the checker uses: "posterEventTicket",
+    // "semanticBoardingPass", "posterGeneric" or the classic style ("eventTicket", ...).
+    readonly property string scheme: layout.scheme || ""
+    // Why a layout the pass asks for is drawn in its classic style instead; empty otherwise.
+    readonly property string schemeNote: layout.note || ""
+    readonly property var layout: PassLayout.resolve(pass)
+    readonly property Item frontSide: frontLoader.item
     // Circles cut out of the top edge: a list of { x, y, radius } in the card's points.
-    readonly property var notches: frontSide.notches
+    readonly property var notches: frontSide ? frontSide.notches : []
     // True once everything on the shown side has been drawn.
-    readonly property bool ready: flipped ? backLoader.status === Loader.Ready : frontSide.ready
+    readonly property bool ready: flipped ? backLoader.status === Loader.Ready
+                                          : frontSide !== null && frontSide.ready
     readonly property Item backSide: backLoader.item
     property bool backWanted: false
     // The barcode was clicked or activated: show it large enough to scan.
@@ -52,28 +60,70 @@ Flipable {
         }
 
         function moveToShownSide() {
-            const side = root.flipped ? backLoader.item : frontSide
+            const side = root.flipped ? backLoader.item : root.frontSide
             if (side)
                 side.focusControl()
         }
     }
-
     implicitWidth: cardWidth
     implicitHeight: backGrows && flipped && backLoader.item
         ? Math.max(cardHeight, backLoader.item.contentImplicitHeight) : cardHeight
 
-    front: PassFront {
-        id: frontSide
+    // Each layout is a front of its own; every one answers notches, ready and elided.
+    front: Loader {
+        id: frontLoader
+        readonly property bool elided: item !== null && item.elided
         width: root.width
         height: Math.min(root.height, root.cardHeight)
-        pass: root.pass
-        radius: root.radius
-        mirrored: root.mirrored
-        backdropColor: root.backdropColor
         // The side turned away is hidden: neither the keyboard nor a screen reader reaches it.
         visible: rotation.angle < 90
-        onFlipRequested: root.turn()
-        onBarcodeRequested: root.barcodeRequested()
+        sourceComponent: root.scheme === "posterEventTicket" ? posterEventFront
+            : root.scheme === "semanticBoardingPass" ? semanticBoardingFront
+            : root.scheme === "posterGeneric" ? posterGenericFront : classicFront
+    }
+    Component {
+        id: classicFront
+        PassFront {
+            pass: root.pass
+            radius: root.radius
+            mirrored: root.mirrored
+            backdropColor: root.backdropColor
+            onFlipRequested: root.turn()
+            onBarcodeRequested: root.barcodeRequested()
+        }
+    }
+    Component {
+        id: posterEventFront
+        PosterEventFront {
+            pass: root.pass
+            radius: root.radius
+            mirrored: root.mirrored
+            backdropColor: root.backdropColor
+            onFlipRequested: root.turn()
+            onBarcodeRequested: root.barcodeRequested()
+        }
+    }
+    Component {
+        id: semanticBoardingFront
+        SemanticBoardingFront {
+            pass: root.pass
+            radius: root.radius
+            mirrored: root.mirrored
+            backdropColor: root.backdropColor
+            onFlipRequested: root.turn()
+            onBarcodeRequested: root.barcodeRequested()
+        }
+    }
+    Component {
+        id: posterGenericFront
+        PosterGenericFront {
+            pass: root.pass
+            radius: root.radius
+            mirrored: root.mirrored
+            backdropColor: root.backdropColor
+            onFlipRequested: root.turn()
+            onBarcodeRequested: root.barcodeRequested()
+        }
     }
     // The back is made the first time it is asked for.
     back: Loader {

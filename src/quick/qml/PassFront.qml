@@ -71,7 +71,7 @@ Rectangle {
 
     // Gives the keyboard focus to the control that turns the card over.
     function focusControl() {
-        flipButton.forceActiveFocus(Qt.TabFocusReason)
+        turnOver.forceActiveFocus(Qt.TabFocusReason)
     }
 
     // Black or white, whichever contrasts more with the colour (relative luminance).
@@ -447,38 +447,13 @@ Rectangle {
                 active: barcodePanel.visible
                 width: Math.min(implicitWidth, barcodePanel.width - 24)
                 height: Math.min(implicitHeight, barcodePanel.height - 24)
-                sourceComponent: BarcodeImage {
-                    id: barcode
+                sourceComponent: CardBarcode {
                     objectName: "barcode"
                     pass: root.pass
                     font.pixelSize: 12
                     opacity: root.pass.isVoided ? 0.25 : 1
-                    // Named by its kind and alternative text: the message is for the scanner.
-                    Accessible.role: Accessible.Graphic
-                    Accessible.name: accessibleName
-                    Accessible.description: !isValid ? errorString
-                        : !fits ? qsTr("This barcode is too large to show at this size") : ""
-                    Accessible.onPressAction: root.barcodeRequested()
-                    activeFocusOnTab: true
-                    Keys.onPressed: event => {
-                        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
-                            || event.key === Qt.Key_Enter) {
-                            root.barcodeRequested()
-                            event.accepted = true
-                        }
-                    }
+                    onRequested: root.barcodeRequested()
                 }
-            }
-            // The panel, and with it the "too large" message, opens the barcode view, as Enter
-            // or Space does when the barcode has the focus.
-            TapHandler {
-                onTapped: root.barcodeRequested()
-            }
-            HoverHandler {
-                cursorShape: Qt.PointingHandCursor
-            }
-            FocusRing {
-                visible: barcodeLoader.item !== null && barcodeLoader.item.activeFocus
             }
         }
     }
@@ -497,49 +472,12 @@ Rectangle {
         }
     }
 
-    // The info button turns the pass over. It is the viewer's own control, not the pass's
-    // content: a dark disc with a light ring and glyph shows on a card of any colour, even
-    // one whose text has its background's colour.
-    Rectangle {
-        id: flipButton
+    TurnOverButton {
+        id: turnOver
         objectName: "flipButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8
-        width: 22
-        height: 22
-        radius: 11
-        color: Qt.rgba(0.11, 0.11, 0.12, 0.85)
-        border.color: "white"
-        border.width: 1.5
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Show back")
-        Accessible.onPressAction: root.flipRequested()
-        Keys.onPressed: event => {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
-                || event.key === Qt.Key_Enter) {
-                root.flipRequested()
-                event.accepted = true
-            }
-        }
-        Text {
-            anchors.centerIn: parent
-            text: "i"
-            color: "white"
-            font.pixelSize: 13
-            font.italic: true
-            font.weight: Font.Bold
-            Accessible.ignored: true
-        }
-        FocusRing {
-            visible: flipButton.activeFocus
-        }
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -6
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.flipRequested()
-        }
+        onClicked: root.flipRequested()
     }
 }

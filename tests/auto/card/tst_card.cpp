@@ -65,6 +65,55 @@ QByteArray stylePackage(const StyleCase &style, int fieldCount = 2)
     return passPackage(json, files);
 }
 
+// A pass of the newer layouts: a poster event ticket with seats, a semantic boarding pass and a
+// poster generic pass, each with the pictures it draws and a QR code.
+QByteArray schemePackage(const QString &scheme, const QJsonObject &moreSemantics = {})
+{
+    QJsonObject json = jsonObject(R"json({"formatVersion": 1, "description": "d",
+        "organizationName": "Org", "foregroundColor": "rgb(255, 255, 255)",
+        "barcodes": [{"format": "PKBarcodeFormatQR", "message": "M"}]})json");
+    QJsonObject semantics;
+    PackageFiles files {{QStringLiteral("primaryLogo.png"), pngBytes({252, 60}, Qt::red)}};
+    if (scheme == u"posterEventTicket") {
+        json.insert(QStringLiteral("eventTicket"), QJsonObject());
+        semantics = jsonObject(R"json({"eventName": "South Bay Jazz Festival",
+            "venueName": "The Stadium", "venueRegionName": "Springfield",
+            "eventStartDate": "2025-11-08T20:00:00Z", "eventEndDate": "2025-11-09T23:00:00Z",
+            "seats": [{"seatSection": "100", "seatRow": "3", "seatNumber": "5"},
+                      {"seatSection": "100", "seatRow": "3", "seatNumber": "6"}]})json");
+        files.append({QStringLiteral("artwork.png"), pngBytes({358, 448}, Qt::darkBlue)});
+        files.append({QStringLiteral("secondaryLogo.png"), pngBytes({135, 12}, Qt::yellow)});
+    } else if (scheme == u"semanticBoardingPass") {
+        json.insert(QStringLiteral("boardingPass"),
+            QJsonObject {{QStringLiteral("transitType"), QStringLiteral("PKTransitTypeAir")}});
+        json.insert(QStringLiteral("foregroundColor"), QStringLiteral("rgb(0, 0, 0)"));
+        semantics = jsonObject(R"json({"airlineCode": "FI", "flightNumber": 533,
+            "passengerName": {"givenName": "John", "familyName": "Doe"},
+            "departureAirportCode": "MUC", "departureCityName": "Munich",
+            "departureLocationTimeZone": "Europe/Berlin", "departureGate": "A12",
+            "destinationAirportCode": "KEF", "destinationCityName": "Reykjavik",
+            "destinationLocationTimeZone": "Atlantic/Reykjavik",
+            "originalBoardingDate": "2025-09-30T13:30:00Z",
+            "originalDepartureDate": "2025-09-30T14:00:00Z",
+            "originalArrivalDate": "2025-09-30T16:00:00Z", "ticketFareClass": "Economy",
+            "seats": [{"seatNumber": "14C"}]})json");
+    } else {
+        json.insert(QStringLiteral("posterGeneric"), jsonObject(R"json({
+            "headerFields": [{"key": "h", "label": "LEVEL", "value": "Gold"}],
+            "primaryFields": [{"key": "t", "value": "Members Club"},
+                              {"key": "n", "label": "NAME", "value": "Ada Lovelace"}],
+            "footerFields": [{"key": "f", "label": "SINCE", "value": "2019"}]})json"));
+        json.insert(QStringLiteral("generic"), QJsonObject());
+        files.append({QStringLiteral("artwork.png"), pngBytes({358, 448}, Qt::darkGreen)});
+    }
+    for (auto it = moreSemantics.begin(); it != moreSemantics.end(); ++it)
+        semantics.insert(it.key(), it.value());
+    json.insert(QStringLiteral("semantics"), semantics);
+    json.insert(QStringLiteral("preferredStyleSchemes"),
+        QJsonArray {scheme, QStringLiteral("eventTicket"), QStringLiteral("boardingPass")});
+    return passPackage(json, files);
+}
+
 QRectF sceneRect(const QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -100,6 +149,10 @@ private Q_SLOTS:
     void states();
     void semanticsOnly();
     void semanticEventTicket();
+    void schemeGeometry_data();
+    void schemeGeometry();
+    void flightTimeZones_data();
+    void flightTimeZones();
     void backScrolls();
     void realPassesNotElided_data();
     void realPassesNotElided();
@@ -664,6 +717,131 @@ void tst_Card::semanticEventTicket()
         {QStringLiteral("semantics"), semantics}})));
     QCOMPARE(valueOf("field:own"), QStringLiteral("Own field"));
     QVERIFY(!item("field:event"));
+}
+
+void tst_Card::schemeGeometry_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("poster event ticket") << QStringLiteral("posterEventTicket");
+    QTest::newRow("semantic boarding pass") << QStringLiteral("semanticBoardingPass");
+    QTest::newRow("poster generic") << QStringLiteral("posterGeneric");
+}
+
+// Each newer layout: the card says what it drew, the logo is at the top leading corner in its
+// box, the pictures fill their places, and nothing overlaps the barcode.
+void tst_Card::schemeGeometry()
+{
+    QFETCH(QString, scheme);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QQuickItem *card = show(schemePackage(scheme));
+    QVERIFY(card);
+    QCOMPARE(card->property("scheme").toString(), scheme);
+    QCOMPARE(card->property("schemeNote").toString(), QString());
+    QVERIFY(!card->property("front").value<QQuickItem *>()->property("elided").toBool());
+
+    const QRectF logo = sceneRect(item("logo"));
+    QCOMPARE(logo.size(), QSizeF(126, 30));
+    QVERIFY(logo.left() >= 12 && logo.left() <= 16 && logo.top() >= 12 && logo.bottom() <= 50);
+    const QRectF barcode = sceneRect(item("barcodePanel"));
+    QVERIFY(barcode.width() > 60 && barcode.bottom() < 440);
+    const auto below = [&](const char *name) {
+        const QRectF rect = sceneRect(item(name));
+        return rect.top() >= barcode.bottom() - 0.5;
+    };
+    const auto above = [&](const char *name) {
+        const QRectF rect = sceneRect(item(name));
+        return rect.bottom() <= barcode.top() + 0.5 && rect.top() >= logo.bottom();
+    };
+    const auto text = [this](const char *name) { return item(name)->property("text").toString(); };
+
+    if (scheme == u"posterEventTicket") {
+        QCOMPARE(sceneRect(item("artwork")), QRectF(0, 0, 320, 440));
+        QVERIFY(item("headerDarkening")->isVisible());
+        QVERIFY(near(sceneRect(item("eventDates")).right(), 320 - 12));
+        QCOMPARE(text("eventName"), QStringLiteral("South Bay Jazz Festival"));
+        QCOMPARE(text("venue"), QStringLiteral("The Stadium · Springfield"));
+        QVERIFY(above("eventName") && above("venue"));
+        QVERIFY(below("footer"));
+        QCOMPARE(sceneRect(item("footer")).bottom(), 440.0);
+        QCOMPARE(item("seats")->childItems().size() - 1, 3); // the repeater is a child too
+        QCOMPARE(sceneRect(item("secondaryLogo")).size(), QSizeF(135, 12));
+    } else if (scheme == u"semanticBoardingPass") {
+        QVERIFY(sceneRect(item("departure")).left() < 40);
+        QVERIFY(sceneRect(item("destination")).right() > 280);
+        QVERIFY(near(sceneRect(item("flight")).right(), 320 - 14));
+        QVERIFY(above("passenger") && above("boardingRow") && above("badges"));
+        QCOMPARE(text("passenger"), QStringLiteral("John Doe"));
+    } else {
+        QCOMPARE(sceneRect(item("artwork")), QRectF(0, 0, 320, 440));
+        for (const char *name : {"headerField", "primaryField0", "footerField"})
+            QVERIFY2(sceneRect(item(name)).width() > 20, name);
+        QVERIFY(near(sceneRect(item("headerField")).right(), 320 - 12));
+        QCOMPARE(text("title"), QStringLiteral("Members Club"));
+        QVERIFY(above("title") && above("primaryField0"));
+        QVERIFY(below("footerField"));
+    }
+}
+
+void tst_Card::flightTimeZones_data()
+{
+    QTest::addColumn<QJsonObject>("semantics");
+    QTest::addColumn<QString>("departure");
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<QString>("boarding");
+
+    const auto row = [](const char *name, const QByteArray &json, const char *departure,
+                         const char *arrival, const char *boarding) {
+        QTest::newRow(name) << jsonObject(json) << QString::fromLatin1(departure)
+                            << QString::fromLatin1(arrival) << QString::fromLatin1(boarding);
+    };
+    row("each airport's own zone", "{}", "4:00 PM", "4:00 PM", "3:30 PM");
+    row("airport spelling of the zone keys",
+        R"json({"departureLocationTimeZone": "", "departureAirportTimeZone": "America/New_York",
+            "destinationLocationTimeZone": "", "destinationAirportTimeZone": "Asia/Tokyo"})json",
+        "10:00 AM", "1:00 AM", "9:30 AM");
+    row("summer time at the departure",
+        R"json({"originalDepartureDate": "2025-07-01T14:00:00Z",
+            "originalBoardingDate": "2025-07-01T13:30:00Z"})json",
+        "4:00 PM", "4:00 PM", "3:30 PM");
+    row("winter time at the departure",
+        R"json({"originalDepartureDate": "2025-12-01T14:00:00Z",
+            "originalBoardingDate": "2025-12-01T13:30:00Z"})json",
+        "3:00 PM", "4:00 PM", "2:30 PM");
+    row("unknown zone shows the viewer's",
+        R"json({"destinationLocationTimeZone": "Atlantis/Central"})json", "4:00 PM", "", "3:30 PM");
+    row("current times replace the original ones",
+        R"json({"currentDepartureDate": "2025-09-30T15:00:00Z",
+            "currentArrivalDate": "2025-09-30T17:10:00Z"})json",
+        "5:00 PM", "5:10 PM", "3:30 PM");
+}
+
+// A flight's times in its own airports' zones, whatever the viewer's zone: landing in
+// Reykjavik at 16:00 local time shows 4:00 PM.
+void tst_Card::flightTimeZones()
+{
+    QFETCH(QJsonObject, semantics);
+    QFETCH(QString, departure);
+    QFETCH(QString, arrival);
+    QFETCH(QString, boarding);
+    QVERIFY(show(schemePackage(QStringLiteral("semanticBoardingPass"), semantics)));
+    const auto text = [this](const char *name) {
+        const QQuickItem *found = item(name);
+        return found ? found->property("text").toString() : QStringLiteral("<none>");
+    };
+    QCOMPARE(text("departureTime"), departure);
+    if (arrival.isEmpty()) {
+        const QString viewer = QLocale().toString(
+            QDateTime::fromString(QStringLiteral("2025-09-30T16:00:00Z"), Qt::ISODate)
+                .toLocalTime()
+                .time(),
+            QLocale::ShortFormat);
+        QCOMPARE(text("arrivalTime"), viewer);
+    } else {
+        QCOMPARE(text("arrivalTime"), arrival);
+    }
+    const QQuickItem *boardingTime = item("boardingTime");
+    QVERIFY(boardingTime);
+    QCOMPARE(boardingTime->childItems().at(1)->property("text").toString(), boarding);
 }
 
 void tst_Card::backScrolls()

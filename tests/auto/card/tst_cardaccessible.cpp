@@ -11,6 +11,7 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
+#include <QtCore/QtMath>
 #include <QtGui/QAccessible>
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlComponent>
@@ -114,6 +115,22 @@ QStringList describe(QQuickItem *item)
     lines.append(roleName(node->role()) + QStringLiteral(": ") + node->text(QAccessible::Name));
     describe(node, 1, &lines);
     return lines;
+}
+
+// The texts shown below the item but for the turn-over control's glyph, which is the
+// control's own name.
+void visibleTexts(QQuickItem *item, QStringList *texts)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (!child->isVisible() || child->objectName() == QLatin1String("flipButton"))
+            continue;
+        const QString text
+            = child->inherits("QQuickText") ? child->property("text").toString() : QString();
+        if (!text.trimmed().isEmpty())
+            texts->append(text);
+        visibleTexts(child, texts);
+    }
 }
 
 // How far apart two colours are for the eye, from 1 (the same) to 21 (black and white).
@@ -262,7 +279,7 @@ void tst_CardAccessible::frontReadingOrder()
 
     QQuickItem *card = show(labelledPass(style), mirror);
     QVERIFY(card);
-    const QStringList lines = describe(card->property("front").value<QQuickItem *>());
+    const QStringList lines = describe(card->property("frontSide").value<QQuickItem *>());
     QCOMPARE(lines, expected);
     QVERIFY2(!lines.join(QLatin1Char('\n')).contains(QLatin1String("SECRET")),
         "the barcode's message is for the scanner, not read out");
@@ -284,7 +301,7 @@ void tst_CardAccessible::back()
             QStringLiteral("    text: Doors close early"),
             QStringLiteral("  button: Show front")}));
     // The front turned away is out of reach.
-    QVERIFY(!card->property("front").value<QQuickItem *>()->isVisible());
+    QVERIFY(!card->property("frontSide").value<QQuickItem *>()->isVisible());
     // The link is one a screen reader activates.
     QAccessibleInterface *link
         = QAccessible::queryAccessibleInterface(back)->child(0)->child(2)->child(0);
@@ -333,8 +350,8 @@ void tst_CardAccessible::turnOverControlContrast_data()
     QTest::newRow("mid-grey on mid-grey") << QColor(128, 128, 128);
 }
 
-// The control shows on a card whose text has the card's own colour: its edge stands out from
-// the card, and its glyph from the control.
+// The control shows on a card whose text has the card's own colour: its outline stands out
+// from the card, and its glyph from the control.
 void tst_CardAccessible::turnOverControlContrast()
 {
     QFETCH(QColor, colour);
@@ -354,16 +371,19 @@ void tst_CardAccessible::turnOverControlContrast()
         QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
     QVERIFY(!picture.isNull());
 
-    int standingOut = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (contrast(picture.pixelColor(x, y), colour) >= 3)
-                ++standingOut;
+    // Outlined all around: every way out from its centre crosses a pixel that stands out.
+    const QPointF centre(picture.width() / 2.0, picture.height() / 2.0);
+    const qreal reach = std::min(picture.width(), picture.height()) / 2.0;
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+        const qreal angle = qDegreesToRadians(qreal(degrees));
+        bool crossed = false;
+        for (qreal distance = 0; distance < reach && !crossed; distance += 0.5) {
+            const QPoint at
+                = (centre + distance * QPointF(std::cos(angle), std::sin(angle))).toPoint();
+            crossed = picture.rect().contains(at) && contrast(picture.pixelColor(at), colour) >= 3;
         }
+        QVERIFY2(crossed, qPrintable(QStringLiteral("nothing stands out at %1°").arg(degrees)));
     }
-    const int pixels = picture.width() * picture.height();
-    QVERIFY2(standingOut * 5 >= pixels,
-        qPrintable(QStringLiteral("%1 of %2 pixels stand out").arg(standingOut).arg(pixels)));
 
     // The glyph in the middle against the control around it.
     const QImage middle = picture.copy(picture.rect().adjusted(
@@ -407,16 +427,38 @@ void tst_CardAccessible::realPassesExposeEveryField()
     QQuickItem *card = show(file.readAll());
     if (!card)
         QSKIP("Not a pass the library loads");
-    QQuickItem *front = card->property("front").value<QQuickItem *>();
-    const QList<QQuickItem *> shown = fieldsOf(front);
-    int exposed = 0;
-    for (const QString &line : describe(front)) {
-        if (line.startsWith(QLatin1String("  text: ")) && line != QLatin1String("  text: EXPIRED")
-            && line != QLatin1String("  text: VOID"))
-            ++exposed;
+    QQuickItem *front = card->property("frontSide").value<QQuickItem *>();
+    const QStringList lines = describe(front);
+
+    // Every text the front shows is read out, in some part's name.
+    QStringList texts;
+    visibleTexts(front, &texts);
+    // Compared by their words: a formatted time may hold a narrow no-break space.
+    const QString names = lines.join(QLatin1Char('\n')).simplified();
+    int readOut = 0;
+    for (const QString &text : std::as_const(texts)) {
+        if (names.contains(text.simplified(), Qt::CaseInsensitive))
+            ++readOut;
+        else
+            qWarning("not read out: %s", qPrintable(text));
     }
-    qInfo("%lld fields shown, %d exposed", qlonglong(shown.size()), exposed);
-    QCOMPARE(exposed, int(shown.size()));
+
+    // On the classic layouts, each field is one text of its own.
+    const QString scheme = card->property("scheme").toString();
+    const bool classic = !scheme.startsWith(QLatin1String("poster"))
+        && !scheme.startsWith(QLatin1String("semantic"));
+    const qsizetype fields = fieldsOf(front).size();
+    const qsizetype fieldTexts
+        = std::count_if(lines.cbegin(), lines.cend(), [](const QString &line) {
+              return line.startsWith(QLatin1String("  text: "))
+                  && line != QLatin1String("  text: EXPIRED")
+                  && line != QLatin1String("  text: VOID");
+          });
+    qInfo("%s: %lld texts shown, %d read out; %lld fields shown, %lld exposed", qPrintable(scheme),
+        qlonglong(texts.size()), readOut, qlonglong(fields), qlonglong(fieldTexts));
+    QCOMPARE(readOut, int(texts.size()));
+    if (classic)
+        QCOMPARE(fieldTexts, fields);
 }
 
 QTEST_MAIN(tst_CardAccessible)

@@ -109,6 +109,7 @@ struct TestPackage
     // Signs the manifest as rewriteManifest left it.
     bool signRewrittenManifest = false;
     int signFlags = TestIdentity::defaultFlags;
+    std::optional<std::time_t> signingTime;
     // Runs on the finished archive.
     std::function<void(QByteArray &)> patchArchive;
     const TestIdentity *signer = &identity();
@@ -163,8 +164,8 @@ struct TestPackage
             zip.addFile(QStringLiteral("manifest.json"), written);
         if (withSignature)
             zip.addFile(QStringLiteral("signature"),
-                signature.value_or(
-                    signer->sign(signRewrittenManifest ? written : manifestBytes, signFlags)));
+                signature.value_or(signer->sign(
+                    signRewrittenManifest ? written : manifestBytes, signFlags, signingTime)));
         if (addRawEntries)
             addRawEntries(zip);
         QByteArray archive = zip.data();
@@ -234,6 +235,8 @@ private Q_SLOTS:
     void caFile();
     void certificateChain_data();
     void certificateChain();
+    void signingTime_data();
+    void signingTime();
     void pictureHeader_data();
     void pictureHeader();
     void hostileInput_data();
@@ -784,8 +787,29 @@ void tst_PassChecker::oneFault_data()
             p.pass.insert(QStringLiteral("barcodes"), QJsonArray {code});
         };
     };
+    // A spelling of ITF that third-party notes use, and no wallet knows.
     row("barcode format unknown to a wallet",
-        barcode("format", QStringLiteral("PKBarcodeFormatEAN13")), one("barcode.format"));
+        barcode("format", QStringLiteral("PKBarcodeFormatITF")), one("barcode.format"));
+    const std::pair<const char *, const char *> linearFormats[]
+        = {{"PKBarcodeFormatCode39", "TICKET-0001"}, {"PKBarcodeFormatCodabar", "0001-2026"},
+            {"PKBarcodeFormatEAN13", "4006381333931"}, {"PKBarcodeFormatI2of5", "00012026"}};
+    for (const auto &[format, message] : linearFormats) {
+        row(
+            format,
+            [setFormat = barcode("format", QLatin1String(format)),
+                setMessage = barcode("message", QLatin1String(message))](TestPackage &p) {
+                setFormat(p);
+                setMessage(p);
+            },
+            QStringList());
+        // The older single barcode knows only the symbologies before these.
+        row(QByteArray(QByteArray("older barcode, ") + format).constData(),
+            setKey("barcode",
+                QJsonObject {{QStringLiteral("format"), QLatin1String(format)},
+                    {QStringLiteral("message"), QStringLiteral("12345678")},
+                    {QStringLiteral("messageEncoding"), QStringLiteral("iso-8859-1")}}),
+            one("barcode.format"));
+    }
     const auto barcodes = [](const QJsonArray &entries) {
         return [entries](TestPackage &p) {
             QJsonArray codes = entries;
@@ -796,17 +820,60 @@ void tst_PassChecker::oneFault_data()
             p.pass.insert(QStringLiteral("barcodes"), codes);
         };
     };
-    const QJsonObject ean {{QStringLiteral("format"), QStringLiteral("PKBarcodeFormatEAN13")},
+    const QJsonObject unknown {{QStringLiteral("format"), QStringLiteral("PKBarcodeFormatITF")},
         {QStringLiteral("message"), QStringLiteral("4006381333931")},
         {QStringLiteral("messageEncoding"), QStringLiteral("iso-8859-1")}};
     // null stands for the sound barcode.
-    row("unknown format before a valid barcode", barcodes({ean, QJsonValue::Null}),
+    row("unknown format before a valid barcode", barcodes({unknown, QJsonValue::Null}),
         one("barcode.skipped"));
     row("broken barcode after a valid one", barcodes({QJsonValue::Null, QJsonObject()}),
         QStringList(3, QStringLiteral("barcode.skipped")));
     row("barcode that is no object before a valid one", barcodes({5, QJsonValue::Null}),
         one("barcode.skipped"));
-    row("no valid barcode", barcodes({ean, QJsonObject {{QStringLiteral("message"), 1}}}),
+    // Messages a linear symbology cannot hold, as a card refuses to draw them.
+    const auto linear = [](const char *format, const QString &message) {
+        return QJsonObject {{QStringLiteral("format"), QLatin1String(format)},
+            {QStringLiteral("message"), message},
+            {QStringLiteral("messageEncoding"), QStringLiteral("iso-8859-1")}};
+    };
+    const struct
+    {
+        const char *name;
+        const char *format;
+        QString message;
+        bool holds;
+    } linearMessages[] = {
+        {"Code 39, small letters", "PKBarcodeFormatCode39", QStringLiteral("Row a"), false},
+        {"Code 39, its start character", "PKBarcodeFormatCode39", QStringLiteral("A*B"), false},
+        {"Code 39, 81 letters", "PKBarcodeFormatCode39", QString(81, u'A'), false},
+        {"Code 39, its 43 characters", "PKBarcodeFormatCode39",
+            QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ -.$/+%"), true},
+        {"Codabar, letter inside", "PKBarcodeFormatCodabar", QStringLiteral("12B34"), false},
+        {"Codabar, stop without start", "PKBarcodeFormatCodabar", QStringLiteral("1234D"), false},
+        {"Codabar, start and stop of two sets", "PKBarcodeFormatCodabar", QStringLiteral("E1234A"),
+            false},
+        {"Codabar, with start and stop", "PKBarcodeFormatCodabar",
+            QStringLiteral("C31117-013:206/.+$D"), true},
+        {"EAN-13, wrong check digit", "PKBarcodeFormatEAN13", QStringLiteral("4006381333932"),
+            false},
+        {"EAN-13, 11 digits", "PKBarcodeFormatEAN13", QStringLiteral("40063813339"), false},
+        {"EAN-13, a letter", "PKBarcodeFormatEAN13", QStringLiteral("400638133393X"), false},
+        {"EAN-13, 12 digits", "PKBarcodeFormatEAN13", QStringLiteral("400638133393"), true},
+        {"ITF, odd number of digits", "PKBarcodeFormatI2of5", QStringLiteral("1540014128876"),
+            false},
+        {"ITF, 82 digits", "PKBarcodeFormatI2of5", QString(82, u'4'), false},
+        {"ITF, Arabic-Indic digits", "PKBarcodeFormatI2of5", QStringLiteral("١٢"), false},
+        {"ITF, 80 digits", "PKBarcodeFormatI2of5", QString(80, u'4'), true},
+    };
+    for (const auto &message : linearMessages) {
+        const QJsonObject code = linear(message.format, message.message);
+        row(message.name, barcodes({code}),
+            message.holds ? QStringList() : one("barcode.unencodable"));
+        if (!message.holds)
+            row(QByteArray(QByteArray(message.name) + ", then a valid barcode").constData(),
+                barcodes({code, QJsonValue::Null}), one("barcode.skipped"));
+    }
+    row("no valid barcode", barcodes({unknown, QJsonObject {{QStringLiteral("message"), 1}}}),
         QStringList {QStringLiteral("barcode.format"), QStringLiteral("barcode.format"),
             QStringLiteral("barcode.missing-encoding"), QStringLiteral("barcode.missing-message")});
     row("barcode without message", barcode("message", QJsonValue::Undefined),
@@ -922,6 +989,78 @@ void tst_PassChecker::oneFault_data()
         QStringList());
     row("escaped key translated in one language only", escapedLabel("\"Date\" = \"Datum\";"),
         one("strings.missing-translation"));
+
+    // Newer layouts and keys
+    const auto poster = [](const char *semantics) {
+        return [semantics](TestPackage &p) {
+            p.pass.insert(QStringLiteral("preferredStyleSchemes"),
+                QJsonArray {QStringLiteral("posterEventTicket"), QStringLiteral("eventTicket")});
+            p.pass.insert(QStringLiteral("semantics"), jsonObject(semantics));
+        };
+    };
+    row("poster ticket that qualifies", poster(R"({"eventName": "Concert", "venueName": "Hall"})"),
+        QStringList());
+    row("poster ticket without venue", poster(R"({"eventName": "Concert"})"),
+        one("scheme.unqualified"));
+    row("poster sports ticket without teams",
+        poster(R"({"eventName": "Final", "venueName": "Stadium",
+                   "eventType": "PKEventTypeSports"})"),
+        one("scheme.unqualified"));
+    row(
+        "flight in an unknown time zone",
+        [](TestPackage &p) {
+            p.pass.remove(QStringLiteral("eventTicket"));
+            p.pass.insert(QStringLiteral("boardingPass"),
+                jsonObject(R"({"transitType": "PKTransitTypeAir"})"));
+            p.pass.insert(QStringLiteral("preferredStyleSchemes"),
+                QJsonArray {QStringLiteral("semanticBoardingPass")});
+            p.pass.insert(QStringLiteral("semantics"), jsonObject(R"({"airlineCode": "FI",
+                "flightNumber": 533, "passengerName": {"givenName": "A"},
+                "departureAirportCode": "MUC", "departureCityName": "Munich",
+                "departureLocationTimeZone": "Europe/Munich",
+                "destinationAirportCode": "KEF", "destinationCityName": "Reykjavik",
+                "destinationAirportTimeZone": "Atlantic/Reykjavik",
+                "originalBoardingDate": "2025-09-30T13:30:00Z",
+                "originalDepartureDate": "2025-09-30T14:00:00Z",
+                "originalArrivalDate": "2025-09-30T16:00:00Z"})"));
+        },
+        one("semantics.unknown-time-zone"));
+    row(
+        "poster generic without a classic style",
+        [](TestPackage &p) {
+            p.pass.insert(QStringLiteral("posterGeneric"), p.pass.take(u"eventTicket"));
+        },
+        one("posterGeneric.no-fallback"));
+    row("poster generic beside a classic style", setKey("posterGeneric", QJsonObject()),
+        QStringList());
+    row("three featured actions",
+        setKey("featuredActions", jsonArray(R"([{"type": "shop", "url": "https://example.org/1"},
+                          {"type": "call", "url": "tel:+4930123"},
+                          {"type": "order", "url": "https://example.org/3"}])")),
+        one("featuredActions.too-many"));
+    row("relevant date interval ending before it starts",
+        setKey("relevantDates", jsonArray(R"([{"startDate": "2026-05-01T20:00:00+02:00",
+                           "endDate": "2026-05-01T18:00:00+02:00"}])")),
+        one("relevantDates.invalid"));
+    row("relevant date entry without dates", setKey("relevantDates", jsonArray("[{}]")),
+        one("relevantDates.invalid"));
+    row("relevant dates as moment and interval",
+        setKey("relevantDates", jsonArray(R"([{"date": "2026-05-01T18:00:00+02:00"},
+                          {"startDate": "2026-05-01T18:00:00+02:00",
+                           "endDate": "2026-05-01T23:00:00+02:00"}])")),
+        QStringList());
+    row(
+        "artwork larger than its box",
+        [](TestPackage &p) {
+            p.setFile(QStringLiteral("artwork@2x.png"), pngBytes(QSize(800, 896)));
+        },
+        one("image.too-large"));
+    row(
+        "primary logo taller than its box",
+        [](TestPackage &p) {
+            p.setFile(QStringLiteral("primaryLogo.png"), pngBytes(QSize(126, 40)));
+        },
+        one("image.too-large"));
     row(
         "language folder with pictures only",
         [](TestPackage &p) {
@@ -1058,6 +1197,71 @@ void tst_PassChecker::certificateChain()
     const PassChecker copy = checker;
     QCOMPARE(identifiers(copy.check(package.build())), expected);
     QCOMPARE(identifiers(checker.check(package.build())), expected);
+}
+
+void tst_PassChecker::signingTime_data()
+{
+    // The certificate's validity and the signing time, in seconds from now.
+    QTest::addColumn<long>("validFrom");
+    QTest::addColumn<long>("validTo");
+    QTest::addColumn<qint64>("signedAt");
+    QTest::addColumn<QStringList>("expected");
+    // Part of the first finding's message.
+    QTest::addColumn<QString>("message");
+
+    const long hour = 3600;
+    const long year = 365 * 24 * hour;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const auto secondsTo = [now](int inYear) {
+        return QDateTime(QDate(inYear, 6, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch() - now;
+    };
+    const QString inFuture = QStringLiteral("signature.signing-time-in-future");
+
+    // A pass stays valid after its certificate expires, but says what that rests on.
+    QTest::newRow("expired, signed while valid")
+        << -48 * hour << -24 * hour << qint64(-36 * hour)
+        << QStringList {QStringLiteral("signature.judged-at-signing-time")}
+        << QStringLiteral("judged at the signing time");
+    QTest::newRow("not yet valid, signed when it will be")
+        << 24 * hour << 48 * hour << qint64(36 * hour)
+        << QStringList {QStringLiteral("signature.certificate-not-valid"), inFuture}
+        << QStringLiteral("judged at the present time");
+    QTest::newRow("valid, signed in 2037")
+        << -hour << year << secondsTo(2037) << QStringList {inFuture}
+        << QStringLiteral("2037-06-01");
+    // The chain is judged now as well, when the test root is still valid.
+    QTest::newRow("valid until 2039, signed in 2037")
+        << -hour << long(secondsTo(2039)) << secondsTo(2037) << QStringList {inFuture} << QString();
+    QTest::newRow("valid, signed now") << -hour << year << qint64(0) << QStringList() << QString();
+    QTest::newRow("valid, signed two minutes ahead")
+        << -hour << year << qint64(120) << QStringList() << QString();
+    QTest::newRow("valid, signed ten minutes ahead")
+        << -hour << year << qint64(600) << QStringList {inFuture} << QString();
+    QTest::newRow("valid, signed before it was issued")
+        << -hour << year << qint64(-24 * hour)
+        << QStringList {QStringLiteral("signature.judged-at-present")}
+        << QStringLiteral("judged at the present time");
+}
+
+// The signer states the signing time: it may keep an old pass valid, never date one ahead.
+void tst_PassChecker::signingTime()
+{
+    QFETCH(long, validFrom);
+    QFETCH(long, validTo);
+    QFETCH(qint64, signedAt);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, message);
+    const std::unique_ptr<TestIdentity> signer
+        = authority().issue(passTypeId, teamId, validFrom, validTo);
+    TestPackage package;
+    package.signer = signer.get();
+    package.signingTime = std::time(nullptr) + signedAt;
+    const QList<CheckFinding> findings = checker().check(package.build());
+    if (identifiers(findings) != expected)
+        qWarning().noquote() << describe(findings);
+    QCOMPARE(identifiers(findings), expected);
+    if (!message.isEmpty())
+        QVERIFY2(findings.at(0).message().contains(message), qPrintable(describe(findings)));
 }
 
 void tst_PassChecker::caFile_data()
@@ -1222,11 +1426,13 @@ void tst_PassChecker::realWorld_data()
         QSKIP("The real-world passes are not available");
 
     const QStringList intact;
-    // Checked against Apple's root, which the checker trusts by default.
-    const QStringList verified;
+    // Checked against Apple's root, which the checker trusts by default, at the signing time:
+    // the signers' certificates have expired since.
+    const QStringList verified {QStringLiteral("signature.judged-at-signing-time")};
     // The signer was issued by Apple's WWDR G4 intermediate, but the signature carries the
     // older WWDR certificate instead, so the chain does not reach Apple's root.
-    const QStringList wrongIntermediate {QStringLiteral("signature.chain-invalid")};
+    const QStringList wrongIntermediate {QStringLiteral("signature.chain-invalid"),
+        QStringLiteral("signature.judged-at-signing-time")};
     const QStringList unsigned_ {QStringLiteral("manifest.missing manifest.json")};
     const QStringList noSignature {QStringLiteral("signature.missing")};
     const struct

@@ -74,12 +74,77 @@ private Q_SLOTS:
     void decodesOnlyPictureFormats_data();
     void decodesOnlyPictureFormats();
     void namedPictures();
+    void localizedImage_data();
+    void localizedImage();
     void constructedPassHasNoImages();
 };
 
 void tst_Images::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void tst_Images::localizedImage_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected"); // empty: a null image
+    QTest::addColumn<QString>("folder");
+
+    const QString strings = QStringLiteral("de.lproj/pass.strings");
+    const QString germanLogo = QStringLiteral("de.lproj/icon@2x.png");
+    const QString rootLogo = QStringLiteral("icon@2x.png");
+    const QString de = QStringLiteral("de.lproj");
+    QTest::newRow("catalog folder's picture") << QStringList {rootLogo, strings, germanLogo}
+                                              << QStringLiteral("de_DE") << germanLogo << de;
+    QTest::newRow("folder of pictures only")
+        << QStringList {rootLogo, germanLogo} << QStringLiteral("de_AT") << germanLogo << de;
+    QTest::newRow("other language takes the root")
+        << QStringList {rootLogo, strings, germanLogo} << QStringLiteral("fr_FR") << rootLogo
+        << QString();
+    QTest::newRow("catalog folder without the picture")
+        << QStringList {rootLogo, strings, QStringLiteral("en.lproj/icon@2x.png")}
+        << QStringLiteral("de_DE") << rootLogo << QString();
+    QTest::newRow("only in the folder")
+        << QStringList {strings, germanLogo} << QStringLiteral("de_DE") << germanLogo << de;
+    QTest::newRow("only in another folder") << QStringList {QStringLiteral("fr.lproj/icon.png")}
+                                            << QStringLiteral("de_DE") << QString() << QString();
+    QTest::newRow("English folder as the fallback")
+        << QStringList {rootLogo, QStringLiteral("en.lproj/icon@2x.png")} << QStringLiteral("ja_JP")
+        << QStringLiteral("en.lproj/icon@2x.png") << QStringLiteral("en.lproj");
+}
+
+// The picture of the language the texts are shown in; root-only image() stays as it was.
+void tst_Images::localizedImage()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    QFETCH(QString, folder);
+
+    QLocale::setDefault(QLocale(locale));
+    ZipWriter zip;
+    zip.addFile(QStringLiteral("pass.json"), jsonBytes(genericPass()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        zip.addFile(entries.at(i),
+            entries.at(i).endsWith(QLatin1String(".strings")) ? QByteArray("\"a\" = \"b\";")
+                                                              : pngBytes(QSize(int(i) + 1, 2)));
+    }
+    const auto pass = requirePass(zip.data());
+    QLocale::setDefault(QLocale::c());
+    const QImage image = pass->localizedImage(icon, 2);
+    QCOMPARE(pass->localizedImageFolder(icon), folder);
+    if (expected.isEmpty()) {
+        QVERIFY(image.isNull());
+        return;
+    }
+    QCOMPARE(image.width(), entries.indexOf(expected) + 1);
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    // The root's picture is cached apart from the folder's.
+    const QImage root = pass->image(icon, 2);
+    QCOMPARE(root.isNull(), !entries.contains(QStringLiteral("icon@2x.png")));
+    if (!root.isNull())
+        QCOMPARE(root.width(), entries.indexOf(QStringLiteral("icon@2x.png")) + 1);
 }
 
 void tst_Images::choosesFile_data()

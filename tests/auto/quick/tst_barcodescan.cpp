@@ -64,12 +64,6 @@ QByteArray expectedBytes(const Barcode &barcode)
     return encoder.encode(barcode.message());
 }
 
-bool drawable(Barcode::Format format)
-{
-    return format == Barcode::QR || format == Barcode::PDF417 || format == Barcode::Aztec
-        || format == Barcode::Code128;
-}
-
 // The barcodes of the pass that a card draws, its older single barcode among them.
 QList<Barcode> drawnBarcodes(const Pass &pass)
 {
@@ -78,7 +72,7 @@ QList<Barcode> drawnBarcodes(const Pass &pass)
     if (!legacy.isEmpty())
         barcodes.append(Barcode(legacy, &pass));
     barcodes.removeIf([](const Barcode &barcode) {
-        return !drawable(barcode.format()) || barcode.message().isEmpty();
+        return barcode.format() == Barcode::Invalid || barcode.message().isEmpty();
     });
     return barcodes;
 }
@@ -260,10 +254,30 @@ void tst_BarcodeScan::addFixtureRows()
     QTest::newRow("Code 128 with alternative text") << barcodesPackage({barcodeJson(code128,
         QStringLiteral("4006381333931"), QString(), QStringLiteral("Member 4006 3813 3393 1"))});
 
+    // The linear symbologies that came later, with their own character sets
+    const QString code39 = QStringLiteral("PKBarcodeFormatCode39");
+    const QString codabar = QStringLiteral("PKBarcodeFormatCodabar");
+    const QString ean13 = QStringLiteral("PKBarcodeFormatEAN13");
+    const QString itf = QStringLiteral("PKBarcodeFormatI2of5");
+    QTest::newRow("Code 39") << barcodesPackage({barcodeJson(code39, QStringLiteral("TSY-42"))});
+    QTest::newRow("Code 39, every kind of character") << barcodesPackage(
+        {barcodeJson(code39, QStringLiteral("A.B $7/+%"), QStringLiteral("iso-8859-1"))});
+    QTest::newRow("Code 39, 12 letters") << barcodesPackage({barcodeJson(code39, letters(12))});
+    QTest::newRow("Codabar") << barcodesPackage({barcodeJson(codabar, QStringLiteral("1-2$3:4"))});
+    QTest::newRow("Codabar, 20 digits") << barcodesPackage({barcodeJson(codabar, digits(20))});
+    QTest::newRow("EAN-13") << barcodesPackage(
+        {barcodeJson(ean13, QStringLiteral("4006381333931"))});
+    QTest::newRow("ITF, 14 digits")
+        << barcodesPackage({barcodeJson(itf, QStringLiteral("15400141288763"))});
+    QTest::newRow("ITF, 30 digits") << barcodesPackage({barcodeJson(itf, digits(30))});
+
     // The fallback: a symbology a card cannot draw first, the older key beside the array
-    QTest::newRow("EAN-13, then QR") << barcodesPackage(
-        {barcodeJson(QStringLiteral("PKBarcodeFormatEAN13"), QStringLiteral("4006381333931")),
+    QTest::newRow("unknown symbology, then QR") << barcodesPackage(
+        {barcodeJson(QStringLiteral("PKBarcodeFormatITF"), QStringLiteral("4006381333931")),
             barcodeJson(qr, QStringLiteral("SECOND"))});
+    QTest::newRow("EAN-13, then QR")
+        << barcodesPackage({barcodeJson(ean13, QStringLiteral("4006381333931")),
+               barcodeJson(qr, QStringLiteral("SECOND"))});
     QTest::newRow("array and older barcode") << barcodesPackage(
         {barcodeJson(aztec, QStringLiteral("NEW"))}, barcodeJson(pdf417, QStringLiteral("OLD")));
 }
@@ -307,22 +321,45 @@ void tst_BarcodeScan::choosesFirstDrawable_data()
     QTest::addColumn<bool>("valid");
 
     const QString qr = QStringLiteral("PKBarcodeFormatQR");
-    const QJsonObject ean13
-        = barcodeJson(QStringLiteral("PKBarcodeFormatEAN13"), QStringLiteral("4006381333931"));
+    const QJsonObject unknown
+        = barcodeJson(QStringLiteral("PKBarcodeFormatITF"), QStringLiteral("4006381333931"));
     QTest::newRow("first drawable") << barcodesPackage(
         {barcodeJson(qr, QStringLiteral("FIRST")), barcodeJson(qr, QStringLiteral("SECOND"))})
                                     << QStringLiteral("FIRST") << true;
-    QTest::newRow("EAN-13 skipped")
-        << barcodesPackage({ean13, barcodeJson(qr, QStringLiteral("SECOND"))})
+    QTest::newRow("unknown symbology skipped")
+        << barcodesPackage({unknown, barcodeJson(qr, QStringLiteral("SECOND"))})
         << QStringLiteral("SECOND") << true;
+    // A message that a linear symbology cannot hold falls through as well.
+    const struct
+    {
+        const char *name;
+        const char *format;
+        const char *message;
+    } unencodable[] = {
+        // A scanner would read Code 39's full-ASCII pair "+A" for "a".
+        {"Code 39, small letters", "PKBarcodeFormatCode39", "Row a"},
+        {"Code 39, its own start character", "PKBarcodeFormatCode39", "A*B"},
+        {"Codabar, letter inside", "PKBarcodeFormatCodabar", "12B34"},
+        {"EAN-13, wrong check digit", "PKBarcodeFormatEAN13", "4006381333932"},
+        {"EAN-13, 11 digits", "PKBarcodeFormatEAN13", "40063813339"},
+        {"EAN-13, letters", "PKBarcodeFormatEAN13", "400638133393X"},
+        {"ITF, odd number of digits", "PKBarcodeFormatI2of5", "1540014128876"},
+        {"ITF, letters", "PKBarcodeFormatI2of5", "15400141288A"},
+    };
+    for (const auto &row : unencodable) {
+        QTest::addRow("%s skipped", row.name)
+            << barcodesPackage({barcodeJson(QLatin1String(row.format), QLatin1String(row.message)),
+                   barcodeJson(qr, QStringLiteral("SECOND"))})
+            << QStringLiteral("SECOND") << true;
+    }
     QTest::newRow("unencodable and empty skipped") << barcodesPackage(
         {barcodeJson(qr, QStringLiteral("5 \u20ac"), QStringLiteral("iso-8859-1")),
             barcodeJson(qr, QString()), QJsonValue(7),
             barcodeJson(QStringLiteral("PKBarcodeFormatAztec"), QStringLiteral("THIRD"))})
                                                    << QStringLiteral("THIRD") << true;
     QTest::newRow("older barcode when none of the array draws")
-        << barcodesPackage({ean13}, barcodeJson(qr, QStringLiteral("OLD"))) << QStringLiteral("OLD")
-        << true;
+        << barcodesPackage({unknown}, barcodeJson(qr, QStringLiteral("OLD")))
+        << QStringLiteral("OLD") << true;
     QTest::newRow("array before older barcode") << barcodesPackage(
         {barcodeJson(qr, QStringLiteral("NEW"))}, barcodeJson(qr, QStringLiteral("OLD")))
                                                 << QStringLiteral("NEW") << true;
@@ -330,7 +367,7 @@ void tst_BarcodeScan::choosesFirstDrawable_data()
         << barcodesPackage({}, barcodeJson(qr, QStringLiteral("OLD"))) << QStringLiteral("OLD")
         << true;
     QTest::newRow("nothing drawable: the first, with its reason")
-        << barcodesPackage({ean13, barcodeJson(qr, QString())}) << QStringLiteral("4006381333931")
+        << barcodesPackage({unknown, barcodeJson(qr, QString())}) << QStringLiteral("4006381333931")
         << false;
     QTest::newRow("no barcode") << barcodesPackage({}) << QString() << false;
 }
@@ -417,6 +454,9 @@ void tst_BarcodeScan::refusesBeyondCapacity_data()
     QTest::newRow("Code 128, 81 digits") << QStringLiteral("PKBarcodeFormatCode128") << digits(81);
     QTest::newRow("Code 128, 1000000 letters")
         << QStringLiteral("PKBarcodeFormatCode128") << letters(1000000);
+    QTest::newRow("Code 39, 81 letters") << QStringLiteral("PKBarcodeFormatCode39") << letters(81);
+    QTest::newRow("EAN-13, 14 digits") << QStringLiteral("PKBarcodeFormatEAN13") << digits(14);
+    QTest::newRow("ITF, 82 digits") << QStringLiteral("PKBarcodeFormatI2of5") << digits(82);
 }
 
 void tst_BarcodeScan::refusesBeyondCapacity()

@@ -710,6 +710,29 @@ void tst_Quick::barcodeScans_data()
                              << QStringLiteral("ABC-123456") << QString()
                              << int(ZXing::BarcodeFormat::Code128) << QByteArray("ABC-123456")
                              << 10.0;
+    QTest::newRow("Code39") << QStringLiteral("PKBarcodeFormatCode39")
+                            << QStringLiteral("TSY 42-A/7") << QString()
+                            << int(ZXing::BarcodeFormat::Code39) << QByteArray("TSY 42-A/7")
+                            << 10.0;
+    QTest::newRow("Codabar") << QStringLiteral("PKBarcodeFormatCodabar")
+                             << QStringLiteral("40156-2026") << QString()
+                             << int(ZXing::BarcodeFormat::Codabar) << QByteArray("40156-2026")
+                             << 10.0;
+    // Scanners leave out the start and stop characters.
+    QTest::newRow("Codabar, own start and stop")
+        << QStringLiteral("PKBarcodeFormatCodabar") << QStringLiteral("C31117013206D") << QString()
+        << int(ZXing::BarcodeFormat::Codabar) << QByteArray("31117013206") << 10.5;
+    QTest::newRow("EAN13") << QStringLiteral("PKBarcodeFormatEAN13")
+                           << QStringLiteral("4006381333931") << QString()
+                           << int(ZXing::BarcodeFormat::EAN13) << QByteArray("4006381333931")
+                           << 10.0;
+    QTest::newRow("EAN13, check digit added")
+        << QStringLiteral("PKBarcodeFormatEAN13") << QStringLiteral("400638133393") << QString()
+        << int(ZXing::BarcodeFormat::EAN13) << QByteArray("4006381333931") << 10.0;
+    QTest::newRow("I2of5") << QStringLiteral("PKBarcodeFormatI2of5")
+                           << QStringLiteral("15400141288763") << QStringLiteral("utf-8")
+                           << int(ZXing::BarcodeFormat::ITF) << QByteArray("15400141288763")
+                           << 10.5;
 }
 
 void tst_Quick::barcodeScans()
@@ -747,8 +770,8 @@ void tst_Quick::barcodePlaceholder_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("encoding");
 
-    QTest::newRow("symbology not drawn")
-        << QStringLiteral("PKBarcodeFormatEAN13") << QStringLiteral("4006381333931") << QString();
+    QTest::newRow("outside the symbology")
+        << QStringLiteral("PKBarcodeFormatEAN13") << QStringLiteral("4006381333932") << QString();
     QTest::newRow("unknown format") << QStringLiteral("QR") << QStringLiteral("X") << QString();
     QTest::newRow("empty message") << QStringLiteral("PKBarcodeFormatQR") << QString() << QString();
     QTest::newRow("outside the encoding")

@@ -127,6 +127,8 @@ private Q_SLOTS:
     void jsonEscapesTerminalControls();
     void images();
     void imagesReplaceSymlinks();
+    void localizedImages();
+    void newerLayouts();
     void imagesRefuseLinkedSubfolders();
     void imagesWithinAPixelBudget();
     void calendar();
@@ -600,6 +602,62 @@ void tst_Tool::images()
     const QImage written(QDir(out).filePath(QStringLiteral("icon@2x.png")));
     QCOMPARE(written.size(), QSize(58, 58));
     QVERIFY(result.out.contains(QStringLiteral("(58x58, ratio 2)")));
+}
+
+// The pass's German logo is written beside the root's, in a folder named after the language.
+void tst_Tool::localizedImages()
+{
+    write(QStringLiteral("german.pkpass"),
+        passPackage(stylePass(QStringLiteral("generic")),
+            {{QStringLiteral("logo.png"), pngBytes({40, 10})},
+                {QStringLiteral("de.lproj/pass.strings"), "\"a\" = \"b\";"},
+                {QStringLiteral("de.lproj/logo.png"), pngBytes({60, 10})}}));
+    const QString out = m_dir.filePath(QStringLiteral("german"));
+    const Run result
+        = run({QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("--json"),
+            QStringLiteral("--images"), out, QStringLiteral("german.pkpass")});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(QImage(QDir(out).filePath(QStringLiteral("logo.png"))).width(), 40);
+    QCOMPARE(QImage(QDir(out).filePath(QStringLiteral("de.lproj/logo.png"))).width(), 60);
+    const QJsonArray images = result.json()[u"pass"][u"images"].toArray();
+    QCOMPARE(images.size(), 2);
+    QCOMPARE(images.at(1)[u"name"].toString(), QStringLiteral("de.lproj/logo"));
+}
+
+// The layout drawn, and the keys newer wallets show beside the card, in text and JSON.
+void tst_Tool::newerLayouts()
+{
+    QJsonObject json = stylePass(QStringLiteral("eventTicket"),
+        jsonObject(
+            R"json({"additionalInfoFields": [{"key": "i", "label": "Doors", "value": "7 PM"}]})json"));
+    json.insert(QStringLiteral("preferredStyleSchemes"),
+        QJsonArray {QStringLiteral("posterEventTicket"), QStringLiteral("eventTicket")});
+    json.insert(QStringLiteral("semantics"), jsonObject(R"json({"eventName": "Gala"})json"));
+    json.insert(QStringLiteral("upcomingPassInformation"),
+        jsonArray(R"json([{"type": "event", "identifier": "u", "name": "Encore",
+            "dateInformation": {"isUnannounced": true}}])json"));
+    json.insert(QStringLiteral("featuredActions"),
+        jsonArray(R"json([{"type": "shop", "url": "https://example.org/shop"}])json"));
+    write(QStringLiteral("newer.pkpass"), passPackage(json));
+
+    const Run text = run({QStringLiteral("newer.pkpass")});
+    QCOMPARE(text.exitCode, 0);
+    for (const char *line :
+        {"Layout: eventTicket\n", "  Not posterEventTicket: semantics.venueName missing\n",
+            "Additional info fields:\n    Doors: 7 PM\n",
+            "Upcoming event: Encore\n  Date: to be announced\n",
+            "Featured action: shop, https://example.org/shop\n"})
+        QVERIFY2(text.out.contains(QString::fromUtf8(line)), line);
+
+    const QJsonObject pass = run({QStringLiteral("--json"), QStringLiteral("newer.pkpass")})
+                                 .json()[u"pass"]
+                                 .toObject();
+    QCOMPARE(pass[u"layout"][u"scheme"].toString(), QStringLiteral("eventTicket"));
+    QCOMPARE(pass[u"layout"][u"unqualified"][0][u"scheme"].toString(),
+        QStringLiteral("posterEventTicket"));
+    QCOMPARE(pass[u"additionalInfoFields"][0][u"label"].toString(), QStringLiteral("Doors"));
+    QVERIFY(pass[u"upcomingEvents"][0][u"date"].isNull());
+    QCOMPARE(pass[u"featuredActions"][0][u"type"].toString(), QStringLiteral("shop"));
 }
 
 // An existing name in the output folder is replaced, never written through.
