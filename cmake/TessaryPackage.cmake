@@ -5,6 +5,8 @@
 set(TESSARY_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tessary)
 # The documentation: the reference, the checker's findings and tessary-info's JSON layout.
 set(TESSARY_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tessary)
+# The message catalogs of the libraries and the QML module; the package tells applications.
+set(TESSARY_TRANSLATIONS_DIR ${CMAKE_INSTALL_DATADIR}/tessary/translations)
 
 # tessary_install_component(NAME [TARGETS target...] [DEPENDENCIES "package args"...]
 #                           [CODE line...])

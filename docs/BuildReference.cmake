@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Tessary developers
 #
 # cmake -DQDOC_EXECUTABLE=... -DQDOCCONF=... -DOUTPUT_DIR=... [-DCHECK_COMMAND=a|b|...]
-#       -P BuildReference.cmake
+#       [-DQHELPGENERATOR_EXECUTABLE=... -DQCH=<file.qch>] -P BuildReference.cmake
 # Runs qdoc, then the completeness check (CHECK_COMMAND, its arguments joined with "|"); fails
 # when qdoc warns or the check finds an undocumented symbol. Both run, so that one run reports
-# every problem.
+# every problem. With QCH, qhelpgenerator then makes the Qt Help file of the reference.
 foreach(variable IN ITEMS QDOC_EXECUTABLE QDOCCONF OUTPUT_DIR)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "BuildReference.cmake needs -D${variable}=...")
@@ -41,5 +41,17 @@ if(NOT check_result EQUAL 0)
 endif()
 if(NOT qdoc_result EQUAL 0 OR NOT problems STREQUAL "" OR NOT check_result EQUAL 0)
     message(FATAL_ERROR "The API reference is incomplete or has errors")
+endif()
+if(QCH)
+    file(GLOB help_project "${OUTPUT_DIR}/*.qhp")
+    if(NOT help_project)
+        message(FATAL_ERROR "qdoc wrote no Qt Help project (.qhp) in ${OUTPUT_DIR}")
+    endif()
+    execute_process(COMMAND "${QHELPGENERATOR_EXECUTABLE}" ${help_project} -o "${QCH}"
+        RESULT_VARIABLE help_result OUTPUT_VARIABLE help_output ERROR_VARIABLE help_output)
+    if(NOT help_result EQUAL 0 OR help_output MATCHES "[Ww]arning|[Ee]rror")
+        message(FATAL_ERROR "qhelpgenerator failed on ${help_project}:\n${help_output}")
+    endif()
+    message(STATUS "Qt Help file: ${QCH}")
 endif()
 message(STATUS "API reference: ${OUTPUT_DIR}/index.html")

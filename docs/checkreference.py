@@ -3,19 +3,25 @@
 # SPDX-FileCopyrightText: 2026 The Tessary developers
 """Lists the public symbols that qdoc's index leaves undocumented; exits with 1 if there are any.
 
-checkreference.py --index tessary.index --clang clang++ [--header H]... [--qmltypes F]...
-                  -- COMPILER_FLAGS...
+checkreference.py --index tessary.index --clang clang++ [--header H]... [--qml-header H]...
+                  [--qmltypes F]... [--qmldir F]... -- COMPILER_FLAGS...
 
 qdoc warns about broken documentation but not about a missing one. The declarations come from
-clang's syntax tree of the public headers (classes, functions, enums, type aliases and fields
-in namespace Tessary, public members only, nothing a macro such as Q_OBJECT declares), their
-Q_PROPERTY and #define lines, and the QML types files; each must have a documented entry in
-the index. A property's accessors are documented by the property, a reimplementation by its
-base class, and a QML property's change signal by the property.
+clang's syntax tree of the installed headers (--header: classes, functions, enums, type aliases
+and fields in namespace Tessary, public members only, nothing a macro such as Q_OBJECT
+declares), their Q_PROPERTY and #define lines, the QML types files and the qmldir files; each
+must have a documented entry in the index. A property's accessors are documented by the
+property, a reimplementation by its base class, and a QML property's change signal by the
+property. A qmldir type marked internal needs no page.
+
+The pages must also tell no wrong headers: every "Header:" line names an installed header, and
+the classes of --qml-header, the never-installed C++ side of a QML module, have no C++ page.
 """
 import argparse
 import collections
+import html
 import json
+import os
 import re
 import subprocess
 import sys
@@ -161,7 +167,7 @@ def qml_declarations(types_file):
     text = open(types_file, encoding="utf-8").read()
     for component in re.split(r"\n    Component \{", text)[1:]:
         file_match = re.search(r'^\s*file: "([^"]+)"', component, re.MULTILINE)
-        exports = re.findall(r'"Tessary/(\w+) [0-9.]+"', component)
+        exports = re.findall(r'"Tessary(?:\.\w+)*/(\w+) [0-9.]+"', component)
         if not exports or not file_match or file_match.group(1).endswith("_p.h"):
             continue
         qml_type = exports[0]
@@ -176,12 +182,55 @@ def qml_declarations(types_file):
     return found
 
 
+def qmldir_types(qmldir):
+    """The types a qmldir file lists for applications: neither internal nor directives."""
+    directives = {"module", "plugin", "optional", "classname", "typeinfo", "prefer",
+                  "linktarget", "import", "depends", "designersupported", "internal"}
+    found = set()
+    internal = set()
+    for line in open(qmldir, encoding="utf-8"):
+        words = line.split()
+        if words and words[0] == "singleton":
+            words = words[1:]
+        # Qt lists an internal type twice: with its version and after "internal".
+        if len(words) == 3 and words[0] == "internal":
+            internal.add(words[1])
+        elif len(words) == 3 and words[0] not in directives and words[2].endswith(".qml"):
+            found.add(words[0])
+    return {("qmlclass", name) for name in found - internal}
+
+
+def wrong_headers(reference_dir, installed):
+    """The pages whose "Header:" line names a header that is not installed."""
+    found = []
+    for page in sorted(os.listdir(reference_dir)):
+        if not page.endswith(".html"):
+            continue
+        text = open(os.path.join(reference_dir, page), encoding="utf-8").read()
+        for row in re.findall(r"Header:(.*?)</tr>", text, re.DOTALL):
+            include = html.unescape(re.sub(r"<[^>]*>", "", row))
+            match = re.search(r"#include\s*<([^>]*)>", include)
+            if not match or match.group(1) not in installed:
+                found.append("%s (Header: %s)" % (page, " ".join(include.split())))
+    return found
+
+
+def qml_backing_pages(index_file, qml_headers):
+    """The C++ classes of QML modules' backing headers that have a page of their own."""
+    paths = {os.path.realpath(header) for header in qml_headers}
+    return ["%s (C++ page of a QML type)" % element.get("fullname")
+            for element in ElementTree.parse(index_file).iter("class")
+            if element.get("filepath") and os.path.realpath(element.get("filepath")) in paths]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--index", required=True)
     parser.add_argument("--clang", required=True)
     parser.add_argument("--header", action="append", default=[])
+    parser.add_argument("--qml-header", action="append", default=[])
     parser.add_argument("--qmltypes", action="append", default=[])
+    parser.add_argument("--qmldir", action="append", default=[])
     parser.add_argument("flags", nargs="*")
     arguments = parser.parse_args()
 
@@ -206,9 +255,18 @@ def main():
         for tag, name in sorted(qml_declarations(types_file)):
             if (tag, name) not in qml:
                 missing.append("%s (%s)" % (name, tag))
+    for qmldir in arguments.qmldir:
+        for tag, name in sorted(qmldir_types(qmldir)):
+            if (tag, name) not in qml:
+                missing.append("%s (qmldir type)" % name)
+    installed = {"Tessary/" + os.path.basename(header) for header in arguments.header}
+    wrong = wrong_headers(os.path.dirname(os.path.abspath(arguments.index)), installed)
+    wrong += qml_backing_pages(arguments.index, arguments.qml_header)
     for line in missing:
         print("undocumented: " + line)
-    return 1 if missing else 0
+    for line in wrong:
+        print("wrong header: " + line)
+    return 1 if missing or wrong else 0
 
 
 if __name__ == "__main__":

@@ -784,9 +784,15 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <translation>kein Zertifikat in %1</translation>
     </message>
     <message>
-        <source>Shows Apple Wallet passes and bundles of passes.
-
-Keys:
+        <source>Show the barcode of the pass alone, large enough to scan.</source>
+        <translation>Zeigt den Barcode des Passes allein, groß genug zum Scannen.</translation>
+    </message>
+    <message>
+        <source>Shows Apple Wallet passes and bundles of passes.</source>
+        <translation>Zeigt Apple-Wallet-Pässe und Bündel von Pässen.</translation>
+    </message>
+    <message>
+        <source>Keys:
   Left, Right, Home, End  the previous, next, first or last pass
   Up, Down                the previous or next pass of a wallet&apos;s list
   Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
@@ -797,9 +803,7 @@ Keys:
   Tab, Shift+Tab          the next or previous control; Space or Enter presses it
   Escape                  close the barcode, show the front, back to the list; quit
   Ctrl+Q                  quit</source>
-        <translation>Zeigt Apple-Wallet-Pässe und Bündel von Pässen.
-
-Tasten:
+        <translation>Tasten:
   Links, Rechts, Pos1, Ende  der vorige, nächste, erste oder letzte Pass
   Hoch, Runter               der vorige oder nächste Pass der Liste einer Wallet
   Eingabe                    den Pass umdrehen; in einer Wallet zu seinen Bedienelementen
@@ -810,10 +814,6 @@ Tasten:
   Tab, Umschalt+Tab          nächstes oder voriges Bedienelement; Leertaste oder Eingabe drückt es
   Escape                     Barcode schließen, Vorderseite zeigen, zurück zur Liste; beenden
   Strg+Q                     beenden</translation>
-    </message>
-    <message>
-        <source>Show the barcode of the pass alone, large enough to scan.</source>
-        <translation>Zeigt den Barcode des Passes allein, groß genug zum Scannen.</translation>
     </message>
 </context>
 </TS>

@@ -927,6 +927,14 @@
         <source>A wallet ignores this relevant date: %1</source>
         <translation>Eine Wallet ignoriert dieses relevante Datum: %1</translation>
     </message>
+    <message>
+        <source>manifest.json cannot be read, so the package counts as having none</source>
+        <translation>manifest.json kann nicht gelesen werden, das Paket gilt daher als ohne Manifest</translation>
+    </message>
+    <message>
+        <source>The signature cannot be read, so the package counts as unsigned</source>
+        <translation>Die Signatur kann nicht gelesen werden, das Paket gilt daher als nicht signiert</translation>
+    </message>
 </context>
 <context>
     <name>Tessary::PassLayout</name>
@@ -1232,12 +1240,24 @@
         <source>No pass in the bundle can be read: %1</source>
         <translation>Kein Pass im Bündel kann gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>The file does not exist (looked for in %1)</source>
+        <translation>Die Datei existiert nicht (gesucht in %1)</translation>
+    </message>
 </context>
 <context>
     <name>Tessary::PassUpdate</name>
     <message>
         <source>The source is not a local file</source>
         <translation>Die Quelle ist keine lokale Datei</translation>
+    </message>
+    <message>
+        <source>The CA file is not a local file</source>
+        <translation>Die CA-Datei ist keine lokale Datei</translation>
+    </message>
+    <message>
+        <source>No certificate in %1</source>
+        <translation>Kein Zertifikat in %1</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1369,10 @@
     <message>
         <source>The update is signed by another team</source>
         <translation>Die Aktualisierung ist von einem anderen Team signiert</translation>
+    </message>
+    <message>
+        <source>pass.json does not name the pass type and team of its signer</source>
+        <translation>pass.json nennt nicht den Pass-Typ und das Team seines Unterzeichners</translation>
     </message>
 </context>
 <context>

@@ -74,9 +74,11 @@ QStringList duplicateKeys(const QByteArray &bytes)
 void checkManifest(const PackageContents &contents, FindingList &findings)
 {
     if (!contents.contains(manifestName)) {
-        if (!contents.isSkipped(manifestName))
-            findings.error("manifest.missing", manifestName, QString(),
-                CheckText::tr("The package has no manifest.json"));
+        // A manifest that cannot be read vouches for nothing, as if there were none.
+        const QString message = contents.isSkipped(manifestName)
+            ? CheckText::tr("manifest.json cannot be read, so the package counts as having none")
+            : CheckText::tr("The package has no manifest.json");
+        findings.error("manifest.missing", manifestName, QString(), message);
         return;
     }
     const QByteArray bytes = contents.file(manifestName);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "packagecontents_p.h"
+#include "entrynames_p.h"
 #include "findinglist_p.h"
 #include "ziparchive_p.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QSet>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -16,28 +16,28 @@ namespace Tessary {
 namespace {
 
 // Names that could leave the folder a wallet unpacks into, or that no file system stores.
-std::optional<QString> unsafeNameReason(const QString &name)
+QString unsafeNameReason(Internal::EntryNameProblem problem)
 {
-    if (name.isEmpty())
+    using Internal::EntryNameProblem;
+    switch (problem) {
+    case EntryNameProblem::None:
+        break;
+    case EntryNameProblem::Empty:
         return CheckText::tr("the name is empty");
-    if (name.startsWith(QLatin1Char('/')))
+    case EntryNameProblem::ControlByte:
+        return CheckText::tr("the name contains a control character");
+    case EntryNameProblem::Absolute:
         return CheckText::tr("the name is an absolute path");
-    if (name.contains(QLatin1Char('\\')))
+    case EntryNameProblem::Backslash:
         return CheckText::tr("the name contains a backslash");
-    if (name.size() >= 2 && name.at(1) == QLatin1Char(':'))
+    case EntryNameProblem::DriveLetter:
         return CheckText::tr("the name starts with a drive letter");
-    for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter)
-            return CheckText::tr("the name contains a control character or invalid text");
+    case EntryNameProblem::InvalidText:
+        return CheckText::tr("the name contains a control character or invalid text");
+    case EntryNameProblem::DotPart:
+        return CheckText::tr("the name has an empty, \".\" or \"..\" part");
     }
-    QStringView path(name);
-    if (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    for (const QStringView part : path.split(QLatin1Char('/'))) {
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
-            return CheckText::tr("the name has an empty, \".\" or \"..\" part");
-    }
-    return std::nullopt;
+    return QString();
 }
 
 bool isFileName(QStringView name)
@@ -105,15 +105,11 @@ PackageContents PackageContents::read(
         const ZipMember &member = members[size_t(i)];
         const QByteArray &raw = member.rawName;
         const QString &name = member.name;
-        // The code-page guess turns control bytes into arrows; judge the bytes themselves.
-        const bool hasControlByte = std::any_of(
-            raw.cbegin(), raw.cend(), [](char c) { return quint8(c) < 0x20 || quint8(c) == 0x7f; });
-        const std::optional<QString> reason = hasControlByte
-            ? CheckText::tr("the name contains a control character")
-            : unsafeNameReason(name);
-        if (reason) {
-            findings.error("archive.unsafe-name", hasControlByte ? QString::fromUtf8(raw) : name,
-                QString(), CheckText::tr("Unsafe entry name: ") + *reason);
+        const Internal::EntryNameProblem problem = Internal::entryNameProblem(raw, name);
+        if (problem != Internal::EntryNameProblem::None) {
+            findings.error("archive.unsafe-name",
+                problem == Internal::EntryNameProblem::ControlByte ? QString::fromUtf8(raw) : name,
+                QString(), CheckText::tr("Unsafe entry name: ") + unsafeNameReason(problem));
             continue;
         }
         const bool isDirectory = name.endsWith(QLatin1Char('/'));

@@ -5,6 +5,7 @@
 #include "findinglist_p.h"
 #include "bundlerules_p.h"
 #include "packagecontents_p.h"
+#include "passsignature_p.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -46,8 +47,10 @@ public:
     The work is bounded on hostile input: entries are read up to a size limit, findings of
     one kind are capped, and no input makes the check fail or crash.
 
-    \reentrant A PassChecker may be used from one thread at a time; separate checkers may run
-    in separate threads.
+    A PassChecker may be used from one thread at a time; separate checkers may run in separate
+    threads.
+
+    \reentrant
 */
 
 /*!
@@ -237,6 +240,41 @@ QList<CheckFinding> PassChecker::check(const QByteArray &package) const
     else if (contents.isArchive())
         d->checkPackage(contents, findings);
     return sortedBySeverity(findings.take()) + memberFindings;
+}
+
+/*!
+    Checks who signed the pass package \a package and whether the signature holds, as check()
+    does, but without the checks of the pass's content, fields, pictures and strings files.
+
+    The findings are those of check() about the archive, the syntax of pass.json, the manifest
+    and the signature. The package counts as verified only when none of them is an error and
+    the signing certificate names the pass type and the team that pass.json states; an entry
+    that cannot be read counts as missing. A bundle is never verified.
+    \sa PassSignature, check()
+*/
+PassSignature PassChecker::verifySignature(const QByteArray &package) const
+{
+    FindingList findings;
+    const PackageContents contents = PackageContents::read(package, findings);
+    auto *record = new PassSignaturePrivate;
+    record->isSigned = contents.contains(signatureName) || contents.isSkipped(signatureName);
+    std::optional<QJsonObject> pass;
+    if (contents.isArchive()) {
+        pass = checkPassJson(contents, findings);
+        checkManifest(contents, findings);
+        checkSignature(contents, pass.value_or(QJsonObject()), d->trusted, d->checkChain, findings);
+    }
+    record->findings = sortedBySeverity(findings.take());
+    // The signer check compares the certificate with these two only when they are strings.
+    const QJsonValue passType
+        = pass ? pass->value(QLatin1String("passTypeIdentifier")) : QJsonValue();
+    const QJsonValue team = pass ? pass->value(QLatin1String("teamIdentifier")) : QJsonValue();
+    record->isVerified = passType.isString() && team.isString() && !hasErrors(record->findings);
+    if (record->isVerified) {
+        record->passTypeIdentifier = passType.toString();
+        record->teamIdentifier = team.toString();
+    }
+    return PassSignature(record);
 }
 
 /*!

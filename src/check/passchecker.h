@@ -3,6 +3,7 @@
 #pragma once
 
 #include <Tessary/checkfinding.h>
+#include <Tessary/passsignature.h>
 #include <Tessary/tessarycheck_export.h>
 
 #include <QtCore/QByteArray>
@@ -32,6 +33,7 @@ public:
 
     QList<CheckFinding> check(const QByteArray &package) const;
     QList<CheckFinding> checkFile(const QString &fileName) const;
+    PassSignature verifySignature(const QByteArray &package) const;
 
     static bool hasErrors(const QList<CheckFinding> &findings);
 

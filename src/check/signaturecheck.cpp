@@ -451,9 +451,11 @@ void checkSignature(const PackageContents &contents, const QJsonObject &pass,
     const TrustedCertificates &trusted, bool chainCheck, FindingList &findings)
 {
     if (!contents.contains(signatureName)) {
-        if (!contents.isSkipped(signatureName))
-            findings.error("signature.missing", signatureName, QString(),
-                CheckText::tr("The package has no signature"));
+        // A signature that cannot be read vouches for nothing, as if there were none.
+        findings.error("signature.missing", signatureName, QString(),
+            contents.isSkipped(signatureName)
+                ? CheckText::tr("The signature cannot be read, so the package counts as unsigned")
+                : CheckText::tr("The package has no signature"));
         return;
     }
     const QByteArray bytes = contents.file(signatureName);

@@ -164,12 +164,31 @@ QString baseMessage(LoadError::Code code)
     return LoadErrorText::tr("Unknown error");
 }
 
+// Whether the detail is a name (an entry's, a member's), which reads the same in every
+// language, rather than the words of the archive library, the JSON parser or the system.
+bool detailIsName(LoadError::Code code)
+{
+    return code == LoadError::EntryTooLarge || code == LoadError::DamagedEntry
+        || code == LoadError::MissingMember;
+}
+
+// Whether the application shows the library's messages in a language of its own.
+bool messagesTranslated()
+{
+    return LoadErrorText::tr("No error") != QLatin1String("No error");
+}
+
 } // namespace
 
 /*!
     Returns a sentence, translated into the application's language, that tells a user why
     loading failed, followed by detail() in parentheses when there is one. For NoError it
     returns "No error".
+
+    A message is in one language: when the application has installed a translation of the
+    library's messages, a detail in the English words of another library or of the system
+    (such as the JSON parser's "illegal value at offset 12") is left out of the sentence and
+    stays in detail(). A detail that is a name, such as the damaged entry's, is kept.
 
     The text is safe to show in a user interface, but it may quote the name of an archive
     entry; a tool that writes it to a terminal should escape control characters.
@@ -178,7 +197,9 @@ QString LoadError::message() const
 {
     const QString base = baseMessage(code());
     const QString extra = detail();
-    return extra.isEmpty() ? base : base + QLatin1String(" (") + extra + u')';
+    if (extra.isEmpty() || (!detailIsName(code()) && messagesTranslated()))
+        return base;
+    return base + QLatin1String(" (") + extra + u')';
 }
 
 /*!

@@ -22,9 +22,11 @@ namespace Tessary {
 
     A Pass is made by fromFile() or fromData() from a \c .pkpass package: a ZIP archive with
     \c pass.json in its root, PNG images and optional \c *.lproj/pass.strings translations.
-    Boarding passes come as the subclass BoardingPass. Every accessor reads the parsed
-    \c pass.json when it is called; nothing else is precomputed, and images are decoded on
-    first use and cached.
+    Boarding passes come as the subclass BoardingPass. Members whose names could stand for
+    another file (such as \c /pass.json, \c a//b, \c ./pass.json, a backslash or a control
+    character) are left out, so the pass shows only files that a checker of the package sees
+    too. Every accessor reads the parsed \c pass.json when it is called; nothing else is
+    precomputed, and images are decoded on first use and cached.
 
     Texts that a pass may translate (its description, organization name and logo text, field
     labels, string values and change messages, barcode alternative texts and seat texts) come

@@ -132,9 +132,11 @@ Passes *Passes::fromFile(const QString &fileName, LoadError *error)
 }
 
 /*!
-    Returns the names of all entries in the root of the bundle, in the archive's order,
-    unfiltered: names of files that are no pass packages and of folders are listed too. Returns
-    an empty list for a moved-from bundle.
+    Returns the names of all entries in the root of the bundle, in the archive's order: names
+    of files that are no pass packages and of folders are listed too. Members whose names no
+    file system stores safely (absolute paths, backslashes, control characters, empty, "." or
+    ".." parts) are left out, as PassChecker reports them. Returns an empty list for a
+    moved-from bundle.
 */
 QStringList Passes::entries() const
 {

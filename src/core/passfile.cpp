@@ -127,6 +127,7 @@ PassFile collectMembers(const Read &read)
 /*!
     \class Tessary::PassFile
     \inmodule Tessary
+    \inheaderfile Tessary/passfile.h
     \brief Opens a file or bytes that hold either one pass package or a bundle of passes.
 
     PassFile tells a pass package (\c .pkpass) from a bundle (\c .pkpasses) by its content, by

@@ -15,6 +15,7 @@ public:
 /*!
     \class Tessary::PassFileMember
     \inmodule Tessary
+    \inheaderfile Tessary/passfilemember.h
     \brief One pass read by PassFile: the pass of a \c .pkpass file, or one member of a bundle.
 
     A member holds either its loaded pass() or the error() that says why it could not be

@@ -50,7 +50,7 @@ int preferredScale(qreal points, qreal ratio, int modules)
 /*!
     \class Tessary::BarcodeImage
     \inmodule TessaryQuick
-    \inheaderfile barcodeimage.h
+    \internal
     \brief Draws a pass's barcode as a scannable symbol.
 
     Known in QML as \c BarcodeImage. QR, PDF417, Aztec, Code 128, Code 39, Codabar, EAN-13

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "fieldformatter.h"
 
+#include "fieldargument_p.h"
+
 #include <QtCore/QJsonValue>
 
 #include <unicode/datefmt.h>
@@ -321,6 +323,7 @@ struct FieldFormatter::Cache
 /*!
     \class Tessary::FieldFormatter
     \inmodule TessaryQuick
+    \internal
     \brief Formats field values the way a wallet shows them on a card.
 
     Known in QML as the singleton \c FieldFormatter: \c{FieldFormatter.displayValue(field)}.
@@ -494,6 +497,18 @@ QString FieldFormatter::displayValue(const Field &field) const
     if (value.typeId() == QMetaType::QDateTime)
         return displayDateTime(field, value.toDateTime());
     return field.valueDisplayString();
+}
+
+/*!
+    \overload
+    The form QML calls: \a field holds a Tessary::Field. Anything else, such as the
+    \c undefined of \c {pass.primaryFields[0]} on a pass without primary fields, gives an
+    empty string and a warning.
+*/
+QString FieldFormatter::displayValue(const QVariant &field) const
+{
+    const std::optional<Field> given = fieldArgument(field, "FieldFormatter.displayValue");
+    return given ? displayValue(*given) : QString();
 }
 
 QString FieldFormatter::displayNumber(const Field &field, double number) const

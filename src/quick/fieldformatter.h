@@ -9,6 +9,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtCore/QObject>
+#include <QtCore/QVariant>
 #include <QtQml/qqml.h>
 
 #include <memory>
@@ -40,7 +41,8 @@ public:
     void setNow(const QDateTime &now);
     void resetNow();
 
-    Q_INVOKABLE QString displayValue(const Tessary::Field &field) const;
+    QString displayValue(const Tessary::Field &field) const;
+    Q_INVOKABLE QString displayValue(const QVariant &field) const;
 
 Q_SIGNALS:
     void localeChanged();

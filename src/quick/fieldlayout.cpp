@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "fieldlayout.h"
 
+#include "fieldargument_p.h"
+
 #include <QtCore/QJsonValue>
 
 namespace Tessary {
@@ -9,6 +11,7 @@ namespace Tessary {
 /*!
     \class Tessary::FieldLayout
     \inmodule TessaryQuick
+    \internal
     \brief What the card needs to know of a field's layout beyond the field's properties.
 
     Known in QML as the singleton \c FieldLayout. A field's \c textAlignment property cannot
@@ -35,6 +38,17 @@ FieldLayout::~FieldLayout() = default;
 QString FieldLayout::alignmentName(const Field &field) const
 {
     return field.rawValue(QLatin1String("textAlignment")).toString();
+}
+
+/*!
+    \overload
+    The form QML calls: \a field holds a Tessary::Field. Anything else, such as the
+    \c undefined of a field a pass does not have, gives an empty string and a warning.
+*/
+QString FieldLayout::alignmentName(const QVariant &field) const
+{
+    const std::optional<Field> given = fieldArgument(field, "FieldLayout.alignmentName");
+    return given ? alignmentName(*given) : QString();
 }
 
 } // namespace Tessary

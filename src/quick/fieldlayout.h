@@ -8,6 +8,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 #include <QtQml/qqml.h>
 
 namespace Tessary {
@@ -22,7 +23,8 @@ public:
     explicit FieldLayout(QObject *parent = nullptr);
     ~FieldLayout() override;
 
-    Q_INVOKABLE QString alignmentName(const Tessary::Field &field) const;
+    QString alignmentName(const Tessary::Field &field) const;
+    Q_INVOKABLE QString alignmentName(const QVariant &field) const;
 };
 
 } // namespace Tessary

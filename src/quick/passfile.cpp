@@ -6,6 +6,7 @@
 #include <Tessary/passfile.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
@@ -77,9 +78,18 @@ FileRead readPassFile(const QString &fileName, int maximumCount)
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile())
         return failure(LoadError::NotRegularFile, LoadError(LoadError::NotRegularFile).message());
+    // The folder, as a source resolved against its QML file may not be where it was meant to
+    // be; the name itself is left to the view, which shows it beside the message.
+    if (!info.exists()) {
+        return failure(LoadError::FileOpenError,
+            PassFileText::tr("The file does not exist (looked for in %1)")
+                .arg(QDir::toNativeSeparators(info.absolutePath())));
+    }
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(LoadError::FileOpenError, file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return failure(LoadError::FileOpenError,
+            LoadError(LoadError::FileOpenError, file.errorString()).message());
+    }
     // A mistaken source, such as a disk image, must not exhaust memory.
     if (file.size() > maximumFileSize) {
         return failure(LoadError::FileOpenError,

@@ -158,7 +158,7 @@ uint pictureRatio(const QQuickItem *item)
 /*!
     \class Tessary::PassImage
     \inmodule TessaryQuick
-    \inheaderfile passimage.h
+    \internal
     \brief Draws one of a pass's pictures.
 
     Known in QML as \c PassImage. It asks the pass for the picture \l name at the window's
@@ -408,8 +408,10 @@ void PassImage::paint(QPainter *painter)
     if (pixels.isEmpty() || part.isEmpty())
         return;
     const int factor = std::min(part.width() / pixels.width(), part.height() / pixels.height());
-    const QImage piece = factor >= 2 && isDirectlyReadable(m_image) ? shrunk(m_image, part, factor)
-                                                                    : m_image.copy(part);
+    // Qt's smooth scaling of a paletted picture crashes: such a part is made 32-bit first.
+    const QImage piece = factor >= 2 && isDirectlyReadable(m_image)
+        ? shrunk(m_image, part, factor)
+        : m_image.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage scaled = piece.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull())
         return;

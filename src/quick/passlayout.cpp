@@ -384,6 +384,7 @@ QVariantMap venueSection(const Pass &pass)
 /*!
     \class Tessary::PassLayout
     \inmodule TessaryQuick
+    \internal
     \brief Tells the card which layout to draw for a pass, and what the newer layouts show.
 
     Known in QML as the singleton \c PassLayout, which PassCard uses. Newer wallets draw poster
@@ -625,7 +626,9 @@ QColor PassLayout::automaticForeground(Tessary::Pass *pass, bool footer) const
     if (art.isNull())
         return {};
     // A small copy is averaged: the tone of a band, not its detail, decides.
-    const QImage small = art.scaled(16, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    // 32-bit before scaling: Qt's smooth scaling of a paletted picture crashes.
+    const QImage small = art.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                             .scaled(16, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_RGB32);
     const int first = footer ? small.height() * 3 / 4 : 0;
     const int last = footer ? small.height() : small.height() / 4;

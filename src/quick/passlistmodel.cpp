@@ -7,6 +7,7 @@
 #include <QtCore/QCollator>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
 #include <QtCore/QFileSystemWatcher>
 #include <QtCore/QHash>
@@ -59,19 +60,34 @@ struct Listing
 {
     bool folderExists = false;
     std::vector<std::pair<QString, FileStamp>> files;
+    // The subfolders walked, to be watched as the folder is.
+    QStringList subfolders;
 };
 
-Listing listFolder(const QString &path)
+// With recursive, the files of every subfolder too. Links to folders are not followed, so
+// that a link to a parent cannot walk forever, and hidden folders are left out, as a file
+// manager leaves them.
+Listing listFolder(const QString &path, bool recursive)
 {
     Listing listing;
-    const QDir dir(path);
     listing.folderExists = QFileInfo(path).isDir();
     if (!listing.folderExists)
         return listing;
-    const QFileInfoList entries = dir.entryInfoList(
-        {QStringLiteral("*.pkpass"), QStringLiteral("*.pkpasses")}, QDir::Files, QDir::Name);
-    for (const QFileInfo &entry : entries)
+    const QStringList patterns {QStringLiteral("*.pkpass"), QStringLiteral("*.pkpasses")};
+    if (!recursive) {
+        const QFileInfoList entries = QDir(path).entryInfoList(patterns, QDir::Files, QDir::Name);
+        for (const QFileInfo &entry : entries)
+            listing.files.emplace_back(entry.absoluteFilePath(), FileStamp::of(entry));
+        return listing;
+    }
+    QDirIterator files(path, patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo entry(files.next());
         listing.files.emplace_back(entry.absoluteFilePath(), FileStamp::of(entry));
+    }
+    QDirIterator folders(path, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (folders.hasNext())
+        listing.subfolders.append(folders.next());
     return listing;
 }
 
@@ -139,6 +155,7 @@ public:
 
     PassListModel *q;
     QUrl folder;
+    bool recursive = false;
     QList<QUrl> files;
     PassListModel::SortOrder sortOrder = PassListModel::FileOrder;
     bool descending = false;
@@ -292,7 +309,7 @@ void PassListModelPrivate::scan()
 {
     jobStarted();
     const QString path = folder.toLocalFile();
-    runInPool<Listing>([path] { return listFolder(path); },
+    runInPool<Listing>([path, walk = recursive] { return listFolder(path, walk); },
         [this](Listing &&listing) {
             applyListing(listing);
             jobFinished();
@@ -315,6 +332,13 @@ void PassListModelPrivate::applyListing(const Listing &listing)
         setStatus(PassListModel::Loading);
     if (watcher && watcher->directories().isEmpty())
         watcher->addPath(folder.toLocalFile());
+    if (watcher && !listing.subfolders.isEmpty()) {
+        const QStringList watched = watcher->directories();
+        for (const QString &subfolder : listing.subfolders) {
+            if (!watched.contains(subfolder))
+                watcher->addPath(subfolder);
+        }
+    }
     QSet<QString> seen;
     for (const auto &[path, stamp] : listing.files) {
         seen.insert(path);
@@ -611,6 +635,7 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
 /*!
     \class Tessary::PassListModel
     \inmodule TessaryQuick
+    \internal
     \brief A list model of the passes in a folder or in a list of files.
 
     Known in QML as \c PassListModel in the \c Tessary module. Set \l folder to list every
@@ -663,7 +688,34 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
     }
     \endqml
 
-    See Tessary::PassListModel for the rows and the roles.
+    Set \l folder to list every \c .pkpass and \c .pkpasses file in a folder (with
+    \l recursive, in its subfolders too), or \l files to list the given files. Each file is
+    read whole on a worker thread, so the GUI thread never waits for the disk, and told from a
+    bundle by its content; a bundle gives one row per member, in archive order. A file or a
+    member that does not load still has its row, with \c errorString and \c errorCode set and
+    no \c pass.
+
+    The model watches its files, and its folder for files added and removed: a file written
+    again, or replaced by another, is read again from its new bytes and only its rows change;
+    a file removed from the folder leaves the list. A row never holds a pass read from an older
+    version of its file. \l status, \l progress and \l count follow the reading.
+
+    The roles of a row:
+    \list
+    \li \c pass: the Tessary::Pass, or \c null.
+    \li \c fileName and \c filePath: the file's name and its absolute path.
+    \li \c memberName: the bundle member, empty for a file that is a pass itself.
+    \li \c errorString and \c errorCode: why the file or member did not load, as
+        PassLoader::errorString and PassLoader::errorCode give them; empty and \c 0 otherwise.
+    \li \c relevantDate: the date the pass is about (Tessary::Pass::referenceDate()); invalid
+        for none.
+    \li \c type: the pass's Tessary::Pass::Type, undefined without a pass.
+    \li \c organizationName and \c description: the pass's texts, translated.
+    \endlist
+
+    The model lives in the GUI thread, and so do its passes: they are made on worker threads
+    and handed over before they reach a row. Passes of rows that change or go are left to the
+    QML garbage collector, so a delegate or variable that still holds one keeps it alive.
 */
 
 /*!
@@ -680,6 +732,14 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
 /*!
     \qmlproperty url PassListModel::folder
     The folder whose \c .pkpass and \c .pkpasses files are listed and watched.
+*/
+
+/*!
+    \qmlproperty bool PassListModel::recursive
+    Whether the \c .pkpass and \c .pkpasses files of the subfolders of \l folder, at any
+    depth, are listed and watched too. False by default, which lists only the files directly in
+    \l folder. Links to folders are not followed and hidden folders are left out. Each row's
+    \c filePath tells where its file is; \c FileOrder then sorts by that path.
 */
 
 /*!
@@ -811,6 +871,11 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
 */
 
 /*!
+    \fn void Tessary::PassListModel::recursiveChanged()
+    Emitted when \l recursive changed.
+*/
+
+/*!
     \fn void Tessary::PassListModel::filesChanged()
     Emitted when \l files changed.
 */
@@ -889,6 +954,31 @@ void PassListModel::setFolder(const QUrl &folder)
     }
     Q_EMIT folderChanged();
     d->restart();
+}
+
+/*!
+    \property Tessary::PassListModel::recursive
+    \brief Whether the files of the folder's subfolders are listed and watched too.
+
+    False by default: only the files directly in \l folder. Links to folders are not followed
+    and hidden folders are left out.
+*/
+bool PassListModel::isRecursive() const
+{
+    return d->recursive;
+}
+
+/*!
+    Lists the subfolders of \l folder too when \a recursive is true.
+*/
+void PassListModel::setRecursive(bool recursive)
+{
+    if (d->recursive == recursive)
+        return;
+    d->recursive = recursive;
+    Q_EMIT recursiveChanged();
+    if (!d->folder.isEmpty())
+        d->restart();
 }
 
 /*!

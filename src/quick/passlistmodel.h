@@ -23,6 +23,7 @@ class TESSARYQUICK_EXPORT PassListModel : public QAbstractListModel, public QQml
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QUrl folder READ folder WRITE setFolder NOTIFY folderChanged)
+    Q_PROPERTY(bool recursive READ isRecursive WRITE setRecursive NOTIFY recursiveChanged)
     Q_PROPERTY(QList<QUrl> files READ files WRITE setFiles NOTIFY filesChanged)
     Q_PROPERTY(SortOrder sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
     Q_PROPERTY(bool descending READ isDescending WRITE setDescending NOTIFY descendingChanged)
@@ -59,6 +60,8 @@ public:
 
     QUrl folder() const;
     void setFolder(const QUrl &folder);
+    bool isRecursive() const;
+    void setRecursive(bool recursive);
     QList<QUrl> files() const;
     void setFiles(const QList<QUrl> &files);
     SortOrder sortOrder() const;
@@ -84,6 +87,7 @@ public:
 
 Q_SIGNALS:
     void folderChanged();
+    void recursiveChanged();
     void filesChanged();
     void sortOrderChanged();
     void descendingChanged();

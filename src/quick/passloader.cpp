@@ -188,7 +188,7 @@ void PassLoaderPrivate::load()
 /*!
     \class Tessary::PassLoader
     \inmodule TessaryQuick
-    \inheaderfile passloader.h
+    \internal
     \brief Loads a pass package or a bundle of passes for QML.
 
     Known in QML as \c PassLoader in the \c Tessary module. Setting \l source reads the file

@@ -36,6 +36,7 @@ QJsonObject backFieldObject(const Pass &pass, int index)
 /*!
     \class Tessary::PassText
     \inmodule TessaryQuick
+    \internal
     \brief Turns a pass's texts into text that is safe to lay out.
 
     Known in QML as the singleton \c PassText. A pass is untrusted input, and Qt's rich text

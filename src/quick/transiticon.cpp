@@ -80,6 +80,7 @@ void paintArrow(QPainter *painter, const QPen &pen)
 /*!
     \class Tessary::TransitIcon
     \inmodule TessaryQuick
+    \internal
     \brief Draws the symbol between a boarding pass's origin and destination.
 
     Known in QML as \c TransitIcon: a plane, a train, a bus, a boat, or an arrow for any other

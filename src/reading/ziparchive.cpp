@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "ziparchive_p.h"
+#include "entrynames_p.h"
 #include "ziplayout_p.h"
 
 #include <zip.h>
@@ -486,7 +487,8 @@ bool ZipArchive::checkLayout()
 }
 
 // Directories exist in a ZIP archive only as prefixes of member names, and sometimes as
-// entries of their own; both end up as one tree with the archive's order kept.
+// entries of their own; both end up as one tree with the archive's order kept. Members whose
+// names the checker refuses are left out, so that "/pass.json" never stands for "pass.json".
 void ZipArchive::buildTree()
 {
     const zip_int64_t count = zip_get_num_entries(m_zip, 0);
@@ -494,27 +496,29 @@ void ZipArchive::buildTree()
     m_root.m_children.reserve(size_t(count));
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t st;
-        if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) != 0 || !st.name)
+        const char *raw = zip_get_name(m_zip, zip_uint64_t(index), ZIP_FL_ENC_RAW);
+        if (!raw || zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) != 0 || !st.name)
             continue;
-        insertPath(QString::fromUtf8(st.name), zip_uint64_t(index),
-            (st.valid & ZIP_STAT_SIZE) ? st.size : 0);
+        const QString name = QString::fromUtf8(st.name);
+        if (Internal::entryNameProblem(raw, name) != Internal::EntryNameProblem::None)
+            continue;
+        insertPath(name, zip_uint64_t(index), (st.valid & ZIP_STAT_SIZE) ? st.size : 0);
     }
 }
 
 void ZipArchive::insertPath(const QString &path, quint64 index, quint64 size)
 {
-    // Walked in place: empty parts, as in "a//b" or "/a", are skipped.
+    // Walked in place; buildTree() hands over safe names only, which have no empty parts.
     const QStringView rest(path);
     ZipDirectory *directory = &m_root;
     qsizetype begin = 0;
     qsizetype end = rest.indexOf(u'/');
     while (end >= 0 && directory) {
-        if (end > begin)
-            directory = directory->directoryForInsert(rest.sliced(begin, end - begin));
+        directory = directory->directoryForInsert(rest.sliced(begin, end - begin));
         begin = end + 1;
         end = rest.indexOf(u'/', begin);
     }
-    // Nothing left: an empty name, or a directory entry of its own ("a/b/"), made above.
+    // Nothing left: a directory entry of its own ("a/b/"), made above.
     if (!directory || begin == path.size())
         return;
     const QStringView leaf = rest.sliced(begin);

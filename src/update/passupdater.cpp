@@ -19,7 +19,7 @@ public:
 
 /*!
     \macro TESSARY_UPDATE_EXPORT
-    \relates Tessary::PassUpdater
+    \relates <Tessary/tessaryupdate_export.h>
     \brief Marks a class as part of the update library's exported interface.
 
     The update library's counterpart of TESSARY_EXPORT: Q_DECL_EXPORT while Tessary::Update is
@@ -29,6 +29,7 @@ public:
 /*!
     \class Tessary::PassUpdater
     \inmodule TessaryUpdate
+    \inheaderfile Tessary/passupdater.h
     \brief Fetches the latest version of a pass from its issuer's web service.
 
     A pass that names a \c webServiceURL and an \c authenticationToken can be fetched again
@@ -43,9 +44,10 @@ public:
     \c localhost, and only after setAllowLocalHttp()), after at most maximumRedirects()
     redirects none of which leaves HTTPS, with a body of at most maximumSize() bytes that
     loads as a pass with the same pass type identifier and serial number. When the old pass
-    carries a signature, the new one must pass the manifest and signature checks of
-    checker() and name the same team, so an update cannot turn a signed pass into an
-    unsigned one or into another issuer's.
+    carries a signature, the new one must verify with checker() as a whole
+    (PassChecker::verifySignature(): no error about its archive, manifest or signature, an
+    entry that cannot be read counting as missing) and be signed by the same team, so an
+    update cannot turn a signed pass into an unsigned one or into another issuer's.
 
     The authentication token is sent only to the web service's own origin, is never logged
     and never appears in a message. The updater writes nothing: where the new bytes go is

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passupdatereply.h"
+#include "updateacceptance_p.h"
 #include "updatesettings_p.h"
 
-#include <Tessary/checkfinding.h>
 #include <Tessary/loaderror.h>
 #include <Tessary/pass.h>
 
@@ -77,7 +77,6 @@ public:
     void followRedirect(const QUrl &location);
     void judgeStatus(int status);
     void judgeBody();
-    QString signatureRefusal(const Pass &newPass) const;
     void finish(PassUpdater::Result result, const QString &text);
     void report();
     void emitFinished();
@@ -338,60 +337,16 @@ void PassUpdateReplyPrivate::judgeBody()
         finish(PassUpdater::NotModified, PassUpdateReply::tr("The pass is up to date"));
         return;
     }
-    LoadError error;
-    std::unique_ptr<Pass> newPass(Pass::fromData(body, nullptr, &error));
-    if (!newPass) {
-        finish(PassUpdater::Refused,
-            PassUpdateReply::tr("The answer is not a pass: ") + error.message());
+    UpdateAcceptance acceptance = acceptUpdate(settings.checker, oldPackage, *oldPass, body);
+    if (!acceptance.pass) {
+        finish(PassUpdater::Refused, acceptance.refusal);
         return;
     }
-    if (newPass->passTypeIdentifier() != oldPass->passTypeIdentifier()) {
-        finish(
-            PassUpdater::Refused, PassUpdateReply::tr("The answer is a pass of another pass type"));
-        return;
-    }
-    if (newPass->serialNumber() != oldPass->serialNumber()) {
-        finish(PassUpdater::Refused,
-            PassUpdateReply::tr("The answer is a pass with another serial number"));
-        return;
-    }
-    const QString refusal = signatureRefusal(*newPass);
-    if (!refusal.isEmpty()) {
-        finish(PassUpdater::Refused, refusal);
-        return;
-    }
-    changes = PassUpdater::changeMessages(*oldPass, *newPass);
+    changes = PassUpdater::changeMessages(*oldPass, *acceptance.pass);
     package = body;
-    newPass->setParent(q);
-    pass = newPass.release();
+    acceptance.pass->setParent(q);
+    pass = acceptance.pass.release();
     finish(PassUpdater::Updated, QStringLiteral("Updated"));
-}
-
-QString PassUpdateReplyPrivate::signatureRefusal(const Pass &newPass) const
-{
-    const auto isSignatureError = [](const CheckFinding &finding) {
-        return finding.severity() == CheckFinding::Error
-            && (finding.identifier().startsWith(QLatin1String("manifest."))
-                || finding.identifier().startsWith(QLatin1String("signature.")));
-    };
-    const QList<CheckFinding> before = settings.checker.check(oldPackage);
-    const bool oldIsSigned
-        = std::none_of(before.cbegin(), before.cend(), [](const CheckFinding &finding) {
-              return finding.identifier() == QLatin1String("signature.missing");
-          });
-    if (!oldIsSigned)
-        return QString();
-    const QList<CheckFinding> after = settings.checker.check(body);
-    const auto error = std::find_if(after.cbegin(), after.cend(), isSignatureError);
-    if (error != after.cend())
-        return PassUpdateReply::tr("The update of a signed pass is not soundly signed: ")
-            + error->message();
-    // The checks tie the signer to the new pass's identifiers; these tie them to the old one's.
-    const QJsonValue oldTeam = oldPass->rawValue(QLatin1String("teamIdentifier"));
-    const QJsonValue newTeam = newPass.rawValue(QLatin1String("teamIdentifier"));
-    if (!newTeam.isString() || newTeam != oldTeam)
-        return PassUpdateReply::tr("The update is signed by another team");
-    return QString();
 }
 
 void PassUpdateReplyPrivate::finish(PassUpdater::Result outcome, const QString &text)
@@ -446,6 +401,7 @@ void PassUpdateReplyPrivate::emitFinished()
 /*!
     \class Tessary::PassUpdateReply
     \inmodule TessaryUpdate
+    \inheaderfile Tessary/passupdatereply.h
     \brief One update of a pass, made by PassUpdater::update().
 
     The reply runs in the event loop and emits finished() once; then result() and message()

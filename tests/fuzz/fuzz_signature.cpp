@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 
 // Runs the checker's signature path over arbitrary input: a sound pass, signed once under a test
-// root that the checker trusts, whose "signature" member is made from the input. The first byte
-// chooses how: the rest is the signature itself; or it is laid over the sound signature by
-// exclusive or, from the offset its next two bytes give; or the sound signature is cut at that
-// offset and the rest appended. So mutations start from a signature that verifies and reach
-// the CMS, certificate and chain checks instead of failing at the first byte.
+// root that the checker trusts, whose "signature" member is made from the input and the sound
+// signature (mutatedFrom()). So mutations start from a signature that verifies and reach the
+// CMS, certificate and chain checks instead of failing at the first byte.
 
 #include "fuzzsetup.h"
 #include "passbuilder.h"
@@ -54,27 +52,6 @@ const SignedPass &signedPass()
     return pass;
 }
 
-QByteArray signatureFrom(const uint8_t *data, size_t size, const QByteArray &sound)
-{
-    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
-    const int mode = input.isEmpty() ? 0 : quint8(input.at(0)) % 3;
-    if (mode == 0 || input.size() < 3)
-        return input.mid(1);
-    const qsizetype offset
-        = ((quint8(input.at(1)) << 8) | quint8(input.at(2))) % qMax<qsizetype>(1, sound.size());
-    const QByteArray rest = input.mid(3);
-    if (mode == 2)
-        return sound.left(offset) + rest;
-    QByteArray result = sound;
-    for (qsizetype i = 0; i < rest.size(); ++i) {
-        if (offset + i < result.size())
-            result[offset + i] = char(result.at(offset + i) ^ rest.at(i));
-        else
-            result.append(rest.at(i));
-    }
-    return result;
-}
-
 } // namespace
 
 // Keys, certificates and the signature are made once, before the first input is timed.
@@ -89,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const SignedPass &pass = signedPass();
     const QByteArray package = zipOf(pass.files
-        + PackageFiles {{QStringLiteral("signature"), signatureFrom(data, size, pass.signature)}});
+        + PackageFiles {{QStringLiteral("signature"),
+            mutatedFrom(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)),
+                pass.signature)}});
     const QList<Tessary::CheckFinding> findings = pass.checker.check(package);
     return findings.isEmpty() ? 0 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include <Tessary/pass.h>
 
+#include <QtCore/QByteArray>
 #include <QtCore/QLocale>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QString>
@@ -54,4 +55,28 @@ inline void readEverything(const Tessary::Pass &pass)
     for (uint ratio : {0u, 1u, 2u, 3u, 4000000000u})
         (void)pass.icon(ratio);
     (void)pass.hasStrip();
+}
+
+// Bytes made from the input and a sound value, so that mutations start from something that
+// passes every check instead of failing at the first byte. The first byte chooses how: the rest
+// is the result itself; or it is laid over the sound value by exclusive or, from the offset its
+// next two bytes give; or the sound value is cut at that offset and the rest appended.
+inline QByteArray mutatedFrom(const QByteArray &input, const QByteArray &sound)
+{
+    const int mode = input.isEmpty() ? 0 : quint8(input.at(0)) % 3;
+    if (mode == 0 || input.size() < 3)
+        return input.mid(1);
+    const qsizetype offset
+        = ((quint8(input.at(1)) << 8) | quint8(input.at(2))) % qMax<qsizetype>(1, sound.size());
+    const QByteArray rest = input.mid(3);
+    if (mode == 2)
+        return sound.left(offset) + rest;
+    QByteArray result = sound;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        if (offset + i < result.size())
+            result[offset + i] = char(result.at(offset + i) ^ rest.at(i));
+        else
+            result.append(rest.at(i));
+    }
+    return result;
 }

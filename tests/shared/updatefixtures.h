@@ -58,13 +58,19 @@ inline QByteArray unsignedPackage(const QJsonObject &pass)
     return zipOf(passFiles(pass));
 }
 
-inline QByteArray signedPackage(const QJsonObject &pass, const TestIdentity &signer = issuer())
+// The files of the pass, then its manifest and the signature over it.
+inline PackageFiles signedFiles(const QJsonObject &pass, const TestIdentity &signer = issuer())
 {
     const PackageFiles files = passFiles(pass);
     const QByteArray manifest = QJsonDocument(manifestFor(files)).toJson();
-    return zipOf(files
+    return files
         + PackageFiles {{QStringLiteral("manifest.json"), manifest},
-            {QStringLiteral("signature"), signer.sign(manifest)}});
+            {QStringLiteral("signature"), signer.sign(manifest)}};
+}
+
+inline QByteArray signedPackage(const QJsonObject &pass, const TestIdentity &signer = issuer())
+{
+    return zipOf(signedFiles(pass, signer));
 }
 
 inline QByteArray updatePath(const QString &serial)

@@ -41,20 +41,21 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessary.Viewer"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QGuiApplication::translate("main",
-        "Shows Apple Wallet passes and bundles of passes.\n"
-        "\n"
-        "Keys:\n"
-        "  Left, Right, Home, End  the previous, next, first or last pass\n"
-        "  Up, Down                the previous or next pass of a wallet's list\n"
-        "  Enter                   turn the pass; in a wallet, go to the pass's controls\n"
-        "  F, Space                turn the pass over\n"
-        "  B                       show the barcode alone, large enough to scan\n"
-        "  Delete                  move the wallet's pass to the trash, after a question\n"
-        "  F5, Ctrl+R              update the wallet's pass from its issuer\n"
-        "  Tab, Shift+Tab          the next or previous control; Space or Enter presses it\n"
-        "  Escape                  close the barcode, show the front, back to the list; quit\n"
-        "  Ctrl+Q                  quit"));
+    parser.setApplicationDescription(
+        QGuiApplication::translate("main", "Shows Apple Wallet passes and bundles of passes.")
+        + QLatin1String("\n\n")
+        + QGuiApplication::translate("main",
+            "Keys:\n"
+            "  Left, Right, Home, End  the previous, next, first or last pass\n"
+            "  Up, Down                the previous or next pass of a wallet's list\n"
+            "  Enter                   turn the pass; in a wallet, go to the pass's controls\n"
+            "  F, Space                turn the pass over\n"
+            "  B                       show the barcode alone, large enough to scan\n"
+            "  Delete                  move the wallet's pass to the trash, after a question\n"
+            "  F5, Ctrl+R              update the wallet's pass from its issuer\n"
+            "  Tab, Shift+Tab          the next or previous control; Space or Enter presses it\n"
+            "  Escape                  close the barcode, show the front, back to the list; quit\n"
+            "  Ctrl+Q                  quit"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),

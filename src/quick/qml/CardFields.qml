@@ -11,7 +11,10 @@ QtObject {
     property Pass pass
     readonly property int style: pass ? pass.type : Pass.Generic
     readonly property bool fromSemantics: pass !== null && !hasFrontFields() && hasSemantics()
-    readonly property var semantic: fromSemantics ? semanticEntries() : ({})
+    // Every area even when unused: while a new pass arrives, bindings that still see the old
+    // fromSemantics read it.
+    readonly property var semantic: fromSemantics ? semanticEntries()
+        : ({ header: [], primary: [], secondary: [], auxiliary: [] })
     // The four front groups, each read once.
     readonly property var groups: {
         if (!pass)

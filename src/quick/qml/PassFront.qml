@@ -173,15 +173,19 @@ Rectangle {
         }
     }
 
+    // The rows between the top bar and the barcode. Its clip reaches a little above the first
+    // row, so that accents on capitals there are drawn whole.
     Item {
         id: middle
-        y: topBar.y + topBar.height + 10
+        readonly property real glyphRoom: 6
+        y: topBar.y + topBar.height + 10 - glyphRoom
         width: root.width
         height: Math.max(0, bottomArea.y - 10 - y)
         clip: true
 
         Column {
             id: content
+            y: middle.glyphRoom
             width: parent.width
             spacing: 10
 
@@ -435,7 +439,7 @@ Rectangle {
             visible: root.pass !== null && root.pass.hasBarcode
             anchors.horizontalCenter: parent.horizontalCenter
             // The fields keep their room; the barcode takes what is left below them.
-            readonly property real room: Math.max(60, root.height - 34 - (middle.y + content.implicitHeight + 10)
+            readonly property real room: Math.max(60, root.height - 34 - (middle.y + content.y + content.implicitHeight + 10)
                 - footer.height - stateMark.height - (footer.visible ? 8 : 0) - (stateMark.visible ? 8 : 0))
             width: Math.min(parent.width, barcodeLoader.implicitWidth + 24)
             height: visible ? Math.min(room, barcodeLoader.implicitHeight + 24) : 0

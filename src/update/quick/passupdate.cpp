@@ -2,6 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passupdate.h"
 
+#include <QtCore/QDir>
+#include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslConfiguration>
+#include <QtQml/QQmlContext>
+
 namespace Tessary {
 
 /*
@@ -29,10 +34,11 @@ QUrl PassUpdate::source() const
 
 void PassUpdate::setSource(const QUrl &source)
 {
-    if (m_source == source)
+    const QUrl file = resolved(source);
+    if (m_source == file)
         return;
     cancel();
-    m_source = source;
+    m_source = file;
     Q_EMIT sourceChanged();
     setStatus(Null, QString(), QStringList());
 }
@@ -76,6 +82,33 @@ void PassUpdate::setTimeout(int milliseconds)
     Q_EMIT timeoutChanged();
 }
 
+QUrl PassUpdate::caFile() const
+{
+    return m_caFile;
+}
+
+void PassUpdate::setCaFile(const QUrl &caFile)
+{
+    const QUrl file = resolved(caFile);
+    if (m_caFile == file)
+        return;
+    m_caFile = file;
+    Q_EMIT caFileChanged();
+}
+
+bool PassUpdate::allowLocalHttp() const
+{
+    return m_updater.allowsLocalHttp();
+}
+
+void PassUpdate::setAllowLocalHttp(bool allow)
+{
+    if (m_updater.allowsLocalHttp() == allow)
+        return;
+    m_updater.setAllowLocalHttp(allow);
+    Q_EMIT allowLocalHttpChanged();
+}
+
 PassUpdate::Status PassUpdate::status() const
 {
     return m_status;
@@ -95,11 +128,10 @@ void PassUpdate::start()
 {
     if (m_status == Running)
         return;
-    if (!m_source.isLocalFile()) {
-        setStatus(Error, tr("The source is not a local file"), QStringList());
-        Q_EMIT finished();
+    if (!m_source.isLocalFile())
+        return fail(tr("The source is not a local file"));
+    if (!trustCaFile())
         return;
-    }
     TessaryFiles::FileUpdate::Options options;
     options.backup = m_backup;
     m_update
@@ -108,6 +140,43 @@ void PassUpdate::start()
         m_update.get(), &TessaryFiles::FileUpdate::finished, this, &PassUpdate::fileUpdateFinished);
     setStatus(Running, QString(), QStringList());
     m_update->start();
+}
+
+// Relative to the QML file that sets it, as an Image's or a PassLoader's source.
+QUrl PassUpdate::resolved(const QUrl &url) const
+{
+    const QQmlContext *context = qmlContext(this);
+    return context && url.isRelative() ? context->resolvedUrl(url) : url;
+}
+
+// Read again at each start, so that a renewed test certificate needs no new item. The
+// certificates are trusted besides the application's, as tessary-update --ca does.
+bool PassUpdate::trustCaFile()
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    if (!m_caFile.isEmpty()) {
+        if (!m_caFile.isLocalFile()) {
+            fail(tr("The CA file is not a local file"));
+            return false;
+        }
+        const QString path = m_caFile.toLocalFile();
+        // A fixed name: a file name with wildcards must not trust a whole folder.
+        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(
+            path, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+        if (certificates.isEmpty()) {
+            fail(tr("No certificate in %1").arg(QDir::toNativeSeparators(path)));
+            return false;
+        }
+        configuration.addCaCertificates(certificates);
+    }
+    m_updater.setSslConfiguration(configuration);
+    return true;
+}
+
+void PassUpdate::fail(const QString &errorString)
+{
+    setStatus(Error, errorString, QStringList());
+    Q_EMIT finished();
 }
 
 void PassUpdate::cancel()

@@ -25,6 +25,9 @@ class PassUpdate : public QObject
     Q_PROPERTY(bool reportFailures READ reportFailures WRITE setReportFailures NOTIFY
             reportFailuresChanged)
     Q_PROPERTY(int timeout READ timeout WRITE setTimeout NOTIFY timeoutChanged)
+    Q_PROPERTY(QUrl caFile READ caFile WRITE setCaFile NOTIFY caFileChanged)
+    Q_PROPERTY(bool allowLocalHttp READ allowLocalHttp WRITE setAllowLocalHttp NOTIFY
+            allowLocalHttpChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorString READ errorString NOTIFY statusChanged)
     Q_PROPERTY(QStringList changeMessages READ changeMessages NOTIFY statusChanged)
@@ -45,6 +48,10 @@ public:
     void setReportFailures(bool report);
     int timeout() const;
     void setTimeout(int milliseconds);
+    QUrl caFile() const;
+    void setCaFile(const QUrl &caFile);
+    bool allowLocalHttp() const;
+    void setAllowLocalHttp(bool allow);
     Status status() const;
     QString errorString() const;
     QStringList changeMessages() const;
@@ -57,16 +64,22 @@ Q_SIGNALS:
     void backupChanged();
     void reportFailuresChanged();
     void timeoutChanged();
+    void caFileChanged();
+    void allowLocalHttpChanged();
     void statusChanged();
     void finished();
 
 private:
+    QUrl resolved(const QUrl &url) const;
+    bool trustCaFile();
+    void fail(const QString &errorString);
     void fileUpdateFinished();
     void setStatus(Status status, const QString &errorString, const QStringList &changes);
 
     PassUpdater m_updater;
     std::unique_ptr<TessaryFiles::FileUpdate> m_update;
     QUrl m_source;
+    QUrl m_caFile;
     bool m_backup = false;
     Status m_status = Null;
     QString m_errorString;

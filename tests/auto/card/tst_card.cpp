@@ -6,6 +6,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDirIterator>
 #include <QtCore/QJsonArray>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -67,7 +68,8 @@ QByteArray stylePackage(const StyleCase &style, int fieldCount = 2)
 
 // A pass of the newer layouts: a poster event ticket with seats, a semantic boarding pass and a
 // poster generic pass, each with the pictures it draws and a QR code.
-QByteArray schemePackage(const QString &scheme, const QJsonObject &moreSemantics = {})
+QByteArray schemePackage(const QString &scheme, const QJsonObject &moreSemantics = {},
+    const PackageFiles &otherFiles = {})
 {
     QJsonObject json = jsonObject(R"json({"formatVersion": 1, "description": "d",
         "organizationName": "Org", "foregroundColor": "rgb(255, 255, 255)",
@@ -111,12 +113,51 @@ QByteArray schemePackage(const QString &scheme, const QJsonObject &moreSemantics
     json.insert(QStringLiteral("semantics"), semantics);
     json.insert(QStringLiteral("preferredStyleSchemes"),
         QJsonArray {scheme, QStringLiteral("eventTicket"), QStringLiteral("boardingPass")});
+    for (const auto &other : otherFiles) {
+        files.removeIf([&](const auto &file) { return file.first == other.first; });
+        files.append(other);
+    }
     return passPackage(json, files);
 }
 
 QRectF sceneRect(const QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The texts of which some glyph reaches above or below an enclosing item that clips: an accent
+// on a capital, a descender. Each line is measured in the font the text sets, which is never
+// smaller than the size it may shrink to.
+QStringList clippedTexts(const QQuickItem *item, QList<QRectF> clips = {})
+{
+    QStringList clipped;
+    if (!item->isVisible() || item->opacity() == 0)
+        return clipped;
+    if (item->clip())
+        clips.append(sceneRect(item));
+    const QString text
+        = item->inherits("QQuickText") ? item->property("text").toString() : QString();
+    if (!text.isEmpty()) {
+        const QFontMetricsF metrics(item->property("font").value<QFont>());
+        const QStringList lines = text.split(u'\n');
+        const qreal lineHeight = metrics.lineSpacing();
+        const qreal baseline = item->property("baselineOffset").toReal();
+        const qreal top = baseline + metrics.tightBoundingRect(lines.constFirst()).top();
+        const qreal bottom = baseline + (lines.size() - 1) * lineHeight
+            + metrics.tightBoundingRect(lines.constLast()).bottom();
+        const qreal sceneTop = item->mapToScene(QPointF(0, top)).y();
+        const qreal sceneBottom = item->mapToScene(QPointF(0, bottom)).y();
+        for (const QRectF &clip : std::as_const(clips)) {
+            if (sceneTop < clip.top() - 0.5 || sceneBottom > clip.bottom() + 0.5) {
+                clipped.append(text);
+                break;
+            }
+        }
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (const QQuickItem *child : children)
+        clipped += clippedTexts(child, clips);
+    return clipped;
 }
 
 // Compares places to a tenth of a point: the layout works in fractions.
@@ -149,11 +190,14 @@ private Q_SLOTS:
     void states();
     void semanticsOnly();
     void semanticEventTicket();
+    void passArrivesLater();
     void schemeGeometry_data();
     void schemeGeometry();
     void flightTimeZones_data();
     void flightTimeZones();
     void backScrolls();
+    void glyphsInsideClips_data();
+    void glyphsInsideClips();
     void realPassesNotElided_data();
     void realPassesNotElided();
 
@@ -719,6 +763,40 @@ void tst_Card::semanticEventTicket()
     QVERIFY(!item("field:event"));
 }
 
+// An asynchronous PassLoader hands the card null first and the pass later, and a list hands it
+// another pass or null again: no step on the way may throw.
+void tst_Card::passArrivesLater()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const QJsonObject from {{QStringLiteral("key"), QStringLiteral("from")},
+        {QStringLiteral("label"), QStringLiteral("From")},
+        {QStringLiteral("value"), QStringLiteral("Lindau")}};
+    m_pass = loadPass(passPackage(QJsonObject {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("boardingPass"),
+            QJsonObject {{QStringLiteral("transitType"), QStringLiteral("PKTransitTypeTrain")},
+                {QStringLiteral("primaryFields"), QJsonArray {from}}}},
+        {QStringLiteral("semantics"),
+            QJsonObject {{QStringLiteral("departureStationName"), QStringLiteral("Lindau")}}}}));
+    QVERIFY(m_pass);
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport Tessary\n"
+                      "Window {\n"
+                      "    id: window\n"
+                      "    property var pass: null\n"
+                      "    width: 320; height: 440; visible: true\n"
+                      "    PassCard { objectName: \"card\"; pass: window.pass; animated: false }\n"
+                      "}\n",
+        QUrl(QStringLiteral("qrc:/later.qml")));
+    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+    QVERIFY2(m_window, qPrintable(component.errorString()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->setProperty("pass", QVariant::fromValue<QObject *>(m_pass.get()));
+    QTRY_COMPARE(item("origin") ? item("origin")->property("valueText").toString() : QString(),
+        QStringLiteral("Lindau"));
+    m_window->setProperty("pass", QVariant::fromValue<QObject *>(nullptr));
+    QTRY_VERIFY(!item("origin"));
+}
+
 void tst_Card::schemeGeometry_data()
 {
     QTest::addColumn<QString>("scheme");
@@ -874,6 +952,37 @@ void tst_Card::backScrolls()
     QTRY_VERIFY(!findVisible(backSide, QStringLiteral("scrollIndicator")));
 }
 
+void tst_Card::glyphsInsideClips_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const char *style : {"boardingPass", "coupon", "eventTicket", "generic", "storeCard"})
+        QTest::newRow(style) << QString::fromLatin1(style);
+}
+
+// Accents on capitals in every row, the first under the header included: "HOFBRÄUHAUS
+// MÜNCHEN" keeps its dots, and so do boarding-pass labels such as "ZÜRICH".
+void tst_Card::glyphsInsideClips()
+{
+    QFETCH(QString, style);
+    const QJsonObject accented {{QStringLiteral("label"), QStringLiteral("Zürich Ärger Öl")}};
+    QJsonObject content;
+    for (const char *group :
+        {"headerFields", "primaryFields", "secondaryFields", "auxiliaryFields"}) {
+        QJsonArray fields;
+        for (int i = 0; i < 2; ++i)
+            fields.append(fieldJson(QString::fromLatin1(group) + QString::number(i),
+                QStringLiteral("Zürich"), QStringLiteral("HOFBRÄUHAUS MÜNCHEN ÅÉÎ"), accented));
+        content.insert(QLatin1String(group), fields);
+    }
+    if (style == u"boardingPass")
+        content.insert(QStringLiteral("transitType"), QStringLiteral("PKTransitTypeTrain"));
+    QQuickItem *card = show(passPackage(QJsonObject {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("organizationName"), QStringLiteral("ÄÖÜ")}, {style, content}}));
+    QVERIFY(card);
+    const QStringList clipped = clippedTexts(card);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
+}
+
 void tst_Card::realPassesNotElided_data()
 {
     QTest::addColumn<QString>("file");
@@ -926,6 +1035,9 @@ void tst_Card::realPassesNotElided()
     const QString name = QDir(QStringLiteral(TESSARY_REALWORLD_DIR)).relativeFilePath(file);
     QVERIFY2(
         cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut.join(QStringLiteral(" | "))));
+    const QStringList clipped = clippedTexts(front);
+    QVERIFY2(clipped.isEmpty(),
+        qPrintable(name + QStringLiteral(" clips: ") + clipped.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(tst_Card)

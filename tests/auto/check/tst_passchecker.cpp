@@ -116,6 +116,9 @@ struct TestPackage
     std::optional<QByteArray> signature;
     // Written after everything else and not listed in the manifest.
     std::function<void(ZipWriter &)> addRawEntries;
+    // How the manifest and the signature are written, such as damaged.
+    ZipEntryOptions manifestOptions;
+    ZipEntryOptions signatureOptions;
 
     void setFile(const QString &name, const QByteArray &bytes)
     {
@@ -161,11 +164,12 @@ struct TestPackage
         const QByteArray manifestBytes = QJsonDocument(manifest).toJson();
         const QByteArray written = rewriteManifest ? rewriteManifest(manifestBytes) : manifestBytes;
         if (withManifest)
-            zip.addFile(QStringLiteral("manifest.json"), written);
+            zip.addFile(QStringLiteral("manifest.json"), written, manifestOptions);
         if (withSignature)
             zip.addFile(QStringLiteral("signature"),
                 signature.value_or(signer->sign(
-                    signRewrittenManifest ? written : manifestBytes, signFlags, signingTime)));
+                    signRewrittenManifest ? written : manifestBytes, signFlags, signingTime)),
+                signatureOptions);
         if (addRawEntries)
             addRawEntries(zip);
         QByteArray archive = zip.data();
@@ -243,6 +247,8 @@ private Q_SLOTS:
     void hostileInput();
     void realWorld_data();
     void realWorld();
+    void verifySignature_data();
+    void verifySignature();
 };
 
 void tst_PassChecker::soundPackage()
@@ -350,6 +356,20 @@ void tst_PassChecker::oneFault_data()
     row("entry larger than the limit",
         rawEntry(QStringLiteral("thumbnail.png"), "data", {true, false, 0x7fffffffu}),
         one("archive.too-large"));
+    // What cannot be read vouches for nothing.
+    row(
+        "damaged manifest",
+        [](TestPackage &p) {
+            p.manifestOptions = {false, true, {}};
+        },
+        QStringList {
+            QStringLiteral("archive.unreadable-entry"), QStringLiteral("manifest.missing")});
+    row(
+        "signature larger than the limit",
+        [](TestPackage &p) {
+            p.signatureOptions = {false, false, 65u << 20};
+        },
+        QStringList {QStringLiteral("archive.too-large"), QStringLiteral("signature.missing")});
 
     row(
         "local header disagrees with the directory",
@@ -1509,6 +1529,90 @@ void tst_PassChecker::realWorld()
     manifest.sort();
     QCOMPARE(manifest, manifestFindings);
     QCOMPARE(signature, signatureFindings);
+}
+
+void tst_PassChecker::verifySignature_data()
+{
+    QTest::addColumn<Mutation>("mutation");
+    QTest::addColumn<bool>("isSigned");
+    QTest::addColumn<bool>("verified");
+    const auto row = [](const char *name, const Mutation &mutation, bool isSigned, bool verified) {
+        QTest::newRow(name) << mutation << isSigned << verified;
+    };
+
+    row(
+        "sound", [](TestPackage &) {}, true, true);
+    row(
+        "fault of the content only",
+        [](TestPackage &p) { p.pass.remove(QStringLiteral("description")); }, true, true);
+    row(
+        "unsigned", [](TestPackage &p) { p.withSignature = false; }, false, false);
+    // What cannot be read, or is read by another name, never verifies.
+    row(
+        "damaged signature",
+        [](TestPackage &p) {
+            p.signatureOptions = {false, true, {}};
+        },
+        true, false);
+    row(
+        "damaged manifest",
+        [](TestPackage &p) {
+            p.manifestOptions = {false, true, {}};
+        },
+        true, false);
+    row(
+        "second pass.json after the signed one",
+        [](TestPackage &p) {
+            p.addRawEntries = [](ZipWriter &zip) {
+                zip.addFile(QStringLiteral("pass.json"), jsonBytes(genericPass()));
+            };
+        },
+        true, false);
+    row(
+        "absolute pass.json beside the signed one",
+        [](TestPackage &p) {
+            p.addRawEntries = [](ZipWriter &zip) {
+                zip.addFile(QStringLiteral("/pass.json"), jsonBytes(genericPass()));
+            };
+        },
+        true, false);
+    row(
+        "pass.json not in the manifest",
+        [](TestPackage &p) {
+            p.editManifest = [](QJsonObject &m) { m.remove(QStringLiteral("pass.json")); };
+        },
+        true, false);
+    // The signer's identity is known only as far as pass.json and the certificate agree.
+    row(
+        "no team in pass.json",
+        [](TestPackage &p) { p.pass.remove(QStringLiteral("teamIdentifier")); }, true, false);
+    row(
+        "certificate for another team",
+        [](TestPackage &p) {
+            static const auto other = authority().issue(passTypeId, QStringLiteral("OTHERTEAM1"));
+            p.signer = other.get();
+        },
+        true, false);
+}
+
+// The narrow check finds what the whole check finds about the archive, manifest and signature.
+void tst_PassChecker::verifySignature()
+{
+    QFETCH(Mutation, mutation);
+    QFETCH(bool, isSigned);
+    QFETCH(bool, verified);
+    TestPackage package;
+    mutation(package);
+    const QByteArray bytes = package.build();
+
+    const PassSignature signature = checker().verifySignature(bytes);
+    QCOMPARE(signature.isSigned(), isSigned);
+    QCOMPARE(signature.isVerified(), verified);
+    QCOMPARE(signature.passTypeIdentifier(), verified ? passTypeId : QString());
+    QCOMPARE(signature.teamIdentifier(), verified ? teamId : QString());
+    const QStringList all = identifiers(checker().check(bytes));
+    for (const QString &identifier : identifiers(signature.findings()))
+        QVERIFY2(all.contains(identifier), qPrintable(identifier));
 }
 
 QTEST_MAIN(tst_PassChecker)

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void watchReplace_data();
     void watchReplace();
     void watchRemove();
+    void recursive();
     void fromQml();
 
 private:
@@ -474,6 +475,45 @@ void tst_PassListModel::watchRemove()
 }
 
 // In QML, passes that leave the model while a binding holds them stay alive.
+// Off by default; on, the subfolders at any depth are listed and watched, but neither hidden
+// folders nor links to folders, which could lead back up the tree.
+void tst_PassListModel::recursive()
+{
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("trips/2026")));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral(".cache")));
+    QVERIFY(write(QStringLiteral("top.pkpass"), passBytes(QStringLiteral("Top"))));
+    QVERIFY(write(QStringLiteral("trips/2026/deep.pkpass"), passBytes(QStringLiteral("Deep"))));
+    QVERIFY(write(QStringLiteral(".cache/hidden.pkpass"), passBytes(QStringLiteral("Hidden"))));
+    QVERIFY(QFile::link(m_dir->path(), path(QStringLiteral("trips/loop"))));
+    const auto model = folderModel();
+    QTRY_COMPARE(model->status(), PassListModel::Ready);
+    QVERIFY(!model->isRecursive());
+    QCOMPARE(column(*model, PassListModel::DescriptionRole), QStringList {QStringLiteral("Top")});
+
+    QSignalSpy changed(model.get(), &PassListModel::recursiveChanged);
+    model->setRecursive(true);
+    QCOMPARE(changed.size(), 1);
+    QTRY_COMPARE(model->status(), PassListModel::Ready);
+    QTRY_COMPARE(model->count(), 2);
+    QCOMPARE(column(*model, PassListModel::DescriptionRole),
+        QStringList({QStringLiteral("Top"), QStringLiteral("Deep")}));
+    QCOMPARE(role(*model, 1, PassListModel::FilePathRole).toString(),
+        path(QStringLiteral("trips/2026/deep.pkpass")));
+
+    // A subfolder is watched as the folder is.
+    QVERIFY(write(QStringLiteral("trips/2026/new.pkpass"), passBytes(QStringLiteral("New"))));
+    QTRY_COMPARE(model->count(), 3);
+    QVERIFY(QFile::remove(path(QStringLiteral("trips/2026/deep.pkpass"))));
+    QTRY_COMPARE(model->count(), 2);
+    QTRY_COMPARE(model->status(), PassListModel::Ready);
+    QCOMPARE(column(*model, PassListModel::DescriptionRole),
+        QStringList({QStringLiteral("Top"), QStringLiteral("New")}));
+
+    model->setRecursive(false);
+    QTRY_COMPARE(model->status(), PassListModel::Ready);
+    QTRY_COMPARE(model->count(), 1);
+}
+
 void tst_PassListModel::fromQml()
 {
     QVERIFY(write(QStringLiteral("a.pkpass"), passBytes(QStringLiteral("A"))));

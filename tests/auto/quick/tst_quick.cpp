@@ -6,6 +6,7 @@
 
 #include <Tessary/loaderror.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QPointer>
 #include <QtCore/QStringEncoder>
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void enumNames();
     void valueTypeNames();
     void fieldFormatterInQml();
+    void fieldHelpersTakeNoField_data();
+    void fieldHelpersTakeNoField();
     void loads_data();
     void loads();
     void reportsErrors_data();
@@ -247,6 +250,41 @@ void tst_Quick::fieldFormatterInQml()
     QCOMPARE(object->property("shown").toString(), QStringLiteral("3.5%"));
 }
 
+void tst_Quick::fieldHelpersTakeNoField_data()
+{
+    QTest::addColumn<QString>("expression");
+
+    // What a binding hands over for a group the pass does not have, or before a pass loads.
+    QTest::newRow("missing field")
+        << QStringLiteral("FieldFormatter.displayValue(loader.pass.primaryFields[0])");
+    QTest::newRow("undefined") << QStringLiteral("FieldFormatter.displayValue(undefined)");
+    QTest::newRow("null") << QStringLiteral("FieldFormatter.displayValue(null)");
+    QTest::newRow("alignment of undefined")
+        << QStringLiteral("FieldLayout.alignmentName(undefined)");
+    QTest::newRow("alignment of null") << QStringLiteral("FieldLayout.alignmentName(null)");
+    QTest::newRow("not a field") << QStringLiteral("FieldFormatter.displayValue(42)");
+}
+
+void tst_Quick::fieldHelpersTakeNoField()
+{
+    QFETCH(QString, expression);
+
+    QVERIFY(!writeFile(QStringLiteral("nofields.pkpass"), passPackage(genericPass())).isEmpty());
+    const std::unique_ptr<QObject> object = create(
+        QByteArray("import QtQml\nimport Tessary\n"
+                   "QtObject {\n"
+                   "    property PassLoader loader: PassLoader { source: \"nofields.pkpass\" }\n"
+                   "    property string shown: \"unset\"\n"
+                   "    function show() { shown = ")
+        + expression.toUtf8() + QByteArray(" }\n}"));
+    QVERIFY(object);
+    // One line, naming the call, and nothing else.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Field.*: no field")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(QMetaObject::invokeMethod(object.get(), "show"));
+    QCOMPARE(object->property("shown").toString(), QString());
+}
+
 void tst_Quick::loads_data()
 {
     QTest::addColumn<QByteArray>("data");
@@ -344,7 +382,9 @@ void tst_Quick::reportsErrors_data()
             << QStringLiteral("256 MiB") << int(LoadError::ReadLimitExceeded);
         QTest::addRow("missing file, %s", mode)
             << QStringLiteral("missing.pkpass") << QByteArray() << asynchronous
-            << QStringLiteral("No such file") << int(LoadError::FileOpenError);
+            << QStringLiteral("The file does not exist (looked for in %1)")
+                   .arg(QFileInfo(m_dir.filePath(QStringLiteral("missing.pkpass"))).absolutePath())
+            << int(LoadError::FileOpenError);
     }
 }
 

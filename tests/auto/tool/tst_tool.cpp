@@ -159,7 +159,9 @@ void tst_Tool::initTestCase()
             {QStringLiteral("bad.pkpass"), "no pass"}}));
     write(QStringLiteral("crlf.pkpasses"),
         zipOf({{QStringLiteral("a\r\nType: Forged.pkpass"),
-            passPackage(stylePass(QStringLiteral("generic")))}}));
+                   passPackage(stylePass(QStringLiteral("coupon")))},
+            {QStringLiteral("b\u202eType: Forged.pkpass"),
+                passPackage(stylePass(QStringLiteral("generic")))}}));
     QVERIFY(m_dir.makeFifo(QStringLiteral("fifo")));
 }
 
@@ -533,22 +535,25 @@ void tst_Tool::hostileText()
 
 void tst_Tool::hostileMemberName()
 {
+    // A name with a line break is no member at all, as the checker refuses it; a name that
+    // turns text around is a member, printed escaped.
     const Run result = run({QStringLiteral("crlf.pkpasses")});
     QCOMPARE(result.exitCode, 0);
     const QStringList lines = result.out.split(u'\n');
-    QVERIFY(lines.contains(QStringLiteral("Member 1: a\\r\\nType: Forged.pkpass")));
+    QVERIFY(lines.contains(QStringLiteral("Member 1: b\\u202eType: Forged.pkpass")));
     QCOMPARE(lines.filter(QStringLiteral("Type: ")).size(), 2);
     QVERIFY(!result.out.contains(u'\r'));
+    QVERIFY(!result.out.contains(QStringLiteral("Coupon")));
 
     // A failing member's name is escaped on stderr too.
     write(QStringLiteral("crlfbad.pkpasses"),
         zipOf({{QStringLiteral("x.pkpass"), passPackage(stylePass(QStringLiteral("generic")))},
-            {QStringLiteral("b\nforged: line"), "no pass"}}));
+            {QStringLiteral("b\u202eforged: line"), "no pass"}}));
     const Run bad = run({QStringLiteral("crlfbad.pkpasses")});
     QCOMPARE(bad.exitCode, 1);
     QCOMPARE(bad.errLines().size(), 1);
-    QVERIFY(
-        bad.err.startsWith(QStringLiteral("tessary-info: crlfbad.pkpasses: b\\nforged: line: ")));
+    QVERIFY(bad.err.startsWith(
+        QStringLiteral("tessary-info: crlfbad.pkpasses: b\\u202eforged: line: ")));
 }
 
 void tst_Tool::jsonEscapesTerminalControls_data()
@@ -561,10 +566,10 @@ void tst_Tool::jsonEscapesTerminalControls_data()
                                        QStringLiteral("\\u001b[2J\\u202eevil")};
     write(QStringLiteral("bidi.pkpasses"),
         zipOf({{QStringLiteral("good.pkpass"), passPackage(stylePass(QStringLiteral("generic")))},
-            {QStringLiteral("\u202egnp.\u009b.pkpass"),
+            {QStringLiteral("\u202egnp.\u2066.pkpass"),
                 passPackage(stylePass(QStringLiteral("coupon")))}}));
     QTest::newRow("member name") << QStringLiteral("bidi.pkpasses")
-                                 << QStringList {QStringLiteral("\\u202egnp.\\u009b.pkpass")};
+                                 << QStringList {QStringLiteral("\\u202egnp.\\u2066.pkpass")};
 }
 
 void tst_Tool::jsonEscapesTerminalControls()
@@ -586,7 +591,7 @@ void tst_Tool::jsonEscapesTerminalControls()
     const QJsonValue json = result.json();
     if (json[u"kind"] == QStringLiteral("bundle")) {
         QCOMPARE(
-            json[u"members"][1][u"name"].toString(), QStringLiteral("\u202egnp.\u009b.pkpass"));
+            json[u"members"][1][u"name"].toString(), QStringLiteral("\u202egnp.\u2066.pkpass"));
     } else {
         QCOMPARE(json[u"pass"][u"description"].toString(), QStringLiteral("x\u009b31m"));
     }

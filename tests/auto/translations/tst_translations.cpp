@@ -104,10 +104,15 @@ void TestTranslations::loadErrorMessage_data()
     QTest::newRow("missing pass.json")
         << LoadError::MissingPassJson << QString()
         << QStringLiteral("Dieses Archiv ist kein Pass: Es enthält keine pass.json");
-    // The detail is the underlying library's text and stays as it came.
-    QTest::newRow("detail untranslated")
+    // Another library's English words stay out of a German sentence; a name stays in it.
+    QTest::newRow("archive library's words")
         << LoadError::NotZipArchive << QStringLiteral("Not a zip archive")
-        << QStringLiteral("Diese Datei ist kein ZIP-Archiv (Not a zip archive)");
+        << QStringLiteral("Diese Datei ist kein ZIP-Archiv");
+    QTest::newRow("parser's words")
+        << LoadError::JsonParseError << QStringLiteral("illegal value at offset 1919")
+        << QStringLiteral("Die Passbeschreibung ist kein gültiges JSON");
+    QTest::newRow("entry name") << LoadError::DamagedEntry << QStringLiteral("logo.png")
+                                << QStringLiteral("Eine Datei im Archiv ist beschädigt (logo.png)");
     QTest::newRow("no error") << LoadError::NoError << QString() << QStringLiteral("Kein Fehler");
 }
 

@@ -73,6 +73,23 @@ QByteArray newerSigned(const QUrl &webService)
     return signedPackage(passJson(webService, serial, QStringLiteral("B7")));
 }
 
+// The attacker's update: its own pass.json, listed in a manifest beside a genuine signature of
+// the issuer (over another manifest), the two written as the options say, so that a checker
+// may skip them as unreadable instead of finding them wrong.
+QByteArray unreadablySigned(
+    const QUrl &webService, const ZipEntryOptions &manifest, const ZipEntryOptions &signature)
+{
+    const PackageFiles files = passFiles(passJson(webService, serial, QStringLiteral("Z9")));
+    const QByteArray manifestBytes = QJsonDocument(manifestFor(files)).toJson();
+    const QByteArray genuine
+        = signedFiles(passJson(webService, serial, QStringLiteral("A1"))).constLast().second;
+    return ZipWriter()
+        .addFiles(files)
+        .addFile(QStringLiteral("manifest.json"), manifestBytes, manifest)
+        .addFile(QStringLiteral("signature"), genuine, signature)
+        .data();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -297,6 +314,35 @@ void tst_PassUpdater::updateFile_data()
                            {QStringLiteral("signature"), issuer().sign(manifest)}})));
            })
         << PassUpdater::Refused << QStringLiteral("not soundly signed") << QStringList();
+
+    // Updates that only look signed: what the checker cannot read counts as missing, and a
+    // name that the reader and the checker could take for different files is refused.
+    const auto unreadable = [path](
+                                const ZipEntryOptions &manifest, const ZipEntryOptions &signature) {
+        return Setup([path, manifest, signature](TestWebService &service, Case &c) {
+            service.setResponse(path, ok(unreadablySigned(c.webService, manifest, signature)));
+        });
+    };
+    QTest::newRow("signature with a wrong checksum")
+        << unreadable({}, {false, true, {}}) << PassUpdater::Refused
+        << QStringLiteral("not soundly signed") << QStringList();
+    QTest::newRow("signature claiming 65 MiB")
+        << unreadable({}, {false, false, 65u << 20}) << PassUpdater::Refused
+        << QStringLiteral("not soundly signed") << QStringList();
+    QTest::newRow("manifest with a wrong checksum")
+        << unreadable({false, true, {}}, {}) << PassUpdater::Refused
+        << QStringLiteral("not soundly signed") << QStringList();
+    QTest::newRow("absolute pass.json before the issuer's own") << Setup(
+        [path](TestWebService &service, Case &c) {
+            // The old package is the issuer's signed one; only the first entry is new.
+            service.setResponse(path,
+                ok(ZipWriter()
+                        .addFile(QStringLiteral("/pass.json"),
+                            jsonBytes(passJson(c.webService, serial, QStringLiteral("Z9"))))
+                        .addFiles(signedFiles(passJson(c.webService, serial, QStringLiteral("A1"))))
+                        .data()));
+        }) << PassUpdater::Refused << QStringLiteral("not soundly signed")
+                                                                << QStringList();
 
     // Connections
     QTest::newRow("connection refused") << Setup([](TestWebService &, Case &c) {

@@ -5,6 +5,7 @@
 #include "testwebservice.h"
 #include "updatefixtures.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -24,8 +25,13 @@ private Q_SLOTS:
     void update_data();
     void update();
     void cancelAndStartAgain();
+    void trustAndPlaces_data();
+    void trustAndPlaces();
 
 private:
+    // A PassUpdate made by a QML file in the test folder, whose relative URLs resolve there.
+    std::unique_ptr<QObject> create(QQmlEngine &engine, const QByteArray &properties);
+
     TestCertificateAuthority m_authority;
     std::unique_ptr<TestWebService> m_service;
     TestFolder m_folder;
@@ -35,10 +41,19 @@ void tst_UpdateQuick::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     m_service = std::make_unique<TestWebService>(m_authority);
-    // QML has no say in trust: the application's default configuration decides.
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.addCaCertificate(m_authority.caCertificate());
-    QSslConfiguration::setDefaultConfiguration(configuration);
+    QVERIFY(!m_folder.write(QStringLiteral("ca.pem"), m_authority.caPem()).isEmpty());
+    QVERIFY(!m_folder.write(QStringLiteral("empty.pem"), QByteArray("no certificate")).isEmpty());
+}
+
+std::unique_ptr<QObject> tst_UpdateQuick::create(QQmlEngine &engine, const QByteArray &properties)
+{
+    QQmlComponent component(&engine);
+    component.setData("import Tessary.Update\nPassUpdate { " + properties + " }",
+        QUrl::fromLocalFile(m_folder.filePath(QStringLiteral("update.qml"))));
+    std::unique_ptr<QObject> update(component.create());
+    if (!update)
+        qWarning() << component.errorString();
+    return update;
 }
 
 void tst_UpdateQuick::update_data()
@@ -72,10 +87,8 @@ void tst_UpdateQuick::update()
     const QString fileName = m_folder.write(QStringLiteral("quick.pkpass"), old);
 
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import Tessary.Update\nPassUpdate { }", QUrl());
-    const std::unique_ptr<QObject> update(component.create());
-    QVERIFY2(update, qPrintable(component.errorString()));
+    const std::unique_ptr<QObject> update = create(engine, "caFile: \"ca.pem\"");
+    QVERIFY(update);
     QVERIFY(update->setProperty("source", QUrl::fromLocalFile(fileName)));
     QCOMPARE(update->property("status").toString(), QStringLiteral("Null"));
     QSignalSpy finished(update.get(), SIGNAL(finished()));
@@ -103,10 +116,8 @@ void tst_UpdateQuick::cancelAndStartAgain()
     const QString fileName = m_folder.write(QStringLiteral("cancel.pkpass"), old);
 
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import Tessary.Update\nPassUpdate { }", QUrl());
-    const std::unique_ptr<QObject> update(component.create());
-    QVERIFY2(update, qPrintable(component.errorString()));
+    const std::unique_ptr<QObject> update = create(engine, "caFile: \"ca.pem\"");
+    QVERIFY(update);
     update->setProperty("source", QUrl::fromLocalFile(fileName));
     QSignalSpy finished(update.get(), SIGNAL(finished()));
     const qsizetype requestsBefore = m_service->requests.size();
@@ -128,6 +139,71 @@ void tst_UpdateQuick::cancelAndStartAgain()
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
+}
+
+void tst_UpdateQuick::trustAndPlaces_data()
+{
+    QTest::addColumn<QByteArray>("properties");
+    QTest::addColumn<bool>("https");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("test CA and file beside the QML file")
+        << QByteArray("caFile: \"ca.pem\"; source: \"places.pkpass\"") << true << "UpToDate"
+        << QString();
+    QTest::newRow("test CA not trusted")
+        << QByteArray("source: \"places.pkpass\"") << true << "Error"
+        << "certificate";
+    QTest::newRow("CA file without a certificate")
+        << QByteArray("caFile: \"empty.pem\"; source: \"places.pkpass\"") << true << "Error"
+        << QStringLiteral("No certificate in ")
+            + QDir::toNativeSeparators(m_folder.filePath(QStringLiteral("empty.pem")));
+    QTest::newRow("CA file missing")
+        << QByteArray("caFile: \"missing.pem\"; source: \"places.pkpass\"") << true << "Error"
+        << "No certificate in ";
+    // Nothing listens there: getting as far as connecting shows plain HTTP was allowed.
+    QTest::newRow("local HTTP refused by default")
+        << QByteArray("source: \"places.pkpass\"") << false << "Error"
+        << "does not use HTTPS";
+    QTest::newRow("local HTTP allowed")
+        << QByteArray("allowLocalHttp: true; source: \"places.pkpass\"") << false << "Error"
+        << QString();
+}
+
+void tst_UpdateQuick::trustAndPlaces()
+{
+    QFETCH(QByteArray, properties);
+    QFETCH(bool, https);
+    QFETCH(QString, status);
+    QFETCH(QString, message);
+
+    QUrl webService = m_service->url(QStringLiteral("/service"));
+    if (!https) {
+        webService.setScheme(QStringLiteral("http"));
+        webService.setPort(closedLocalPort());
+    }
+    const QByteArray old
+        = unsignedPackage(passJson(webService, QStringLiteral("P"), QStringLiteral("A1")));
+    TestResponse notModified;
+    notModified.status = 304;
+    m_service->setResponse(updatePath(QStringLiteral("P")), notModified);
+    const QString fileName = m_folder.write(QStringLiteral("places.pkpass"), old);
+
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> update = create(engine, properties);
+    QVERIFY(update);
+    QCOMPARE(update->property("source").toUrl(), QUrl::fromLocalFile(fileName));
+    QSignalSpy finished(update.get(), SIGNAL(finished()));
+    QVERIFY(QMetaObject::invokeMethod(update.get(), "start"));
+    // A CA file that cannot be read fails at once.
+    if (finished.isEmpty())
+        QVERIFY(finished.wait(20 * 1000));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(update->property("status").toString(), status);
+    const QString error = update->property("errorString").toString();
+    QVERIFY2(error.contains(message), qPrintable(error));
+    if (!https && update->property("allowLocalHttp").toBool())
+        QVERIFY2(!error.contains(QStringLiteral("HTTPS")), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(tst_UpdateQuick)

@@ -360,10 +360,12 @@ void tst_ZipArchive::buildsTreeFromMemberNames_data()
     row("nested", {QStringLiteral("a/b/c"), QStringLiteral("a/d")}, "a(b(c),d)");
     row("directory entries", {QStringLiteral("d/"), QStringLiteral("d/e/"), QStringLiteral("d/f")},
         "d(e(),f)");
-    // Empty parts are no names of their own.
-    row("doubled slash", {QStringLiteral("a//b")}, "a(b)");
-    row("leading slash", {QStringLiteral("/a"), QStringLiteral("/b/c")}, "a,b(c)");
+    // Names the checker refuses stand for no entry, not for the name they would normalise to.
+    row("doubled slash", {QStringLiteral("a//b"), QStringLiteral("c")}, "c");
+    row("leading slash", {QStringLiteral("/a"), QStringLiteral("/b/c")}, "");
     row("only slashes", {QStringLiteral("/"), QStringLiteral("x")}, "x");
+    row("dot parts", {QStringLiteral("./a"), QStringLiteral("b/../c"), QStringLiteral("d")}, "d");
+    row("backslash", {QStringLiteral("\\a"), QStringLiteral("b\\c"), QStringLiteral("d")}, "d");
     // The first member to claim a name decides whether it is a file or a directory.
     row("file before folder", {QStringLiteral("x"), QStringLiteral("x/y")}, "x");
     row("folder before file", {QStringLiteral("x/y"), QStringLiteral("x")}, "x(y)");

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 import QtQuick
 import Tessary
+import "ErrorText.js" as ErrorText
 
 // The viewer: every pass of the files given, side by side, to swipe or step through.
 Window {
@@ -44,13 +45,13 @@ Window {
             }
             const name = decodeURIComponent(String(loader.source).split("/").pop())
             if (loader.status === PassLoader.Error) {
-                list.push({ pass: null, error: name + ": " + loader.errorString })
+                list.push({ pass: null, error: ErrorText.line(name, "", loader.errorString) })
                 continue
             }
             for (let j = 0; j < loader.passes.length; ++j)
                 list.push({ pass: loader.passes[j], error: "" })
             for (const failed of loader.failedMembers)
-                list.push({ pass: null, error: name + ", " + failed.memberName + ": " + failed.errorString })
+                list.push({ pass: null, error: ErrorText.line(name, failed.memberName, failed.errorString) })
         }
         cards = list
         loaded = !pending

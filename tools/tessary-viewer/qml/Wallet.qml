@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import Tessary
+import "ErrorText.js" as ErrorText
 
 // The viewer on a folder of passes: the list, newest relevant first, and the chosen pass
 // beside it or above it as the width allows. Files dropped on the window are copied in.
@@ -44,11 +45,6 @@ Window {
     readonly property Item current: list.currentItem
     readonly property Item currentCard: cardLoader.item
 
-    // A pass that failed, as its card and the screenshot tool show it.
-    function errorText(fileName, memberName, errorString) {
-        return (memberName ? fileName + ", " + memberName : fileName) + ": " + errorString
-    }
-
     // Made once the model is done reading, not for every row that arrives.
     function rebuild() {
         if (passes.status !== PassListModel.Ready && passes.status !== PassListModel.Error)
@@ -56,7 +52,8 @@ Window {
         const rows = []
         for (let i = 0; i < passes.count; ++i) {
             const row = passes.get(i)
-            const error = row.pass ? "" : errorText(row.fileName, row.memberName, row.errorString)
+            const error = row.pass ? ""
+                                   : ErrorText.line(row.fileName, row.memberName, row.errorString)
             rows.push({ pass: row.pass, error: error })
         }
         cards = rows
@@ -246,8 +243,8 @@ Window {
             ErrorCard {
                 objectName: "errorCard"
                 radius: root.cardRadius
-                message: root.errorText(root.current.fileName, root.current.memberName,
-                                        root.current.errorString)
+                message: ErrorText.line(root.current.fileName, root.current.memberName,
+                                       root.current.errorString)
             }
         }
     }

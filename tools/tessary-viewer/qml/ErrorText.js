@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// SPDX-FileCopyrightText: 2026 The Tessary developers
+.pragma library
+
+// The line that stands for a file or a bundle member that did not load, as its error card and
+// the screenshot tool show it: "file: error" or "file, member: error".
+function line(fileName, memberName, errorString) {
+    return (memberName ? fileName + ", " + memberName : fileName) + ": " + errorString
+}
