@@ -10,7 +10,7 @@ Item {
     required property var modelData
     required property int index
     required property TextEdit edit
-    // Every link of the text, in order, as PassBack.linksOf() lists them.
+    // Every link of the text, in order.
     property var links: []
     signal activated(string href)
 

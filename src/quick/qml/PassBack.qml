@@ -27,26 +27,26 @@ Rectangle {
         PassText.openLink(link)
     }
 
-    function decoded(html) {
-        // As the text shows them: a line break and a kept space are characters of their own.
-        return html.replace(/<br>/g, "\u2028").replace(/<[^>]*>/g, "").replace(/&nbsp;/g, "\u00a0")
-            .replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, "\"")
-            .replace(/&amp;/g, "&")
-    }
+    // The links of a back text as PassText made it, for screen readers and the keyboard.
+    QtObject {
+        id: links
 
-    // The links of a back text as PassText made it: each with its address and its text.
-    function linksOf(html) {
-        const found = []
-        const pattern = /<a href="([^"]*)">([\s\S]*?)<\/a>/g
-        let match
-        while ((match = pattern.exec(html)) !== null)
-            found.push({ href: decoded(match[1]), text: decoded(match[2]) })
-        return found
-    }
+        function decoded(html) {
+            // As the text shows them: a line break and a kept space are characters of their own.
+            return html.replace(/<br>/g, "\u2028").replace(/<[^>]*>/g, "")
+                .replace(/&nbsp;/g, "\u00a0").replace(/&lt;/g, "<").replace(/&gt;/g, ">")
+                .replace(/&quot;/g, "\"").replace(/&amp;/g, "&")
+        }
 
-    // Scrolls the back by a step of points, within its content.
-    function scrollBy(step) {
-        flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, flick.contentY + step))
+        // Each link with its address and its text.
+        function of(html) {
+            const found = []
+            const pattern = /<a href="([^"]*)">([\s\S]*?)<\/a>/g
+            let match
+            while ((match = pattern.exec(html)) !== null)
+                found.push({ href: decoded(match[1]), text: decoded(match[2]) })
+            return found
+        }
     }
 
     LayoutMirroring.enabled: mirrored
@@ -70,20 +70,25 @@ Rectangle {
         activeFocusOnTab: true
         Accessible.role: Accessible.Pane
         Accessible.name: qsTr("Back of the pass")
-        Keys.onUpPressed: root.scrollBy(-40)
-        Keys.onDownPressed: root.scrollBy(40)
+        Keys.onUpPressed: scrollBy(-40)
+        Keys.onDownPressed: scrollBy(40)
         Keys.onPressed: event => {
             if (event.key === Qt.Key_PageUp)
-                root.scrollBy(-flick.height + 20)
+                scrollBy(-height + 20)
             else if (event.key === Qt.Key_PageDown)
-                root.scrollBy(flick.height - 20)
+                scrollBy(height - 20)
             else if (event.key === Qt.Key_Home)
-                root.scrollBy(-flick.contentHeight)
+                scrollBy(-contentHeight)
             else if (event.key === Qt.Key_End)
-                root.scrollBy(flick.contentHeight)
+                scrollBy(contentHeight)
             else
                 return
             event.accepted = true
+        }
+
+        // Scrolls by a step of points, within the content.
+        function scrollBy(step) {
+            contentY = Math.max(0, Math.min(contentHeight - height, contentY + step))
         }
 
         Column {
@@ -162,7 +167,7 @@ Rectangle {
                         }
                         Repeater {
                             id: backLinks
-                            model: root.linksOf(backField.richText)
+                            model: links.of(backField.richText)
                             delegate: BackLink {
                                 edit: valueEdit
                                 links: backLinks.model
