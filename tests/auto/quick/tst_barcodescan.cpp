@@ -560,6 +560,7 @@ void tst_BarcodeScan::presentationViewDecoded()
     }
     view->setProperty("barcode", QVariant());
     view->setProperty("pass", QVariant());
+    qInfo("%lld barcodes scanned from the barcode view", qlonglong(barcodes.size()));
     if (barcodes.isEmpty())
         QSKIP("No barcode that a card draws");
 }
