@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "cardwindow.h"
 #include "itemtree.h"
 #include "passbuilder.h"
 
@@ -232,27 +233,7 @@ QQuickItem *tst_Card::show(const QByteArray &package, bool mirror)
     m_pass = loadPass(package);
     if (!m_pass)
         return nullptr;
-    QQmlComponent component(&m_engine);
-    component.setData("import QtQuick\nimport Tessary\n"
-                      "Window {\n"
-                      "    id: window\n"
-                      "    property var pass\n"
-                      "    property bool mirror\n"
-                      "    width: 320; height: 440; visible: true\n"
-                      "    PassCard {\n"
-                      "        id: card; objectName: \"card\"; pass: window.pass; animated: false\n"
-                      "        Component.onCompleted: if (window.mirror) mirrored = true\n"
-                      "    }\n"
-                      "}\n",
-        QUrl(QStringLiteral("qrc:/card.qml")));
-    QObject *object = component.createWithInitialProperties(
-        {{QStringLiteral("pass"), QVariant::fromValue<QObject *>(m_pass.get())},
-            {QStringLiteral("mirror"), mirror}});
-    if (!object) {
-        qWarning() << component.errorString();
-        return nullptr;
-    }
-    m_window.reset(qobject_cast<QQuickWindow *>(object));
+    m_window.reset(createCardWindow(m_engine, m_pass.get(), mirror));
     if (!m_window || !QTest::qWaitForWindowExposed(m_window.get()))
         return nullptr;
     QQuickItem *card = item("card");

@@ -4,6 +4,7 @@
 // What a screen reader finds on a card, read through Qt's accessibility interfaces as the
 // platform bridge reads them, and the turn-over control by keyboard and against any colour.
 
+#include "cardwindow.h"
 #include "itemtree.h"
 #include "passbuilder.h"
 
@@ -13,8 +14,6 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QtMath>
 #include <QtGui/QAccessible>
-#include <QtGui/QGuiApplication>
-#include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -166,9 +165,7 @@ private Q_SLOTS:
     void realPassesExposeEveryField();
 
 private:
-    QQuickItem *show(const QJsonObject &json, bool mirror = false);
-    QQuickItem *show(const QByteArray &package);
-    QQuickItem *show(bool mirror);
+    QQuickItem *show(const QByteArray &package, bool mirror = false);
 
     QQmlEngine m_engine;
     std::unique_ptr<Pass> m_pass;
@@ -188,46 +185,14 @@ void tst_CardAccessible::init()
 }
 
 // Shows the pass on a card in a window of the card's size; returns the card.
-QQuickItem *tst_CardAccessible::show(const QJsonObject &json, bool mirror)
-{
-    m_window.reset();
-    m_pass = loadPass(passPackage(json));
-    if (!m_pass)
-        return nullptr;
-    return show(mirror);
-}
-
-QQuickItem *tst_CardAccessible::show(const QByteArray &package)
+QQuickItem *tst_CardAccessible::show(const QByteArray &package, bool mirror)
 {
     m_window.reset();
     m_pass = loadPass(package);
     if (!m_pass)
         return nullptr;
-    return show(false);
-}
-
-QQuickItem *tst_CardAccessible::show(bool mirror)
-{
-    QQmlComponent component(&m_engine);
-    component.setData("import QtQuick\nimport Tessary\n"
-                      "Window {\n"
-                      "    id: window\n"
-                      "    property var pass\n"
-                      "    property bool mirror\n"
-                      "    width: 320; height: 440; visible: true\n"
-                      "    PassCard { objectName: \"card\"; pass: window.pass; animated: false;\n"
-                      "               mirrored: window.mirror }\n"
-                      "}\n",
-        QUrl(QStringLiteral("qrc:/accessible.qml")));
-    QObject *object = component.createWithInitialProperties(
-        {{QStringLiteral("pass"), QVariant::fromValue<QObject *>(m_pass.get())},
-            {QStringLiteral("mirror"), mirror}});
-    m_window.reset(qobject_cast<QQuickWindow *>(object));
-    if (!m_window) {
-        qWarning() << component.errorString();
-        return nullptr;
-    }
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
+    m_window.reset(createCardWindow(m_engine, m_pass.get(), mirror));
+    if (!m_window || !QTest::qWaitForWindowExposed(m_window.get()))
         return nullptr;
     return findVisible(m_window->contentItem(), QStringLiteral("card"));
 }
@@ -277,7 +242,7 @@ void tst_CardAccessible::frontReadingOrder()
     QFETCH(bool, mirror);
     QFETCH(QStringList, expected);
 
-    QQuickItem *card = show(labelledPass(style), mirror);
+    QQuickItem *card = show(passPackage(labelledPass(style)), mirror);
     QVERIFY(card);
     const QStringList lines = describe(card->property("frontSide").value<QQuickItem *>());
     QCOMPARE(lines, expected);
@@ -287,7 +252,7 @@ void tst_CardAccessible::frontReadingOrder()
 
 void tst_CardAccessible::back()
 {
-    QQuickItem *card = show(labelledPass(QStringLiteral("generic")));
+    QQuickItem *card = show(passPackage(labelledPass(QStringLiteral("generic"))));
     QVERIFY(card);
     card->setProperty("flipped", true);
     QQuickItem *back = card->property("backSide").value<QQuickItem *>();
@@ -313,7 +278,7 @@ void tst_CardAccessible::back()
 
 void tst_CardAccessible::turnOverByKeyboard()
 {
-    QQuickItem *card = show(labelledPass(QStringLiteral("eventTicket")));
+    QQuickItem *card = show(passPackage(labelledPass(QStringLiteral("eventTicket"))));
     QVERIFY(card);
     m_window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -361,7 +326,7 @@ void tst_CardAccessible::turnOverControlContrast()
                             .arg(colour.blue());
     QJsonObject json = genericPass({{QStringLiteral("backgroundColor"), css},
         {QStringLiteral("foregroundColor"), css}, {QStringLiteral("labelColor"), css}});
-    QQuickItem *card = show(json);
+    QQuickItem *card = show(passPackage(json));
     QVERIFY(card);
     QQuickItem *control = findVisible(card, QStringLiteral("flipButton"));
     QVERIFY(control);

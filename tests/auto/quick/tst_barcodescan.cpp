@@ -120,6 +120,7 @@ private:
     static void addRealPassRows();
     int scanEveryBarcode(const QByteArray &package);
     void scanBack(const Barcode &barcode, int *tooWide);
+    QQuickWindow *showWindow(const QByteArray &qml);
     QQuickItem *symbol() const;
     QImage textStart(const QString &altText);
 
@@ -128,39 +129,40 @@ private:
     std::unique_ptr<QQuickWindow> m_viewWindow;
 };
 
+// A window made of the QML, shown; null, with the reason as a warning, when it cannot be made.
+QQuickWindow *tst_BarcodeScan::showWindow(const QByteArray &qml)
+{
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport Tessary\n" + qml, QUrl());
+    auto *window = qobject_cast<QQuickWindow *>(component.create());
+    if (!window) {
+        qWarning() << component.errorString();
+        return nullptr;
+    }
+    window->show();
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
 void tst_BarcodeScan::initTestCase()
 {
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    QQmlComponent component(&m_engine);
-    component.setData("import QtQuick\nimport Tessary\n"
-                      "Window {\n"
-                      "    width: 320; height: 900; color: \"white\"\n"
-                      "    BarcodeImage {\n"
-                      "        objectName: \"symbol\"; x: 12; y: 12; font.pixelSize: 12\n"
-                      "        width: "
-            + QByteArray::number(panelWidth)
-            + "\n"
-              "        height: implicitHeight\n"
-              "    }\n"
-              "}",
-        QUrl());
-    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-    QVERIFY2(m_window, qPrintable(component.errorString()));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window.reset(showWindow("Window {\n"
+                              "    width: 320; height: 900; color: \"white\"\n"
+                              "    BarcodeImage {\n"
+                              "        objectName: \"symbol\"; x: 12; y: 12; font.pixelSize: 12\n"
+                              "        width: "
+        + QByteArray::number(panelWidth)
+        + "\n"
+          "        height: implicitHeight\n"
+          "    }\n"
+          "}"));
+    QVERIFY(m_window);
     QVERIFY(symbol());
     qInfo("Device pixel ratio %g", m_window->effectiveDevicePixelRatio());
-
     // The barcode view in a laptop's window.
-    QQmlComponent view(&m_engine);
-    view.setData("import QtQuick\nimport Tessary\n"
-                 "Window { width: 800; height: 600; BarcodeView { objectName: \"view\"; "
-                 "anchors.fill: parent } }",
-        QUrl());
-    m_viewWindow.reset(qobject_cast<QQuickWindow *>(view.create()));
-    QVERIFY2(m_viewWindow, qPrintable(view.errorString()));
-    m_viewWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_viewWindow.get()));
+    m_viewWindow.reset(showWindow("Window { width: 800; height: 600; "
+                                  "BarcodeView { objectName: \"view\"; anchors.fill: parent } }"));
+    QVERIFY(m_viewWindow);
 }
 
 QQuickItem *tst_BarcodeScan::symbol() const
