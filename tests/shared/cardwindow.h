@@ -4,6 +4,9 @@
 
 // A window of a card's size that shows a pass on a PassCard, for the card tests.
 
+#include "itemtree.h"
+#include "passbuilder.h"
+
 #include <Tessary/pass.h>
 
 #include <QtCore/QDebug>
@@ -11,6 +14,9 @@
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include <memory>
 
 // The pass on a card named "card", not animated, mirrored when asked (else as the application
 // and the language lay it out); null, with a warning, when the window cannot be made.
@@ -35,4 +41,19 @@ inline QQuickWindow *createCardWindow(QQmlEngine &engine, Tessary::Pass *pass, b
     if (!object)
         qWarning() << component.errorString();
     return qobject_cast<QQuickWindow *>(object);
+}
+
+// Loads the package into pass and shows it on a card in window, the old window going before
+// the old pass; returns the card once the window is exposed, or null.
+inline QQuickItem *showCard(QQmlEngine &engine, const QByteArray &package, bool mirror,
+    std::unique_ptr<Tessary::Pass> &pass, std::unique_ptr<QQuickWindow> &window)
+{
+    window.reset();
+    pass = loadPass(package);
+    if (!pass)
+        return nullptr;
+    window.reset(createCardWindow(engine, pass.get(), mirror));
+    if (!window || !QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return findVisible(window->contentItem(), QStringLiteral("card"));
 }

@@ -229,14 +229,7 @@ void tst_Card::init()
 // Shows the pass on a card in a window of the card's size; returns the card.
 QQuickItem *tst_Card::show(const QByteArray &package, bool mirror)
 {
-    m_window.reset();
-    m_pass = loadPass(package);
-    if (!m_pass)
-        return nullptr;
-    m_window.reset(createCardWindow(m_engine, m_pass.get(), mirror));
-    if (!m_window || !QTest::qWaitForWindowExposed(m_window.get()))
-        return nullptr;
-    QQuickItem *card = item("card");
+    QQuickItem *card = showCard(m_engine, package, mirror, m_pass, m_window);
     if (card && !QTest::qWaitFor([card] { return card->property("ready").toBool(); }))
         return nullptr;
     return card;

@@ -187,14 +187,7 @@ void tst_CardAccessible::init()
 // Shows the pass on a card in a window of the card's size; returns the card.
 QQuickItem *tst_CardAccessible::show(const QByteArray &package, bool mirror)
 {
-    m_window.reset();
-    m_pass = loadPass(package);
-    if (!m_pass)
-        return nullptr;
-    m_window.reset(createCardWindow(m_engine, m_pass.get(), mirror));
-    if (!m_window || !QTest::qWaitForWindowExposed(m_window.get()))
-        return nullptr;
-    return findVisible(m_window->contentItem(), QStringLiteral("card"));
+    return showCard(m_engine, package, mirror, m_pass, m_window);
 }
 
 void tst_CardAccessible::frontReadingOrder_data()
