@@ -146,26 +146,11 @@ int preferredScale(qreal points, qreal ratio, int modules)
 */
 
 /*!
-    \property Tessary::BarcodeImage::contentHeight
-    \brief The height in points of the symbol drawn at \l moduleSize and the alternative text
-    below it.
-
-    A grid of modules leaves the rest of the item's height blank below the text; making the
-    item this high puts the text directly under the symbol at the same module size. Bars, and
-    the placeholder, take the item's whole height.
-*/
-
-/*!
     \property Tessary::BarcodeImage::accessibleName
     \brief What a screen reader says for the barcode: its kind and its alternative text, as
     in "QR code, Ticket number", or its kind alone.
 
     The message is never part of it: it is what the gate reads, not the holder.
-*/
-
-/*!
-    \fn void Tessary::BarcodeImage::contentHeightChanged()
-    Emitted when \l contentHeight changed.
 */
 
 /*!
@@ -382,11 +367,18 @@ bool BarcodeImage::isLinear() const
 }
 
 /*!
-    Returns the height of what is drawn at the item's size, in points.
+    Returns the height, at most \a maximumHeight, that the item needs at \a boxWidth to show
+    the symbol with as many device pixels per module as fit \a boxWidth by \a maximumHeight
+    and the alternative text directly under it. Bars, and the placeholder, take
+    \a maximumHeight.
 */
-qreal BarcodeImage::contentHeight() const
+qreal BarcodeImage::fittedHeight(qreal boxWidth, qreal maximumHeight) const
 {
-    return m_contentHeight;
+    const QStringList lines = textLines(boxWidth);
+    const Geometry layout = geometry(QSizeF(boxWidth, maximumHeight), lines);
+    if (layout.scale == 0 || isLinear())
+        return maximumHeight;
+    return std::min(maximumHeight, layout.pixels.height() / devicePixelRatio() + textHeight(lines));
 }
 
 /*!
@@ -484,15 +476,16 @@ qreal BarcodeImage::textHeight(const QStringList &lines) const
     return lines.isEmpty() ? 0 : textSpacing + lines.size() * QFontMetricsF(m_font).height();
 }
 
-// The symbol's place above the alternative text, laid out as textLines(width()).
-BarcodeImage::Geometry BarcodeImage::geometry(const QStringList &lines) const
+// The symbol's place above the alternative text in an item of the box's size, the text laid
+// out as textLines(box.width()).
+BarcodeImage::Geometry BarcodeImage::geometry(const QSizeF &box, const QStringList &lines) const
 {
     Geometry result;
-    result.symbolHeight = std::max<qreal>(0, height() - textHeight(lines));
+    result.symbolHeight = std::max<qreal>(0, box.height() - textHeight(lines));
     if (m_modules.isNull())
         return result;
     const qreal ratio = devicePixelRatio();
-    const int availableWidth = devicePixels(width(), ratio);
+    const int availableWidth = devicePixels(box.width(), ratio);
     const int availableHeight = devicePixels(result.symbolHeight, ratio);
     const bool linear = BarcodeSymbol::isLinear(m_modules);
     int scale = availableWidth / m_modules.width();
@@ -527,18 +520,10 @@ void BarcodeImage::updateLayout()
 
     // The new implicit size can have resized the item.
     const QStringList shownLines = width() == textWidth ? lines : textLines(width());
-    const Geometry layout = geometry(shownLines);
-    if (layout.scale != m_scale) {
-        m_scale = layout.scale;
+    const int scale = geometry(size(), shownLines).scale;
+    if (scale != m_scale) {
+        m_scale = scale;
         Q_EMIT layoutChanged();
-    }
-    // Bars and placeholders take the item's height; a grid of modules only its own.
-    const qreal content = layout.scale > 0 && !isLinear()
-        ? layout.pixels.height() / ratio + textHeight(shownLines)
-        : height();
-    if (!qFuzzyCompare(content + 1, m_contentHeight + 1)) {
-        m_contentHeight = content;
-        Q_EMIT contentHeightChanged();
     }
 }
 
@@ -561,7 +546,7 @@ void BarcodeImage::paint(QPainter *painter)
 {
     const qreal ratio = devicePixelRatio();
     const QStringList lines = textLines(width());
-    const Geometry layout = geometry(lines);
+    const Geometry layout = geometry(size(), lines);
     if (m_modules.isNull()) {
         paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight), m_error);
     } else if (layout.scale == 0) {

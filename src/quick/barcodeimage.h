@@ -31,7 +31,6 @@ class TESSARYQUICK_EXPORT BarcodeImage : public QQuickPaintedItem
     Q_PROPERTY(int maximumTextLines READ maximumTextLines WRITE setMaximumTextLines NOTIFY
             maximumTextLinesChanged)
     Q_PROPERTY(bool isLinear READ isLinear NOTIFY barcodeChanged)
-    Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY contentHeightChanged)
     Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY barcodeChanged)
     QML_ELEMENT
 
@@ -55,7 +54,7 @@ public:
     int maximumTextLines() const;
     void setMaximumTextLines(int lines);
     bool isLinear() const;
-    qreal contentHeight() const;
+    Q_INVOKABLE qreal fittedHeight(qreal boxWidth, qreal maximumHeight) const;
     QString accessibleName() const;
 
     void paint(QPainter *painter) override;
@@ -67,7 +66,6 @@ Q_SIGNALS:
     void textColorChanged();
     void layoutChanged();
     void maximumTextLinesChanged();
-    void contentHeightChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -85,7 +83,7 @@ private:
     qreal devicePixelRatio() const;
     QStringList textLines(qreal width) const;
     qreal textHeight(const QStringList &lines) const;
-    Geometry geometry(const QStringList &lines) const;
+    Geometry geometry(const QSizeF &box, const QStringList &lines) const;
     void updateLayout();
     void paintPlaceholder(QPainter *painter, const QRectF &area, const QString &reason);
 
@@ -98,7 +96,6 @@ private:
     QColor m_textColor = Qt::black;
     int m_maximumTextLines = 2;
     int m_scale = 0;
-    qreal m_contentHeight = 0;
 };
 
 } // namespace Tessary

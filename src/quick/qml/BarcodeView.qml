@@ -20,11 +20,11 @@ Rectangle {
 
     function choose() {
         if (root.barcode !== undefined && root.barcode !== null) {
-            measure.barcode = root.barcode
+            shown.barcode = root.barcode
         } else {
             // Set again even when it is the same pass: a barcode set before it is replaced.
-            measure.pass = null
-            measure.pass = root.pass
+            shown.pass = null
+            shown.pass = root.pass
         }
     }
 
@@ -35,26 +35,21 @@ Rectangle {
     implicitWidth: 640
     implicitHeight: 480
 
-    // Lays the symbol out in the whole room to learn how high it comes out at the largest
-    // whole module size, so that the text can go directly under it.
-    BarcodeImage {
-        id: measure
-        visible: false
-        readonly property real room: Math.max(0, root.height - 2 * root.margin)
-        width: Math.max(0, root.width - 2 * root.margin)
-        // Bars take any height: a band a scanner aims at easily is enough.
-        height: isValid && !isLinear ? room : Math.min(room, Math.max(120, width / 4))
-        font: shown.font
-        maximumTextLines: shown.maximumTextLines
-    }
-
     BarcodeImage {
         id: shown
         objectName: "presentedBarcode"
         readonly property real ratio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
-        barcode: measure.barcode
-        width: measure.width
-        height: Math.min(measure.height, measure.contentHeight)
+        readonly property real room: Math.max(0, root.height - 2 * root.margin)
+        // Bars take any height: a band a scanner aims at easily is enough.
+        readonly property real box: isValid && !isLinear ? room
+                                                         : Math.min(room, Math.max(120, width / 4))
+        width: Math.max(0, root.width - 2 * root.margin)
+        // No taller than the symbol at its largest modules, so that the text is directly under
+        // it; the height follows what it is worked out from.
+        height: {
+            barcode, font, maximumTextLines, ratio
+            return fittedHeight(width, box)
+        }
         // On whole device pixels, as the modules are.
         x: Math.round((root.width - width) / 2 * ratio) / ratio
         y: Math.round((root.height - height) / 2 * ratio) / ratio
