@@ -9,20 +9,6 @@
     </message>
 </context>
 <context>
-    <name>BarcodeView</name>
-    <message>
-        <source>This barcode is too large to show at this size</source>
-        <translation>هذا الرمز الشريطي أكبر من أن يُعرض بهذا الحجم</translation>
-    </message>
-</context>
-<context>
-    <name>CardBarcode</name>
-    <message>
-        <source>This barcode is too large to show at this size</source>
-        <translation>هذا الرمز الشريطي أكبر من أن يُعرض بهذا الحجم</translation>
-    </message>
-</context>
-<context>
     <name>CardFields</name>
     <message>
         <source>Gate</source>

@@ -9,20 +9,6 @@
     </message>
 </context>
 <context>
-    <name>BarcodeView</name>
-    <message>
-        <source>This barcode is too large to show at this size</source>
-        <translation>此条码太大，无法以此尺寸显示</translation>
-    </message>
-</context>
-<context>
-    <name>CardBarcode</name>
-    <message>
-        <source>This barcode is too large to show at this size</source>
-        <translation>此条码太大，无法以此尺寸显示</translation>
-    </message>
-</context>
-<context>
     <name>CardFields</name>
     <message>
         <source>Gate</source>

@@ -154,6 +154,18 @@ int preferredScale(qreal points, qreal ratio, int modules)
 */
 
 /*!
+    \property Tessary::BarcodeImage::accessibleDescription
+    \brief Why the placeholder is shown in place of the symbol, for a screen reader: \l
+    errorString, or that the symbol is too large for the item; empty while the symbol is drawn.
+*/
+
+/*!
+    \fn void Tessary::BarcodeImage::accessibleDescriptionChanged()
+    Emitted when \l accessibleDescription may have changed, with the barcode or with
+    \l fits.
+*/
+
+/*!
     \fn void Tessary::BarcodeImage::barcodeChanged()
     Emitted when \l barcode changed, and with it \l isValid and \l errorString.
 */
@@ -260,6 +272,7 @@ void BarcodeImage::show(const Barcode &barcode, const QImage &modules, const QSt
     m_text = barcode.alternativeText().simplified();
     Q_EMIT barcodeChanged();
     updateLayout();
+    Q_EMIT accessibleDescriptionChanged();
     update();
 }
 
@@ -421,6 +434,21 @@ QString BarcodeImage::accessibleName() const
 }
 
 /*!
+    Returns why the placeholder is shown in place of the symbol, or an empty string.
+*/
+QString BarcodeImage::accessibleDescription() const
+{
+    if (m_modules.isNull())
+        return m_error;
+    return m_scale == 0 ? tooLarge() : QString();
+}
+
+QString BarcodeImage::tooLarge()
+{
+    return tr("This barcode is too large to show at this size");
+}
+
+/*!
     \reimp
 */
 void BarcodeImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -524,6 +552,7 @@ void BarcodeImage::updateLayout()
     if (scale != m_scale) {
         m_scale = scale;
         Q_EMIT layoutChanged();
+        Q_EMIT accessibleDescriptionChanged();
     }
 }
 
@@ -550,8 +579,7 @@ void BarcodeImage::paint(QPainter *painter)
     if (m_modules.isNull()) {
         paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight), m_error);
     } else if (layout.scale == 0) {
-        paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight),
-            tr("This barcode is too large to show at this size"));
+        paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight), tooLarge());
     } else {
         QImage symbol
             = m_modules.scaled(layout.pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);

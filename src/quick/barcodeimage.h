@@ -32,6 +32,8 @@ class TESSARYQUICK_EXPORT BarcodeImage : public QQuickPaintedItem
             maximumTextLinesChanged)
     Q_PROPERTY(bool isLinear READ isLinear NOTIFY barcodeChanged)
     Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY barcodeChanged)
+    Q_PROPERTY(QString accessibleDescription READ accessibleDescription NOTIFY
+            accessibleDescriptionChanged)
     QML_ELEMENT
 
 public:
@@ -56,6 +58,7 @@ public:
     bool isLinear() const;
     Q_INVOKABLE qreal fittedHeight(qreal boxWidth, qreal maximumHeight) const;
     QString accessibleName() const;
+    QString accessibleDescription() const;
 
     void paint(QPainter *painter) override;
 
@@ -66,6 +69,7 @@ Q_SIGNALS:
     void textColorChanged();
     void layoutChanged();
     void maximumTextLinesChanged();
+    void accessibleDescriptionChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -79,6 +83,7 @@ private:
         qreal symbolHeight = 0; // points above the alternative text
     };
 
+    static QString tooLarge();
     void show(const Barcode &barcode, const QImage &modules, const QString &error);
     qreal devicePixelRatio() const;
     QStringList textLines(qreal width) const;

@@ -58,7 +58,6 @@ Rectangle {
 
         Accessible.role: Accessible.Graphic
         Accessible.name: accessibleName
-        Accessible.description: !isValid ? errorString
-            : !fits ? qsTr("This barcode is too large to show at this size") : ""
+        Accessible.description: accessibleDescription
     }
 }

@@ -14,8 +14,7 @@ BarcodeImage {
     activeFocusOnTab: true
     Accessible.role: Accessible.Graphic
     Accessible.name: accessibleName
-    Accessible.description: !isValid ? errorString
-        : !fits ? qsTr("This barcode is too large to show at this size") : ""
+    Accessible.description: accessibleDescription
     Accessible.onPressAction: root.requested()
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return

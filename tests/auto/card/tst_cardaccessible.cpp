@@ -17,6 +17,7 @@
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -159,6 +160,7 @@ private Q_SLOTS:
     void frontReadingOrder();
     void back();
     void turnOverByKeyboard();
+    void barcodeAsksForTheBarcodeView();
     void turnOverControlContrast_data();
     void turnOverControlContrast();
     void realPassesExposeEveryField_data();
@@ -297,6 +299,43 @@ void tst_CardAccessible::turnOverByKeyboard()
     QVERIFY(button && button->actionInterface());
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(card->property("flipped").toBool());
+}
+
+// A Code 128 of 32 letters is too wide for the card at one pixel a module: the card says so in
+// its place, and a click on that message, the press of a screen reader or Enter asks for the
+// barcode view.
+void tst_CardAccessible::barcodeAsksForTheBarcodeView()
+{
+    const QJsonObject json = genericPass({{QStringLiteral("barcodes"),
+        QJsonArray {
+            QJsonObject {{QStringLiteral("format"), QStringLiteral("PKBarcodeFormatCode128")},
+                {QStringLiteral("message"), QStringLiteral("TSY2026LINDAUKEMPTENSECONDCLASSX")},
+                {QStringLiteral("altText"), QStringLiteral("Booking")}}}}});
+    QQuickItem *card = show(passPackage(json));
+    QVERIFY(card);
+    QQuickItem *barcode = findVisible(card, QStringLiteral("barcode"));
+    QVERIFY(barcode);
+    QVERIFY(!barcode->property("fits").toBool());
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(barcode);
+    QVERIFY(node && node->actionInterface());
+    QCOMPARE(node->role(), QAccessible::Graphic);
+    QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Code 128 barcode, Booking"));
+    QCOMPARE(node->text(QAccessible::Description),
+        QStringLiteral("This barcode is too large to show at this size"));
+
+    QSignalSpy requested(card, SIGNAL(barcodeRequested()));
+    const QPointF centre
+        = barcode->mapToScene(QPointF(barcode->width() / 2, barcode->height() / 3));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTRY_COMPARE(requested.size(), 1);
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(requested.size(), 2);
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    barcode->forceActiveFocus();
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QCOMPARE(requested.size(), 3);
+    QVERIFY(!card->property("flipped").toBool());
 }
 
 void tst_CardAccessible::turnOverControlContrast_data()
