@@ -40,6 +40,23 @@ function(tessary_install_component name)
     install(FILES "${file}" DESTINATION ${TESSARY_CMAKE_DIR})
 endfunction()
 
+# tessary_public_headers(TARGET header...) lets TARGET and its users include the headers, which
+# live beside their sources, as <Tessary/header>: in the build tree through a folder of
+# forwarding headers, and from the include folder they are installed to.
+function(tessary_public_headers target)
+    set(forward_dir "${CMAKE_CURRENT_BINARY_DIR}/include")
+    foreach(header IN LISTS ARGN)
+        file(WRITE "${forward_dir}/Tessary/${header}.in"
+             "#pragma once\n#include \"${CMAKE_CURRENT_SOURCE_DIR}/${header}\"\n")
+        configure_file("${forward_dir}/Tessary/${header}.in" "${forward_dir}/Tessary/${header}"
+                       COPYONLY)
+    endforeach()
+    target_include_directories(${target} PUBLIC
+        $<BUILD_INTERFACE:${forward_dir}>
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+    install(FILES ${ARGN} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Tessary)
+endfunction()
+
 # What a static library adds to the link of its users: the libzip target, recreated in the
 # consumer's project from pkg-config.
 set(TESSARY_LIBZIP_DEPENDENCY_CODE "")

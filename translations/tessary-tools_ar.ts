@@ -611,6 +611,14 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>لا توجد بطاقات بعد. أفلت ملفات .pkpass هنا لإضافتها.</translation>
     </message>
     <message>
+        <source>No pass holds “%1”.</source>
+        <translation>لا توجد بطاقة تحتوي على «%1».</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
         <source>Move to Trash</source>
         <translation>نقل إلى سلة المهملات</translation>
     </message>
@@ -748,6 +756,22 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>%1: تعذَّرت كتابة الصورة</translation>
     </message>
     <message>
+        <source>%1: cannot write the picture: %2</source>
+        <translation>%1: تعذَّرت كتابة الصورة: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>إنه رابط رمزي</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>إنه ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>Shows Apple Wallet passes and bundles of passes.</source>
+        <translation>يعرض بطاقات Apple Wallet ورزم البطاقات.</translation>
+    </message>
+    <message>
         <source>Render offscreen and write the picture to &lt;file&gt;.</source>
         <translation>الرسم خارج الشاشة وكتابة الصورة في &lt;file&gt;.</translation>
     </message>
@@ -788,10 +812,6 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>يعرض رمز البطاقة الشريطي وحده، كبيرًا بما يكفي لمسحه.</translation>
     </message>
     <message>
-        <source>Shows Apple Wallet passes and bundles of passes.</source>
-        <translation>يعرض بطاقات Apple Wallet ورزم البطاقات.</translation>
-    </message>
-    <message>
         <source>Keys:
   Left, Right, Home, End  the previous, next, first or last pass
   Up, Down                the previous or next pass of a wallet&apos;s list
@@ -799,6 +819,7 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
   F, Space                turn the pass over
   B                       show the barcode alone, large enough to scan
   Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
   F5, Ctrl+R              update the wallet&apos;s pass from its issuer
   Tab, Shift+Tab          the next or previous control; Space or Enter presses it
   Escape                  close the barcode, show the front, back to the list; quit
@@ -810,6 +831,7 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
   F وSpace                قلب البطاقة
   B                       عرض الرمز الشريطي وحده، كبيرًا بما يكفي لمسحه
   Delete                  نقل بطاقة المحفظة إلى سلة المهملات بعد سؤال
+  Ctrl+F                  البحث في المحفظة؛ يُفرغ Escape البحث
   F5 وCtrl+R              تحديث بطاقة المحفظة من جهة إصدارها
   Tab وShift+Tab          عنصر التحكم التالي أو السابق؛ يضغطه Space أو Enter
   Escape                  إغلاق الرمز الشريطي، عرض الوجه الأمامي، العودة إلى القائمة؛ الخروج

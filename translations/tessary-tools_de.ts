@@ -611,6 +611,14 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <translation>Noch keine Pässe. Ziehen Sie .pkpass-Dateien hierher, um sie hinzuzufügen.</translation>
     </message>
     <message>
+        <source>No pass holds “%1”.</source>
+        <translation>Kein Pass enthält „%1“.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
         <source>Move to Trash</source>
         <translation>In den Papierkorb verschieben</translation>
     </message>
@@ -748,6 +756,22 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <translation>%1: Das Bild kann nicht geschrieben werden</translation>
     </message>
     <message>
+        <source>%1: cannot write the picture: %2</source>
+        <translation>%1: Das Bild kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>Es ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Shows Apple Wallet passes and bundles of passes.</source>
+        <translation>Zeigt Apple-Wallet-Pässe und Bündel von Pässen.</translation>
+    </message>
+    <message>
         <source>Render offscreen and write the picture to &lt;file&gt;.</source>
         <translation>Ohne Bildschirm zeichnen und das Bild nach &lt;file&gt; schreiben.</translation>
     </message>
@@ -788,10 +812,6 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <translation>Zeigt den Barcode des Passes allein, groß genug zum Scannen.</translation>
     </message>
     <message>
-        <source>Shows Apple Wallet passes and bundles of passes.</source>
-        <translation>Zeigt Apple-Wallet-Pässe und Bündel von Pässen.</translation>
-    </message>
-    <message>
         <source>Keys:
   Left, Right, Home, End  the previous, next, first or last pass
   Up, Down                the previous or next pass of a wallet&apos;s list
@@ -799,6 +819,7 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
   F, Space                turn the pass over
   B                       show the barcode alone, large enough to scan
   Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
   F5, Ctrl+R              update the wallet&apos;s pass from its issuer
   Tab, Shift+Tab          the next or previous control; Space or Enter presses it
   Escape                  close the barcode, show the front, back to the list; quit
@@ -810,6 +831,7 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
   F, Leertaste               den Pass umdrehen
   B                          den Barcode allein zeigen, groß genug zum Scannen
   Entf                       den Pass der Wallet nach einer Rückfrage in den Papierkorb
+  Strg+F                     in der Wallet suchen; Escape leert die Suche
   F5, Strg+R                 den Pass der Wallet beim Aussteller aktualisieren
   Tab, Umschalt+Tab          nächstes oder voriges Bedienelement; Leertaste oder Eingabe drückt es
   Escape                     Barcode schließen, Vorderseite zeigen, zurück zur Liste; beenden

@@ -611,6 +611,14 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>パスはまだありません。.pkpass ファイルをここにドロップすると追加できます。</translation>
     </message>
     <message>
+        <source>No pass holds “%1”.</source>
+        <translation>「%1」を含むパスはありません。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
         <source>Move to Trash</source>
         <translation>ゴミ箱に移動</translation>
     </message>
@@ -748,6 +756,22 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>%1: 画像を書き込めません</translation>
     </message>
     <message>
+        <source>%1: cannot write the picture: %2</source>
+        <translation>%1: 画像を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>シンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Shows Apple Wallet passes and bundles of passes.</source>
+        <translation>Apple Wallet のパスとパスのバンドルを表示します。</translation>
+    </message>
+    <message>
         <source>Render offscreen and write the picture to &lt;file&gt;.</source>
         <translation>オフスクリーンで描画し、画像を &lt;file&gt; に書き込みます。</translation>
     </message>
@@ -788,10 +812,6 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>パスのバーコードだけを、スキャンできる大きさで表示します。</translation>
     </message>
     <message>
-        <source>Shows Apple Wallet passes and bundles of passes.</source>
-        <translation>Apple Wallet のパスとパスのバンドルを表示します。</translation>
-    </message>
-    <message>
         <source>Keys:
   Left, Right, Home, End  the previous, next, first or last pass
   Up, Down                the previous or next pass of a wallet&apos;s list
@@ -799,6 +819,7 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
   F, Space                turn the pass over
   B                       show the barcode alone, large enough to scan
   Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
   F5, Ctrl+R              update the wallet&apos;s pass from its issuer
   Tab, Shift+Tab          the next or previous control; Space or Enter presses it
   Escape                  close the barcode, show the front, back to the list; quit
@@ -810,6 +831,7 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
   F、Space                パスを裏返す
   B                       バーコードだけをスキャンできる大きさで表示
   Delete                  確認のうえウォレットのパスをゴミ箱に移動
+  Ctrl+F                  ウォレットを検索。Escape で検索を消去
   F5、Ctrl+R              ウォレットのパスを発行元から更新
   Tab、Shift+Tab          次または前の操作部。Space または Enter で押す
   Escape                  バーコードを閉じる、表面を表示、一覧に戻る、終了

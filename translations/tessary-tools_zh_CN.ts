@@ -611,6 +611,14 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>还没有卡券。将 .pkpass 文件拖放到此处即可添加。</translation>
     </message>
     <message>
+        <source>No pass holds “%1”.</source>
+        <translation>没有卡券包含“%1”。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
         <source>Move to Trash</source>
         <translation>移到回收站</translation>
     </message>
@@ -748,6 +756,22 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>%1：无法写入图片</translation>
     </message>
     <message>
+        <source>%1: cannot write the picture: %2</source>
+        <translation>%1：无法写入图片：%2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>它是一个符号链接</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>Shows Apple Wallet passes and bundles of passes.</source>
+        <translation>显示 Apple Wallet 卡券及卡券捆绑包。</translation>
+    </message>
+    <message>
         <source>Render offscreen and write the picture to &lt;file&gt;.</source>
         <translation>离屏渲染，并将图片写入 &lt;file&gt;。</translation>
     </message>
@@ -788,10 +812,6 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>单独显示卡券的条码，大到足以扫描。</translation>
     </message>
     <message>
-        <source>Shows Apple Wallet passes and bundles of passes.</source>
-        <translation>显示 Apple Wallet 卡券及卡券捆绑包。</translation>
-    </message>
-    <message>
         <source>Keys:
   Left, Right, Home, End  the previous, next, first or last pass
   Up, Down                the previous or next pass of a wallet&apos;s list
@@ -799,6 +819,7 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
   F, Space                turn the pass over
   B                       show the barcode alone, large enough to scan
   Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
   F5, Ctrl+R              update the wallet&apos;s pass from its issuer
   Tab, Shift+Tab          the next or previous control; Space or Enter presses it
   Escape                  close the barcode, show the front, back to the list; quit
@@ -810,6 +831,7 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
   F、Space                翻转卡券
   B                       单独显示条码，大到足以扫描
   Delete                  确认后将卡包中的卡券移到回收站
+  Ctrl+F                  搜索卡包；Escape 清空搜索
   F5、Ctrl+R              从发行方更新卡包中的卡券
   Tab、Shift+Tab          下一个或上一个控件；Space 或 Enter 按下它
   Escape                  关闭条码、显示正面、返回列表；退出

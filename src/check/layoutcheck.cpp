@@ -30,25 +30,12 @@ QString shortfallText(const SchemeShortfall &shortfall)
 
 void checkScheme(const QJsonObject &pass, const LayoutScheme &layout, FindingList &findings)
 {
-    QString scheme;
-    QStringList reasons;
-    const auto flush = [&] {
-        if (reasons.isEmpty())
-            return;
+    for (const auto &[scheme, reasons] : reasonsByScheme(layout, shortfallText)) {
         findings.warning("scheme.unqualified", passJsonName,
             QStringLiteral("preferredStyleSchemes"),
             CheckText::tr("The pass asks for the %1 layout, but %2; it is drawn as %3")
                 .arg(scheme, reasons.join(QLatin1String("; ")), layout.name));
-        reasons.clear();
-    };
-    for (const SchemeShortfall &shortfall : layout.shortfalls) {
-        if (shortfall.scheme != scheme) {
-            flush();
-            scheme = shortfall.scheme;
-        }
-        reasons.append(shortfallText(shortfall));
     }
-    flush();
     if (pass.contains(posterGenericKey) && layout.classicStyle.isEmpty()) {
         findings.warning("posterGeneric.no-fallback", passJsonName, posterGenericKey,
             CheckText::tr("The pass has no classic style beside posterGeneric; wallets that "

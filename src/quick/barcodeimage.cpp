@@ -32,6 +32,8 @@ constexpr qreal squareSymbolWidth = 180;
 constexpr qreal wideSymbolWidth = 290;
 constexpr qreal linearSymbolHeight = 80;
 constexpr qreal placeholderHeight = 90;
+// The widest the item asks to be for its alternative text to stay on one line.
+constexpr qreal widestTextLine = 480;
 
 // Whole device pixels that fit a length in points; the slack keeps 1.5 × 2 from becoming 2.
 int devicePixels(qreal points, qreal ratio)
@@ -542,9 +544,15 @@ void BarcodeImage::updateLayout()
             square ? squareSymbolWidth : wideSymbolWidth, ratio, m_modules.width());
         symbol = QSizeF(m_modules.width() * scale / ratio, m_modules.height() * scale / ratio);
     }
-    const qreal textWidth = width() > 0 ? width() : symbol.width();
+    // As wide as the text on one line, where that is wider than the symbol: the text wraps only
+    // when the room the item gets is too narrow for it.
+    const qreal oneLine = m_text.isEmpty()
+        ? 0
+        : std::ceil(QFontMetricsF(m_font).horizontalAdvance(m_text.simplified())) + 1;
+    const qreal implicitWidth = std::max(symbol.width(), std::min(oneLine, widestTextLine));
+    const qreal textWidth = width() > 0 ? width() : implicitWidth;
     const QStringList lines = textLines(textWidth);
-    setImplicitSize(symbol.width(), symbol.height() + textHeight(lines));
+    setImplicitSize(implicitWidth, symbol.height() + textHeight(lines));
 
     // The new implicit size can have resized the item.
     const QStringList shownLines = width() == textWidth ? lines : textLines(width());
@@ -576,6 +584,15 @@ void BarcodeImage::paint(QPainter *painter)
     const qreal ratio = devicePixelRatio();
     const QStringList lines = textLines(width());
     const Geometry layout = geometry(size(), lines);
+    // The symbol and its text, one under the other, sit in the middle of the item: a square
+    // code narrower than the room leaves the spare height above and below, not between them.
+    qreal symbolHeight = layout.symbolHeight;
+    qreal top = 0;
+    if (!m_modules.isNull() && layout.scale > 0) {
+        symbolHeight = layout.pixels.height() / ratio;
+        const int spare = devicePixels(layout.symbolHeight - symbolHeight, ratio);
+        top = std::max(0, spare / 2) / ratio;
+    }
     if (m_modules.isNull()) {
         paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight), m_error);
     } else if (layout.scale == 0) {
@@ -588,14 +605,14 @@ void BarcodeImage::paint(QPainter *painter)
         const int availableWidth = devicePixels(width(), ratio);
         const qreal x = ((availableWidth - layout.pixels.width()) / 2) / ratio;
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter->drawImage(QPointF(x, 0), symbol);
+        painter->drawImage(QPointF(x, top), symbol);
     }
     if (lines.isEmpty())
         return;
     painter->setPen(m_textColor);
     painter->setFont(m_font);
     const QFontMetricsF metrics(m_font);
-    qreal y = layout.symbolHeight + textSpacing;
+    qreal y = top + symbolHeight + textSpacing;
     for (const QString &line : lines) {
         // Centred on a whole device pixel, so that a line looks the same wherever it lands.
         const qreal advance = std::min<qreal>(width(), metrics.horizontalAdvance(line));

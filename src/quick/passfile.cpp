@@ -70,9 +70,10 @@ FileRead readPassData(const QByteArray &data, int maximumCount)
     return file;
 }
 
-// Read whole, so that the passes keep their own copy and no file stays open behind them: a
-// pass read from a file that is replaced later never mixes in the new file's pictures.
-FileRead readPassFile(const QString &fileName, int maximumCount)
+namespace {
+
+// The file's bytes in *data, or the reason they cannot be read.
+FileRead readBytes(const QString &fileName, QByteArray *data)
 {
     // A fifo or a device would block the read or never end.
     const QFileInfo info(fileName);
@@ -96,7 +97,40 @@ FileRead readPassFile(const QString &fileName, int maximumCount)
             PassFileText::tr("The file is larger than %1 MiB.")
                 .arg(maximumFileSize / (1024 * 1024)));
     }
-    return readPassData(file.readAll(), maximumCount);
+    *data = file.readAll();
+    return {};
+}
+
+} // namespace
+
+// Read whole, so that the passes keep their own copy and no file stays open behind them: a
+// pass read from a file that is replaced later never mixes in the new file's pictures.
+FileRead readPassFile(const QString &fileName, int maximumCount)
+{
+    QByteArray data;
+    FileRead failed = readBytes(fileName, &data);
+    if (failed.errorCode != LoadError::NoError)
+        return failed;
+    return readPassData(data, maximumCount);
+}
+
+// The members after the one asked for are not read.
+std::unique_ptr<Pass> readPassMember(const QString &fileName, int memberIndex)
+{
+    QByteArray data;
+    if (readBytes(fileName, &data).errorCode != LoadError::NoError)
+        return {};
+    std::unique_ptr<Pass> pass;
+    int index = 0;
+    const PassFile passFile = PassFile::readData(data, [&](PassFileMember &&member) {
+        if (index++ != memberIndex)
+            return true;
+        pass = member.takePass();
+        return false;
+    });
+    if (passFile.error().isError())
+        return {};
+    return pass;
 }
 
 void movePassFile(FileRead &file, QThread *thread)
@@ -107,12 +141,9 @@ void movePassFile(FileRead &file, QThread *thread)
     }
 }
 
-bool isExpiredOrVoided(const Pass &pass, const QDateTime &now)
+bool isExpiredOrVoided(bool voided, const QDateTime &expiration, const QDateTime &now)
 {
-    if (pass.isVoided())
-        return true;
-    const QDateTime expiration = pass.expirationDate();
-    return expiration.isValid() && expiration <= now;
+    return voided || (expiration.isValid() && expiration <= now);
 }
 
 } // namespace Tessary::Quick

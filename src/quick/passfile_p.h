@@ -42,12 +42,15 @@ struct FileRead
 // reads no other: a thumbnail shows one pass of a bundle of thousands.
 FileRead readPassFile(const QString &fileName, int maximumCount = -1);
 FileRead readPassData(const QByteArray &data, int maximumCount = -1);
+// The pass of the file's member at memberIndex, in the order readPassFile() gives them (0 for a
+// file that is a pass itself), read whole as readPassFile() reads; null when it does not load.
+std::unique_ptr<Pass> readPassMember(const QString &fileName, int memberIndex);
 
 // Hands every pass of the file to the given thread; call from the thread that read it.
 void movePassFile(FileRead &file, QThread *thread);
 
 // A pass past its expiration date, or voided.
-bool isExpiredOrVoided(const Pass &pass, const QDateTime &now);
+bool isExpiredOrVoided(bool voided, const QDateTime &expiration, const QDateTime &now);
 
 } // namespace Tessary::Quick
 

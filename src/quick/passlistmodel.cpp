@@ -3,6 +3,7 @@
 #include "passlistmodel.h"
 
 #include "passfile_p.h"
+#include "passsearch_p.h"
 
 #include <QtCore/QCollator>
 #include <QtCore/QCoreApplication>
@@ -91,25 +92,78 @@ Listing listFolder(const QString &path, bool recursive)
     return listing;
 }
 
+// What a row keeps of a pass or of a bundle member that did not load: the roles and the search
+// need no more, and a wallet of thousands keeps no package in memory.
+struct PassSummary
+{
+    QString memberName;
+    QString errorString;
+    int errorCode = LoadError::NoError;
+    bool isPass = false;
+    bool voided = false;
+    Pass::Type type = Pass::Generic;
+    QString organizationName;
+    QString description;
+    QDateTime date;
+    QDateTime expiration;
+    QByteArray searchText;
+};
+
+PassSummary summaryOf(const Quick::MemberRead &member)
+{
+    PassSummary summary;
+    summary.memberName = member.memberName;
+    summary.errorCode = member.errorCode;
+    summary.errorString = member.errorString;
+    if (const Pass *pass = member.pass.get()) {
+        summary.isPass = true;
+        summary.voided = pass->isVoided();
+        summary.type = pass->type();
+        summary.organizationName = pass->organizationName();
+        summary.description = pass->description();
+        summary.date = pass->referenceDate();
+        summary.expiration = pass->expirationDate();
+        summary.searchText = Quick::searchText(*pass);
+    }
+    return summary;
+}
+
 struct LoadedFile
 {
     FileStamp stamp;
-    Quick::FileRead file;
+    // Set when the file as a whole did not load; members then is empty.
+    int errorCode = LoadError::NoError;
+    QString errorString;
+    std::vector<PassSummary> members;
 };
+
+LoadedFile loadFile(const QString &path)
+{
+    LoadedFile loaded;
+    loaded.stamp = FileStamp::of(path);
+    const Quick::FileRead file = Quick::readPassFile(path);
+    loaded.errorCode = file.errorCode;
+    loaded.errorString = file.errorString;
+    for (const Quick::MemberRead &member : file.members)
+        loaded.members.push_back(summaryOf(member));
+    return loaded;
+}
 
 // One row: a pass, or the reason a file or a bundle member did not load.
 struct Row
 {
     QString filePath;
     QString fileName;
-    QString memberName;
     int fileOrder = -1;
     int memberIndex = 0;
+    PassSummary summary;
+    // Read from the file when a view first asks for it.
     Pass *pass = nullptr;
-    QString errorString;
-    int errorCode = LoadError::NoError;
-    QDateTime date;
 };
+
+// Passes read for the views at most, the least recently asked for going first: more than the
+// rows a list shows at once, far fewer than a wallet holds.
+constexpr qsizetype keptPasses = 100;
 
 struct TrackedFile
 {
@@ -117,6 +171,8 @@ struct TrackedFile
     quint64 generation = 0;
     int order = -1;
     bool loading = false;
+    // The file's rows, in member order, so that a file read again finds its own at once.
+    std::vector<Row *> rows;
 };
 
 } // namespace
@@ -133,13 +189,15 @@ public:
     void applyListing(const Listing &listing);
     void applyFile(const QString &path, LoadedFile &&loaded);
     void removeFile(const QString &path);
-    void replaceRows(const QString &path, Quick::FileRead &&file);
-    std::vector<std::unique_ptr<Row>> makeRows(const QString &path, Quick::FileRead &&file) const;
+    void replaceRows(const QString &path, LoadedFile &&file);
+    std::vector<std::unique_ptr<Row>> makeRows(const QString &path, LoadedFile &&file) const;
+    Pass *passOf(Row &row);
     void insertShown(Row *row);
     void removeShown(Row *row);
     bool fitsAt(const Row *row, int index) const;
     void retire(Row *row);
     void resort();
+    void setFilter(const QString &text);
     void scheduleExpiry(const Row *row);
     void scheduleExpiries();
     void hideExpiredRows();
@@ -160,6 +218,8 @@ public:
     PassListModel::SortOrder sortOrder = PassListModel::FileOrder;
     bool descending = false;
     bool hideExpired = false;
+    QString filter;
+    QList<QByteArray> filterWords;
     PassListModel::Status status = PassListModel::Null;
     QString errorString;
     int jobsStarted = 0;
@@ -169,6 +229,8 @@ public:
 
     std::vector<std::unique_ptr<Row>> rows;
     QList<Row *> shown;
+    // The rows whose pass is read, the one asked for last at the end.
+    QList<Row *> withPass;
     QHash<QString, TrackedFile> tracked;
     QFileSystemWatcher *watcher = nullptr;
     QTimer changeTimer;
@@ -375,16 +437,7 @@ void PassListModelPrivate::load(const QString &path)
     file.loading = true;
     watch(path);
     jobStarted();
-    QThread *modelThread = q->thread();
-    runInPool<LoadedFile>(
-        [path, modelThread] {
-            LoadedFile loaded;
-            loaded.stamp = FileStamp::of(path);
-            loaded.file = Quick::readPassFile(path);
-            // Only the thread that made the passes can hand them to the model's thread.
-            Quick::movePassFile(loaded.file, modelThread);
-            return loaded;
-        },
+    runInPool<LoadedFile>([path] { return loadFile(path); },
         [this, path, generation](LoadedFile &&loaded) {
             auto it = tracked.find(path);
             if (it != tracked.end() && it->generation == generation)
@@ -404,7 +457,7 @@ void PassListModelPrivate::applyFile(const QString &path, LoadedFile &&loaded)
         removeFile(path);
         return;
     }
-    replaceRows(path, std::move(loaded.file));
+    replaceRows(path, std::move(loaded));
 }
 
 void PassListModelPrivate::changed()
@@ -419,7 +472,7 @@ void PassListModelPrivate::changed()
 }
 
 std::vector<std::unique_ptr<Row>> PassListModelPrivate::makeRows(
-    const QString &path, Quick::FileRead &&file) const
+    const QString &path, LoadedFile &&file) const
 {
     std::vector<std::unique_ptr<Row>> made;
     const int order = tracked.value(path).order;
@@ -433,22 +486,15 @@ std::vector<std::unique_ptr<Row>> PassListModelPrivate::makeRows(
     };
     if (file.errorCode != LoadError::NoError) {
         auto row = makeRow(0);
-        row->errorCode = file.errorCode;
-        row->errorString = file.errorString;
+        row->summary.errorCode = file.errorCode;
+        row->summary.errorString = file.errorString;
         made.push_back(std::move(row));
         return made;
     }
     int index = 0;
-    for (Quick::MemberRead &member : file.members) {
+    for (PassSummary &member : file.members) {
         auto row = makeRow(index++);
-        row->memberName = member.memberName;
-        row->errorCode = member.errorCode;
-        row->errorString = member.errorString;
-        if (member.pass) {
-            row->pass = member.pass.release();
-            row->pass->setParent(q);
-            row->date = row->pass->referenceDate();
-        }
+        row->summary = std::move(member);
         made.push_back(std::move(row));
     }
     return made;
@@ -456,28 +502,24 @@ std::vector<std::unique_ptr<Row>> PassListModelPrivate::makeRows(
 
 // A file whose members keep their places is updated row by row, so that views keep their
 // delegates; otherwise its rows leave and the new ones go where the order puts them.
-void PassListModelPrivate::replaceRows(const QString &path, Quick::FileRead &&file)
+void PassListModelPrivate::replaceRows(const QString &path, LoadedFile &&file)
 {
     std::vector<std::unique_ptr<Row>> made = makeRows(path, std::move(file));
-    std::vector<Row *> old;
-    for (const auto &row : rows) {
-        if (row->filePath == path)
-            old.push_back(row.get());
-    }
+    std::vector<Row *> &current = tracked[path].rows;
+    std::vector<Row *> old = std::exchange(current, std::vector<Row *>(made.size()));
     std::vector<std::unique_ptr<Row>> leftOver;
     for (size_t i = 0; i < made.size(); ++i) {
         Row *previous = i < old.size() ? old[i] : nullptr;
         const int index = previous ? int(shown.indexOf(previous)) : -1;
         if (index >= 0 && accepts(*made[i]) && fitsAt(made[i].get(), index)) {
-            Pass *oldPass = previous->pass;
-            *previous = *made[i];
-            made[i]->pass = nullptr;
-            if (oldPass)
-                Quick::retirePass(oldPass, q);
+            retire(previous);
+            *previous = std::move(*made[i]);
+            current[i] = previous;
             old[i] = nullptr;
             const QModelIndex changedIndex = q->index(index);
             Q_EMIT q->dataChanged(changedIndex, changedIndex);
         } else {
+            current[i] = made[i].get();
             leftOver.push_back(std::move(made[i]));
         }
     }
@@ -546,8 +588,39 @@ void PassListModelPrivate::removeShown(Row *row)
 
 void PassListModelPrivate::retire(Row *row)
 {
-    if (row->pass)
-        Quick::retirePass(std::exchange(row->pass, nullptr), q);
+    if (!row->pass)
+        return;
+    withPass.removeOne(row);
+    Quick::retirePass(std::exchange(row->pass, nullptr), q);
+}
+
+// Read in the model's thread when a view asks: a card, its pictures and its back need the
+// package, a line of a list does not. The file is the row's unless it changed since, and then
+// the row itself is read again soon.
+Pass *PassListModelPrivate::passOf(Row &row)
+{
+    if (row.pass) {
+        withPass.move(withPass.indexOf(&row), withPass.size() - 1);
+        return row.pass;
+    }
+    if (!row.summary.isPass)
+        return nullptr;
+    std::unique_ptr<Pass> pass = Quick::readPassMember(row.filePath, row.memberIndex);
+    if (!pass)
+        return nullptr;
+    if (withPass.size() >= keptPasses)
+        retire(withPass.first());
+    row.pass = pass.release();
+    row.pass->setParent(q);
+    withPass.append(&row);
+    return row.pass;
+}
+
+void PassListModelPrivate::setFilter(const QString &text)
+{
+    filter = text;
+    filterWords = Quick::searchWords(text);
+    resort();
 }
 
 void PassListModelPrivate::resort()
@@ -569,9 +642,9 @@ void PassListModelPrivate::resort()
 
 void PassListModelPrivate::scheduleExpiry(const Row *row)
 {
-    if (!hideExpired || !row->pass)
+    if (!hideExpired || !row->summary.isPass)
         return;
-    const QDateTime expiry = row->pass->expirationDate();
+    const QDateTime &expiry = row->summary.expiration;
     if (!expiry.isValid() || (nextExpiry.isValid() && nextExpiry <= expiry))
         return;
     nextExpiry = expiry;
@@ -598,12 +671,17 @@ void PassListModelPrivate::hideExpiredRows()
     scheduleExpiries();
 }
 
-// Rows that did not load stay, so that the user sees what is wrong.
+// Rows that did not load stay when expired passes are hidden, so that the user sees what is
+// wrong; no search finds them.
 bool PassListModelPrivate::accepts(const Row &row) const
 {
-    if (!hideExpired || !row.pass)
-        return true;
-    return !Quick::isExpiredOrVoided(*row.pass, QDateTime::currentDateTimeUtc());
+    const PassSummary &summary = row.summary;
+    if (!filterWords.isEmpty()
+        && !(summary.isPass && Quick::matchesAll(summary.searchText, filterWords)))
+        return false;
+    return !hideExpired || !summary.isPass
+        || !Quick::isExpiredOrVoided(
+            summary.voided, summary.expiration, QDateTime::currentDateTimeUtc());
 }
 
 bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
@@ -611,10 +689,11 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
     switch (sortOrder) {
     case PassListModel::RelevantDateOrder:
         // Undated rows go last whichever way the dates run.
-        if (left->date.isValid() != right->date.isValid())
-            return left->date.isValid();
-        if (left->date != right->date)
-            return descending ? right->date < left->date : left->date < right->date;
+        if (left->summary.date.isValid() != right->summary.date.isValid())
+            return left->summary.date.isValid();
+        if (left->summary.date != right->summary.date)
+            return descending ? right->summary.date < left->summary.date
+                              : left->summary.date < right->summary.date;
         break;
     case PassListModel::NameOrder:
         if (const int order = collator.compare(left->fileName, right->fileName); order != 0)
@@ -640,10 +719,15 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
 
     Known in QML as \c PassListModel in the \c Tessary module. Set \l folder to list every
     \c .pkpass and \c .pkpasses file in a folder, or \l files to list the given files. Each
-    file is read whole on a worker thread, so the GUI thread never waits for the disk, and
-    told from a bundle by its content; a bundle gives one row per member, in archive order. A
-    file or a member that does not load still has its row, with \c errorString and
-    \c errorCode set and no \c pass.
+    file is read whole on a worker thread, so that listing never waits for the disk, and told
+    from a bundle by its content; a bundle gives one row per member, in archive order. A file
+    or a member that does not load still has its row, with \c errorString and \c errorCode set
+    and no \c pass.
+
+    A row keeps only what its roles and \l filter need, not the package: a wallet of thousands
+    of passes costs little memory. The \c pass role reads the pass from its file in the model's
+    thread the first time a view asks for it, since a card, its pictures and its back need the
+    package; the model keeps the last hundred passes asked for.
 
     The model watches its files, and its folder for files added and removed: a file written
     again, or replaced by another, is read again from its new bytes and only its rows change;
@@ -651,7 +735,8 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
     older version of its file, since passes keep a copy of the bytes they were read from.
 
     Rows are in \l files order (by file name for a folder) unless \l sortOrder says otherwise;
-    \l hideExpired leaves out voided and expired passes.
+    \l hideExpired leaves out voided and expired passes, and \l filter keeps the passes that
+    hold the words searched for.
 
     The roles are \c pass (the Tessary::Pass, or null), \c fileName, \c filePath,
     \c memberName (empty for a file that is a pass itself), \c errorString, \c errorCode (a
@@ -660,9 +745,9 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
     undefined without a pass), \c organizationName and \c description.
 
     \note The model lives in the application's main thread, the GUI thread, and its passes
-    belong to that thread too: they are made on worker threads and handed over before they
-    reach a row. Passes of rows that change or go are left to the QML garbage collector, so a
-    delegate or variable that still holds one keeps it alive.
+    belong to that thread too. Passes of rows that change or go, and the passes the model no
+    longer keeps, are left to the QML garbage collector, so a delegate or variable that still
+    holds one keeps it alive.
 
     \sa Tessary::PassLoader
 */
@@ -690,10 +775,16 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
 
     Set \l folder to list every \c .pkpass and \c .pkpasses file in a folder (with
     \l recursive, in its subfolders too), or \l files to list the given files. Each file is
-    read whole on a worker thread, so the GUI thread never waits for the disk, and told from a
+    read whole on a worker thread, so that listing never waits for the disk, and told from a
     bundle by its content; a bundle gives one row per member, in archive order. A file or a
     member that does not load still has its row, with \c errorString and \c errorCode set and
-    no \c pass.
+    no \c pass. \l filter lists only the passes that hold the words searched for.
+
+    A row keeps only what its roles and \l filter need, not the package, so that a wallet of
+    thousands of passes costs little memory: the \c pass role reads the pass from its file
+    the first time a view asks for it (a card, a picture or a back needs the package; a line
+    of text with the \c organizationName and \c description roles does not), and the model
+    keeps the last hundred passes asked for.
 
     The model watches its files, and its folder for files added and removed: a file written
     again, or replaced by another, is read again from its new bytes and only its rows change;
@@ -713,9 +804,9 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
     \li \c organizationName and \c description: the pass's texts, translated.
     \endlist
 
-    The model lives in the GUI thread, and so do its passes: they are made on worker threads
-    and handed over before they reach a row. Passes of rows that change or go are left to the
-    QML garbage collector, so a delegate or variable that still holds one keeps it alive.
+    The model lives in the GUI thread, and so do its passes. Passes of rows that change or go,
+    and the passes the model no longer keeps, are left to the QML garbage collector, so a
+    delegate or variable that still holds one keeps it alive.
 */
 
 /*!
@@ -762,6 +853,13 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
 /*!
     \qmlproperty bool PassListModel::hideExpired
     Whether voided passes and passes past their expiration date are left out.
+*/
+
+/*!
+    \qmlproperty string PassListModel::filter
+    The words a pass must hold to be listed: each must be part of a word of its organization,
+    description, logo text, a field's label or value, or a semantic name, ignoring case and
+    accents. Empty lists every row.
 */
 
 /*!
@@ -846,6 +944,17 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
 */
 
 /*!
+    \property Tessary::PassListModel::filter
+    \brief The words a pass must hold to be listed; empty by default, listing all.
+
+    A row is listed when each word of the filter is part of a word of the pass's organization
+    name, description or logo text, of a field's label or displayed value, or of a name in its
+    semantic tags (the event, venue, performers, teams, passenger and the like), ignoring case
+    and accents: "cafe" finds "Café", "rock fest" finds "Rockfestival Berlin". Rows that did not
+    load match no filter. Words are the runs of letters and digits.
+*/
+
+/*!
     \property Tessary::PassListModel::status
     \brief The state of loading.
 */
@@ -893,6 +1002,11 @@ bool PassListModelPrivate::lessThan(const Row *left, const Row *right) const
 /*!
     \fn void Tessary::PassListModel::hideExpiredChanged()
     Emitted when \l hideExpired changed.
+*/
+
+/*!
+    \fn void Tessary::PassListModel::filterChanged()
+    Emitted when \l filter changed.
 */
 
 /*!
@@ -1070,6 +1184,25 @@ void PassListModel::setHideExpired(bool hide)
 }
 
 /*!
+    Returns the words a pass must hold to be listed.
+*/
+QString PassListModel::filter() const
+{
+    return d->filter;
+}
+
+/*!
+    Lists only the passes that hold every word of \a filter.
+*/
+void PassListModel::setFilter(const QString &filter)
+{
+    if (d->filter == filter)
+        return;
+    d->setFilter(filter);
+    Q_EMIT filterChanged();
+}
+
+/*!
     Returns the state of loading.
 */
 PassListModel::Status PassListModel::status() const
@@ -1142,30 +1275,31 @@ QVariant PassListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Row &row = *d->shown.at(index.row());
+    Row &row = *d->shown.at(index.row());
+    const PassSummary &summary = row.summary;
     switch (role) {
     case Qt::DisplayRole:
-        return row.pass ? row.pass->description() : row.fileName;
+        return summary.isPass ? summary.description : row.fileName;
     case PassRole:
-        return QVariant::fromValue(row.pass);
+        return QVariant::fromValue(d->passOf(row));
     case FileNameRole:
         return row.fileName;
     case FilePathRole:
         return row.filePath;
     case MemberNameRole:
-        return row.memberName;
+        return summary.memberName;
     case ErrorStringRole:
-        return row.errorString;
+        return summary.errorString;
     case ErrorCodeRole:
-        return row.errorCode;
+        return summary.errorCode;
     case RelevantDateRole:
-        return row.date;
+        return summary.date;
     case TypeRole:
-        return row.pass ? QVariant(int(row.pass->type())) : QVariant();
+        return summary.isPass ? QVariant(int(summary.type)) : QVariant();
     case OrganizationNameRole:
-        return row.pass ? row.pass->organizationName() : QString();
+        return summary.organizationName;
     case DescriptionRole:
-        return row.pass ? row.pass->description() : QString();
+        return summary.description;
     default:
         return {};
     }

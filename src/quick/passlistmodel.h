@@ -28,6 +28,7 @@ class TESSARYQUICK_EXPORT PassListModel : public QAbstractListModel, public QQml
     Q_PROPERTY(SortOrder sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
     Q_PROPERTY(bool descending READ isDescending WRITE setDescending NOTIFY descendingChanged)
     Q_PROPERTY(bool hideExpired READ hideExpired WRITE setHideExpired NOTIFY hideExpiredChanged)
+    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorString READ errorString NOTIFY statusChanged)
     Q_PROPERTY(qreal progress READ progress NOTIFY progressChanged)
@@ -70,6 +71,8 @@ public:
     void setDescending(bool descending);
     bool hideExpired() const;
     void setHideExpired(bool hide);
+    QString filter() const;
+    void setFilter(const QString &filter);
     Status status() const;
     QString errorString() const;
     qreal progress() const;
@@ -92,6 +95,7 @@ Q_SIGNALS:
     void sortOrderChanged();
     void descendingChanged();
     void hideExpiredChanged();
+    void filterChanged();
     void statusChanged();
     void progressChanged();
     void countChanged();

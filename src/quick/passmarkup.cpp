@@ -43,6 +43,13 @@ void appendEscaped(QString &out, QChar c)
     case u'"':
         out += QLatin1String("&quot;");
         break;
+    // Rich text turns every space but U+00A0 into a plain one as it reads it, and a line could
+    // then break inside "9:30 PM": the narrow no-break spaces of dates and numbers become the
+    // one it keeps.
+    case 0x202f:
+    case 0x2007:
+        out += QLatin1String("&nbsp;");
+        break;
     default:
         out += c;
     }
@@ -153,6 +160,38 @@ QString regionOf(const QLocale &locale)
     return code.size() == 2 ? code : QStringLiteral("ZZ");
 }
 
+bool isNumberJoiner(QChar c)
+{
+    return c == u'.' || c == u':' || c == u'/' || c == u'-';
+}
+
+// A candidate that holds a date ("07.05.80", "2026-12-24") or a time ("10:30"), that goes on
+// one ("24.12." before "2026 09 15"), or that reads as an amount ("1.234.567", "€ 89 123456")
+// is no phone number, whatever its digits would dial.
+bool looksLikeDateTimeOrAmount(QStringView text, qsizetype start, qsizetype end)
+{
+    static const QRegularExpression dateOrTime(
+        QStringLiteral("(?<!\\d)(?<!\\d[./-])(?:\\d{1,2}([./-])\\d{1,2}\\1\\d{2,4}"
+                       "|\\d{4}([./-])\\d{1,2}\\2\\d{1,2})(?![./-]?\\d)|\\d:\\d\\d"));
+    static const QRegularExpression groupedAmount(
+        QStringLiteral("^[1-9]\\d{0,2}([.,])\\d{3}(?:\\1\\d{3})*(?:[.,]\\d{1,2})?$"));
+    const QStringView candidate = text.mid(start, end - start);
+    if (dateOrTime.match(candidate).hasMatch() || groupedAmount.match(candidate).hasMatch())
+        return true;
+    if (start >= 2 && isNumberJoiner(text.at(start - 1)) && text.at(start - 2).isDigit())
+        return true;
+    if (end + 1 < text.size() && isNumberJoiner(text.at(end)) && text.at(end + 1).isDigit())
+        return true;
+    qsizetype before = start;
+    while (before > 0 && text.at(before - 1).isSpace())
+        --before;
+    qsizetype after = end;
+    while (after < text.size() && text.at(after).isSpace())
+        ++after;
+    return (before > 0 && text.at(before - 1).category() == QChar::Symbol_Currency)
+        || (after < text.size() && text.at(after).category() == QChar::Symbol_Currency);
+}
+
 void findPhoneNumbers(QStringView text, const QLocale &locale, std::vector<Link> &links)
 {
     const int room = maximumLinks - int(links.size());
@@ -161,6 +200,8 @@ void findPhoneNumbers(QStringView text, const QLocale &locale, std::vector<Link>
         Link link;
         link.start = match.start;
         link.end = match.start + match.length;
+        if (looksLikeDateTimeOrAmount(text, link.start, link.end))
+            continue;
         link.href = safeLink(QString(QLatin1String("tel:") + match.e164));
         if (!link.href.isEmpty() && !overlaps(link, links))
             links.push_back(link);

@@ -25,8 +25,9 @@ inline constexpr int maximumLinks = 256;
 TESSARYQUICK_EXPORT QString bounded(QStringView text);
 
 // A field's plain value as rich text: every character shown as it stands, line breaks kept,
-// with web addresses (http, https, "www."), e-mail addresses and phone numbers of the
-// locale's territory made links.
+// with web addresses (http, https, "www."), e-mail addresses and phone numbers made links:
+// those of the locale's territory grouped as it groups them and those with a "+" country code,
+// but no date, time or amount.
 TESSARYQUICK_EXPORT QString richTextFromPlain(QStringView text, const QLocale &locale = QLocale());
 
 // A field's attributed value as rich text: <a href> with a safe link stays a link, the text of

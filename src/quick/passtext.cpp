@@ -112,14 +112,18 @@ QVariant PassText::firstFields(const QVariant &fields) const
 }
 
 /*!
-    Returns the value of back field \a index of \a pass as rich text. A plain \c value keeps
+    Returns the value of back field \a index of \a pass as rich text, formatted by
+    \a formatter as the front formats its fields (pass the \c FieldFormatter singleton), or
+    as Field::valueDisplayString() gives it without one. A plain \c value keeps
     every character and its line breaks, with web addresses (also those starting with
-    "www."), e-mail addresses and phone numbers of the default locale's territory made links.
+    "www."), e-mail addresses and phone numbers made links: those callable from the default
+    locale's territory, written as its numbers are grouped, and those with a \c + country
+    code; dates, times and amounts stay text.
     An \c attributedValue keeps its \c {<a href>} links to http, https, mailto and tel
     addresses; the text of every other tag is shown as text. Empty for a null \a pass or an
     index out of range.
 */
-QString PassText::backText(Pass *pass, int index) const
+QString PassText::backText(Pass *pass, int index, FieldFormatter *formatter) const
 {
     if (!pass || index < 0)
         return {};
@@ -127,7 +131,7 @@ QString PassText::backText(Pass *pass, int index) const
     if (object.isEmpty())
         return {};
     const Field field(object, pass);
-    const QString text = field.valueDisplayString();
+    const QString text = formatter ? formatter->displayValue(field) : field.valueDisplayString();
     if (object.value(QLatin1String("attributedValue")).isString())
         return PassMarkup::richTextFromMarkup(text);
     return PassMarkup::richTextFromPlain(text);

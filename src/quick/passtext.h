@@ -4,6 +4,7 @@
 
 #include "tessaryquick_export.h"
 
+#include <Tessary/fieldformatter.h>
 #include <Tessary/pass.h>
 
 #include <QtCore/QObject>
@@ -30,7 +31,8 @@ public:
 
     Q_INVOKABLE QString plainText(const QString &text) const;
     Q_INVOKABLE QVariant firstFields(const QVariant &fields) const;
-    Q_INVOKABLE QString backText(Tessary::Pass *pass, int index) const;
+    Q_INVOKABLE QString backText(
+        Tessary::Pass *pass, int index, Tessary::FieldFormatter *formatter = nullptr) const;
     Q_INVOKABLE QString safeLink(const QString &link) const;
     Q_INVOKABLE bool openLink(const QString &link) const;
 };

@@ -5,6 +5,8 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QLatin1String>
 #include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QStringList>
 #include <QtCore/QString>
 
 namespace Tessary {
@@ -44,6 +46,20 @@ struct LayoutScheme
 
     bool isPoster() const { return name.startsWith(QLatin1String("poster")); }
 };
+
+// The reasons each refused layout was not drawn, as describe() words each shortfall, one entry
+// per layout in the order the pass asked for them.
+template<typename Describe>
+QList<QPair<QString, QStringList>> reasonsByScheme(const LayoutScheme &layout, Describe describe)
+{
+    QList<QPair<QString, QStringList>> reasons;
+    for (const SchemeShortfall &shortfall : layout.shortfalls) {
+        if (reasons.isEmpty() || reasons.last().first != shortfall.scheme)
+            reasons.append({shortfall.scheme, {}});
+        reasons.last().second.append(describe(shortfall));
+    }
+    return reasons;
+}
 
 inline constexpr QLatin1String posterEventTicketScheme("posterEventTicket");
 inline constexpr QLatin1String semanticBoardingPassScheme("semanticBoardingPass");

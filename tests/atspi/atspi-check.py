@@ -6,7 +6,8 @@
 atspi-check.py tree                   prints the viewer's tree once it shows a card or a list
 atspi-check.py keys KEY...            presses the keys one by one, printing the tree after each
 atspi-check.py expect FILE            presses keys and checks the tree as FILE says: lines
-                                      "key NAME", "has ROLE: NAME", "lacks ROLE: NAME",
+                                      "key NAME", "type TEXT", "has ROLE: NAME",
+                                      "lacks ROLE: NAME",
                                       "focused ROLE: NAME" and "count ROLE N"; exits with 1
                                       on the first failure
 
@@ -64,11 +65,22 @@ def plain(line):
     return line.strip().removesuffix(" [focused]")
 
 
+# The X key code of the left Control key in the server's standard keyboard map.
+CONTROL = 37
+
+
 def press(key):
-    keysym = KEYSYMS.get(key, ord(key[0]) if len(key) == 1 else None)
+    """Presses a key by name, a character, or "ctrl+" and either, as a user does."""
+    control = key.startswith("ctrl+")
+    name = key[len("ctrl+"):] if control else key
+    keysym = KEYSYMS.get(name, ord(name[0]) if len(name) == 1 else None)
     if keysym is None:
         sys.exit("atspi-check: unknown key %s" % key)
+    if control:
+        pyatspi.Registry.generateKeyboardEvent(CONTROL, None, pyatspi.KEY_PRESS)
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    if control:
+        pyatspi.Registry.generateKeyboardEvent(CONTROL, None, pyatspi.KEY_RELEASE)
 
 
 def wait_for(app, test, timeout=10):
@@ -88,6 +100,11 @@ def expect(app, script):
         if verb == "key":
             press(rest)
             print("# key", rest)
+            continue
+        if verb == "type":
+            for character in rest:
+                press(character)
+            print("# type", rest)
             continue
         if verb == "count":
             role, _, count = rest.rpartition(" ")

@@ -5,11 +5,11 @@
 // value (a number when it reads as one, else text, often a date), numberStyle, currencyCode,
 // dateStyle, timeStyle, flags (ignoresTimeZone, isRelative), the locale and the time zone.
 
-#include "fieldformatter.h"
 #include "fuzzsetup.h"
 #include "passbuilder.h"
 
 #include <Tessary/field.h>
+#include <Tessary/fieldformatter.h>
 #include <Tessary/pass.h>
 
 #include <QtCore/QCoreApplication>

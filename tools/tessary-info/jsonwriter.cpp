@@ -87,12 +87,13 @@ QJsonObject typedValue(const QVariant &value)
     }
 }
 
-QJsonObject fieldToJson(const Field &field)
+QJsonObject fieldToJson(const Field &field, const FieldFormatter &formatter)
 {
     QJsonObject object = typedValue(field.value());
     object.insert(QLatin1String("key"), field.key());
     object.insert(QLatin1String("label"), field.label());
     object.insert(QLatin1String("displayValue"), field.valueDisplayString());
+    object.insert(QLatin1String("formattedValue"), formatter.displayValue(field));
     object.insert(QLatin1String("changeMessage"), field.changeMessage());
     object.insert(QLatin1String("textAlignment"), alignmentName(field.textAlignment()));
     object.insert(QLatin1String("currencyCode"), field.currencyCode());
@@ -101,21 +102,21 @@ QJsonObject fieldToJson(const Field &field)
     return object;
 }
 
-QJsonArray fieldsToJson(const QList<Field> &fields)
+QJsonArray fieldsToJson(const QList<Field> &fields, const FieldFormatter &formatter)
 {
     QJsonArray array;
     for (const Field &field : fields)
-        array.append(fieldToJson(field));
+        array.append(fieldToJson(field, formatter));
     return array;
 }
 
-QJsonObject fieldGroupsToJson(const Pass &pass)
+QJsonObject fieldGroupsToJson(const Pass &pass, const FieldFormatter &formatter)
 {
-    return {{QLatin1String("header"), fieldsToJson(pass.headerFields())},
-        {QLatin1String("primary"), fieldsToJson(pass.primaryFields())},
-        {QLatin1String("secondary"), fieldsToJson(pass.secondaryFields())},
-        {QLatin1String("auxiliary"), fieldsToJson(pass.auxiliaryFields())},
-        {QLatin1String("back"), fieldsToJson(pass.backFields())}};
+    return {{QLatin1String("header"), fieldsToJson(pass.headerFields(), formatter)},
+        {QLatin1String("primary"), fieldsToJson(pass.primaryFields(), formatter)},
+        {QLatin1String("secondary"), fieldsToJson(pass.secondaryFields(), formatter)},
+        {QLatin1String("auxiliary"), fieldsToJson(pass.auxiliaryFields(), formatter)},
+        {QLatin1String("back"), fieldsToJson(pass.backFields(), formatter)}};
 }
 
 QJsonArray barcodesToJson(const Pass &pass)
@@ -252,7 +253,8 @@ bool needsJsonEscape(char16_t c)
 
 } // namespace
 
-QJsonObject passToJson(const Pass &pass, const QList<ImageReport> &images, const Options &options)
+QJsonObject passToJson(const Pass &pass, const QList<ImageReport> &images, const Options &options,
+    const FieldFormatter &formatter)
 {
     const auto *boardingPass = qobject_cast<const BoardingPass *>(&pass);
     QJsonObject object {{QLatin1String("type"), enumName(pass.type())},
@@ -274,7 +276,7 @@ QJsonObject passToJson(const Pass &pass, const QList<ImageReport> &images, const
         {QLatin1String("colors"), colorsToJson(pass)},
         {QLatin1String("preferredStyleSchemes"),
             QJsonArray::fromStringList(pass.preferredStyleSchemes())},
-        {QLatin1String("fields"), fieldGroupsToJson(pass)},
+        {QLatin1String("fields"), fieldGroupsToJson(pass, formatter)},
         {QLatin1String("barcodes"), barcodesToJson(pass)},
         {QLatin1String("locations"), locationsToJson(pass)},
         {QLatin1String("maximumDistance"), pass.maximumDistance()},

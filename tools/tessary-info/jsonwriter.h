@@ -5,6 +5,8 @@
 #include "images.h"
 #include "inputs.h"
 
+#include <Tessary/fieldformatter.h>
+
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
@@ -14,9 +16,10 @@ namespace TessaryInfo {
 // describes it. Raised when a key changes meaning or goes away, not when one is added.
 inline constexpr int jsonSchemaVersion = 1;
 
-// One pass as a JSON object, with the reports of its images.
-QJsonObject passToJson(
-    const Tessary::Pass &pass, const QList<ImageReport> &images, const Options &options);
+// One pass as a JSON object, with the reports of its images; the formatter gives each field's
+// formattedValue.
+QJsonObject passToJson(const Tessary::Pass &pass, const QList<ImageReport> &images,
+    const Options &options, const Tessary::FieldFormatter &formatter);
 
 // One input as a JSON object, its passes as passToJson() rendered them.
 QJsonObject inputToJson(const Input &input);

@@ -110,10 +110,10 @@ public:
             &m_pixelBudget);
         switch (m_options.format) {
         case OutputFormat::Text:
-            loaded.text = TextPrinter::passText(pass, loaded.images, m_options);
+            loaded.text = TextPrinter::passText(pass, loaded.images, m_options, m_formatter);
             break;
         case OutputFormat::Json:
-            loaded.json = passToJson(pass, loaded.images, m_options);
+            loaded.json = passToJson(pass, loaded.images, m_options, m_formatter);
             break;
         case OutputFormat::Calendar:
             m_calendar.addPass(pass);
@@ -125,6 +125,8 @@ public:
 
 private:
     const Options &m_options;
+    // Values as a card shows them: in the default locale and the viewer's time zone.
+    const Tessary::FieldFormatter m_formatter;
     TessaryCalendar::Calendar m_calendar;
     qsizetype m_fileIndex = -1;
     qint64 m_pixelBudget = 0;

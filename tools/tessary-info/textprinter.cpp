@@ -44,17 +44,19 @@ QString safe(const QString &text)
 
 } // namespace
 
-TextPrinter::TextPrinter(QTextStream &out, const Options &options)
+TextPrinter::TextPrinter(
+    QTextStream &out, const Options &options, const Tessary::FieldFormatter *formatter)
     : m_out(out)
     , m_options(options)
+    , m_formatter(formatter)
 { }
 
-QString TextPrinter::passText(
-    const Pass &pass, const QList<ImageReport> &images, const Options &options)
+QString TextPrinter::passText(const Pass &pass, const QList<ImageReport> &images,
+    const Options &options, const FieldFormatter &formatter)
 {
     QString text;
     QTextStream stream(&text);
-    TextPrinter(stream, options).printPass(pass, images);
+    TextPrinter(stream, options, &formatter).printPass(pass, images);
     stream.flush();
     return text;
 }
@@ -114,22 +116,9 @@ void TextPrinter::printLayout(const QJsonObject &layout)
 {
     const LayoutScheme scheme = resolveLayoutScheme(layout);
     m_out << InfoText::tr("Layout") << ": " << safe(scheme.name) << Qt::endl;
-    QString current;
-    QStringList reasons;
-    const auto flush = [&] {
-        if (!reasons.isEmpty())
-            m_out << "  " << InfoText::tr("Not %1").arg(safe(current)) << ": "
-                  << safe(reasons.join(QLatin1String(", "))) << Qt::endl;
-        reasons.clear();
-    };
-    for (const SchemeShortfall &shortfall : scheme.shortfalls) {
-        if (shortfall.scheme != current) {
-            flush();
-            current = shortfall.scheme;
-        }
-        reasons.append(shortfallText(shortfall));
-    }
-    flush();
+    for (const auto &[refused, reasons] : reasonsByScheme(scheme, shortfallText))
+        m_out << "  " << InfoText::tr("Not %1").arg(safe(refused)) << ": "
+              << safe(reasons.join(QLatin1String(", "))) << Qt::endl;
 }
 
 void TextPrinter::printExtraFields(
@@ -210,7 +199,10 @@ void TextPrinter::printFieldGroup(const char *name, const QList<Field> &fields)
     for (const Field &field : fields) {
         const QString label = field.label().isEmpty() ? field.key() : field.label();
         m_out << "    " << safe(label) << ": "
-              << terminalSafeLines(field.valueDisplayString(), u"      ") << Qt::endl;
+              << terminalSafeLines(
+                     m_formatter ? m_formatter->displayValue(field) : field.valueDisplayString(),
+                     u"      ")
+              << Qt::endl;
     }
 }
 

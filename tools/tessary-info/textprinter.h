@@ -5,6 +5,8 @@
 #include "images.h"
 #include "inputs.h"
 
+#include <Tessary/fieldformatter.h>
+
 #include <QtCore/QJsonObject>
 #include <QtCore/QTextStream>
 
@@ -18,13 +20,15 @@ namespace TessaryInfo {
 class TextPrinter
 {
 public:
-    TextPrinter(QTextStream &out, const Options &options);
+    // Without a formatter, values come as Field::valueDisplayString() gives them.
+    TextPrinter(QTextStream &out, const Options &options,
+        const Tessary::FieldFormatter *formatter = nullptr);
 
     // Writes the input, its passes as passText() rendered them.
     void print(const Input &input);
-    // The text print() shows for one pass.
-    static QString passText(
-        const Tessary::Pass &pass, const QList<ImageReport> &images, const Options &options);
+    // The text print() shows for one pass, its values as the formatter shows them on a card.
+    static QString passText(const Tessary::Pass &pass, const QList<ImageReport> &images,
+        const Options &options, const Tessary::FieldFormatter &formatter);
 
 private:
     void printPass(const Tessary::Pass &pass, const QList<ImageReport> &images);
@@ -45,6 +49,7 @@ private:
 
     QTextStream &m_out;
     const Options &m_options;
+    const Tessary::FieldFormatter *m_formatter;
     bool m_first = true;
 };
 

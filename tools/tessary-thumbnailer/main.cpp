@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "fontfallback.h"
+#include "inplacefile.h"
 #include "terminal.h"
 #include "translators.h"
 #include "viewer.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
-#include <QtCore/QSaveFile>
 #include <QtCore/QTextStream>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -15,8 +17,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +105,84 @@ void startWatchdog()
     ::alarm(watchdogSeconds);
 }
 
+// What the freedesktop runtime folder rules ask of XDG_RUNTIME_DIR, as Qt checks them.
+bool usableRuntimeFolder(const QByteArray &path)
+{
+    struct stat info = {};
+    return !path.isEmpty() && ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid() && (info.st_mode & 07777) == 0700;
+}
+
+QtMessageHandler outerHandler = nullptr;
+
+// Qt's remarks on the runtime folder it goes without.
+void skipRuntimeFolderMessages(
+    QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("QStandardPaths: ")))
+        outerHandler(type, context, message);
+}
+
+// While the application starts, Qt looks for a Flatpak's marker in the runtime folder, and
+// makes a "runtime-" folder in the temporary folder when XDG_RUNTIME_DIR names none it may use.
+// A file manager's sandbox shows the caller's environment but not its runtime folder, so that
+// folder would be left in the sandbox's private /tmp, which the file manager then fails to
+// remove. The thumbnailer needs no runtime folder: for as long as Qt starts, the temporary
+// folder is a path no folder can be made in, and Qt goes without.
+class NoRuntimeFolder
+{
+public:
+    NoRuntimeFolder()
+        : m_needed(!usableRuntimeFolder(qgetenv("XDG_RUNTIME_DIR")))
+        , m_temporaryFolder(qgetenv("TMPDIR"))
+        , m_hadTemporaryFolder(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        if (!m_needed)
+            return;
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", "/dev/null");
+        outerHandler = qInstallMessageHandler(skipRuntimeFolderMessages);
+    }
+
+    ~NoRuntimeFolder()
+    {
+        if (!m_needed)
+            return;
+        if (m_hadTemporaryFolder)
+            qputenv("TMPDIR", m_temporaryFolder);
+        else
+            qunsetenv("TMPDIR");
+        qInstallMessageHandler(outerHandler);
+    }
+
+    Q_DISABLE_COPY_MOVE(NoRuntimeFolder)
+
+private:
+    const bool m_needed;
+    const QByteArray m_temporaryFolder;
+    const bool m_hadTemporaryFolder;
+};
+
+std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
+{
+    const NoRuntimeFolder noRuntimeFolder;
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// The scene is compiled into the binaries; a disk cache would only leave files behind.
+void keepNoCache()
+{
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+}
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG", pngQuality) ? png : QByteArray();
+}
+
 } // namespace
 
 // Draws the front of a pass, for file managers (freedesktop thumbnailer protocol).
@@ -109,8 +191,10 @@ int main(int argc, char *argv[])
     startWatchdog();
     TessaryViewer::installMessageHandler();
     TessaryViewer::prepareOffscreen();
+    keepNoCache();
+    TessaryThumbnailer::useFallbackFontConfiguration();
     scaleForSize(requestedSize(argc, argv));
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QGuiApplication> app = makeApplication(argc, argv);
     TessaryTerminal::installTranslators();
     QGuiApplication::setApplicationName(QStringLiteral("tessary-thumbnailer"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
@@ -162,12 +246,13 @@ int main(int argc, char *argv[])
     const QImage thumbnail
         = roundedCard(picture, viewer.window()->property("cardRadius").toReal(), notches)
               .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    // Written whole or not at all, even when the watchdog ends the process meanwhile.
-    QSaveFile output(arguments.at(1));
-    if (!output.open(QIODevice::WriteOnly) || !thumbnail.save(&output, "PNG", pngQuality)
-        || !output.commit())
-        return fail(
-            QGuiApplication::translate("main", "%1: cannot write the picture").arg(arguments.at(1)),
+    const QByteArray png = pngOf(thumbnail);
+    // The picture is ready: the watchdog must not end the process halfway through writing it.
+    ::alarm(0);
+    QString error;
+    if (png.isEmpty() || !TessaryThumbnailer::writeInPlace(arguments.at(1), png, &error))
+        return fail(QGuiApplication::translate("main", "%1: cannot write the picture: %2")
+                        .arg(arguments.at(1), error),
             1);
     // The picture is written and closed; tearing the scene down would only cost time, which
     // a file manager thumbnailing a folder pays once per file.

@@ -25,8 +25,9 @@ Item {
     readonly property string labelText: PassText.plainText(field && field.label ? String(field.label) : "").toUpperCase()
     readonly property string valueText: displayValue(field)
     readonly property real labelWidth: labelText.length > 0 ? labelMetrics.advanceWidth : 0
-    // The value's width at a pixel size of 100, from which every other size is worked out.
-    readonly property real valueAdvance: valueMetrics.advanceWidth
+    // The value's width at a pixel size of 100, from which every other size is worked out; a
+    // value with line breaks is as wide as its longest line.
+    readonly property real valueAdvance: widestLine(valueText, valueMetrics.font)
     readonly property bool elided: label.truncated || value.truncated
     readonly property real valueY: value.y
     readonly property real valueHeight: value.height
@@ -40,18 +41,20 @@ Item {
         return PassText.plainText(text)
     }
 
+    // The advance of the longest line of the text in the metrics' font; the font is passed so
+    // that a binding follows it.
+    function widestLine(text, font) {
+        const lines = text.split(/\r\n|[\r\n\u2028\u2029]/)
+        let widest = 0
+        for (let i = 0; i < lines.length; ++i)
+            widest = Math.max(widest, valueMetrics.advanceWidth(lines[i]))
+        return widest
+    }
+
     // The width the field needs with its value at the given size, which the value's font takes
     // in whole pixels.
     function widthAt(size) {
         return Math.ceil(Math.max(labelWidth, valueAdvance * Math.floor(size) / 100)) + 1
-    }
-
-    // The direction of a text is that of its first letter of a strong direction.
-    function strongDirection(text) {
-        const letter = /[A-Za-z\u00C0-\u024F\u0370-\u052F\u0590-\u08FF\u0900-\u1FFF\u3040-\u9FFF\uAC00-\uD7AF\uFB1D-\uFDFF\uFE70-\uFEFC]/.exec(text || "")
-        if (letter === null)
-            return 0
-        return /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFC]/.test(letter[0]) ? -1 : 1
     }
 
     function alignmentFor(name) {
@@ -61,10 +64,9 @@ Item {
             return Text.AlignHCenter
         if (name === "PKTextAlignmentRight")
             return Text.AlignRight
-        const direction = strongDirection(valueText) || strongDirection(labelText)
-        if (direction === 0)
-            return mirrored ? Text.AlignRight : Text.AlignLeft
-        return direction < 0 ? Text.AlignRight : Text.AlignLeft
+        // Natural alignment is the interface's, whatever the script of the text: a Latin name
+        // on an Arabic card is right-aligned, as the wallet does.
+        return mirrored ? Text.AlignRight : Text.AlignLeft
     }
 
     // Read as its label and the value as shown: "Departure, 9:15 AM".
@@ -82,12 +84,11 @@ Item {
         font: label.font
         text: root.labelText
     }
-    TextMetrics {
+    FontMetrics {
         id: valueMetrics
         font.family: value.font.family
         font.weight: value.font.weight
         font.pixelSize: 100
-        text: root.valueText
     }
 
     // Alignments here are where the text goes on the card, already mirrored where needed.

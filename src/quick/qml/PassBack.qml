@@ -125,8 +125,10 @@ Rectangle {
                     required property var modelData
                     required property int index
                     readonly property string label: PassText.plainText(modelData.label).trim()
-                    // Pass markup reaches rich text only as PassText made it safe.
-                    readonly property string richText: PassText.backText(root.pass, index)
+                    // Pass markup reaches rich text only as PassText made it safe; values are
+                    // formatted as on the front.
+                    readonly property string richText: PassText.backText(root.pass, index,
+                                                                         FieldFormatter)
                     // The value as the back shows it, without its markup.
                     readonly property string valueText: valueEdit.length > 0
                         ? valueEdit.getText(0, valueEdit.length).replace(/[\u2028\u2029]/g, "\n") : ""

@@ -7,11 +7,16 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDirIterator>
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QTextDocument>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
+#include <QtQml/qqml.h>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickTextDocument>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
@@ -121,6 +126,23 @@ QByteArray schemePackage(const QString &scheme, const QJsonObject &moreSemantics
     return passPackage(json, files);
 }
 
+// The plain text of the back's value views, in order.
+QStringList backValues(QQuickItem *item)
+{
+    QStringList values;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        // The text as laid out, spaces of every width included; a line break is U+2028.
+        if (const auto *document = child->property("textDocument").value<QQuickTextDocument *>()) {
+            values.append(document->textDocument()->toRawText().replace(
+                QChar::LineSeparator, QLatin1Char('\n')));
+        } else {
+            values += backValues(child);
+        }
+    }
+    return values;
+}
+
 QRectF sceneRect(const QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -185,6 +207,8 @@ private Q_SLOTS:
     void alignment_data();
     void alignment();
     void mirrored();
+    void explicitAlignmentsDoNotCollide_data();
+    void explicitAlignmentsDoNotCollide();
     void colours_data();
     void colours();
     void states_data();
@@ -197,6 +221,8 @@ private Q_SLOTS:
     void flightTimeZones_data();
     void flightTimeZones();
     void backScrolls();
+    void backFormatsAsFront_data();
+    void backFormatsAsFront();
     void glyphsInsideClips_data();
     void glyphsInsideClips();
     void realPassesNotElided_data();
@@ -204,6 +230,11 @@ private Q_SLOTS:
 
 private:
     QQuickItem *show(const QByteArray &package, bool mirror = false);
+    // The FieldFormatter singleton of the engine the cards are made in.
+    QObject *formatter()
+    {
+        return m_engine.singletonInstance<QObject *>(qmlTypeId("Tessary", 1, 0, "FieldFormatter"));
+    }
     QQuickItem *item(const char *name) const
     {
         return findVisible(m_window->contentItem(), QLatin1String(name));
@@ -486,19 +517,21 @@ void tst_Card::alignment_data()
                            << int(Qt::AlignRight);
     QTest::newRow("natural, Latin")
         << "PKTextAlignmentNatural" << gate << gate << false << int(Qt::AlignLeft);
+    // Natural alignment follows the card's direction, not the script of the text.
     QTest::newRow("natural, Arabic")
-        << "PKTextAlignmentNatural" << arabic << gate << false << int(Qt::AlignRight);
-    QTest::newRow("absent, Arabic") << "" << arabic << none << false << int(Qt::AlignRight);
+        << "PKTextAlignmentNatural" << arabic << gate << false << int(Qt::AlignLeft);
+    QTest::newRow("absent, Arabic") << "" << arabic << none << false << int(Qt::AlignLeft);
     QTest::newRow("digits, Arabic label") << ""
-                                          << "12" << arabic << false << int(Qt::AlignRight);
+                                          << "12" << arabic << false << int(Qt::AlignLeft);
     QTest::newRow("digits") << ""
                             << "12" << none << false << int(Qt::AlignLeft);
     // Mirrored
     QTest::newRow("digits, mirrored") << ""
                                       << "12" << none << true << int(Qt::AlignRight);
-    QTest::newRow("Latin, mirrored") << "" << gate << none << true << int(Qt::AlignLeft);
-    QTest::newRow("digits, Latin label, mirrored") << ""
-                                                   << "12" << gate << true << int(Qt::AlignLeft);
+    QTest::newRow("Latin, mirrored") << "" << gate << none << true << int(Qt::AlignRight);
+    QTest::newRow("natural Latin, mirrored")
+        << "PKTextAlignmentNatural" << gate << gate << true << int(Qt::AlignRight);
+    QTest::newRow("Arabic, mirrored") << "" << arabic << arabic << true << int(Qt::AlignRight);
     QTest::newRow("left stays left, mirrored") << "PKTextAlignmentLeft"
                                                << "12" << none << true << int(Qt::AlignLeft);
 }
@@ -527,6 +560,56 @@ void tst_Card::alignment()
         if (!text->isVisible())
             continue;
         QCOMPARE(text->property("effectiveHorizontalAlignment").toInt(), expected);
+    }
+}
+
+void tst_Card::explicitAlignmentsDoNotCollide_data()
+{
+    QTest::addColumn<bool>("mirror");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("mirrored") << true;
+}
+
+// Fields that say left and right keep their texts apart in a mirrored row too, labels
+// included.
+void tst_Card::explicitAlignmentsDoNotCollide()
+{
+    QFETCH(bool, mirror);
+    QJsonArray row;
+    for (const char *alignment : {"PKTextAlignmentLeft", "PKTextAlignmentRight",
+             "PKTextAlignmentLeft", "PKTextAlignmentRight"}) {
+        row.append(fieldJson(QStringLiteral("f%1").arg(row.size()),
+            QStringLiteral("Departure terminal"), QStringLiteral("Las Vegas McCarran"),
+            {{QStringLiteral("textAlignment"), QLatin1String(alignment)}}));
+    }
+    QVERIFY(show(
+        passPackage(QJsonObject {{QStringLiteral("formatVersion"), 1},
+            {QStringLiteral("boardingPass"),
+                QJsonObject {{QStringLiteral("transitType"), QStringLiteral("PKTransitTypeAir")},
+                    {QStringLiteral("secondaryFields"), row},
+                    {QStringLiteral("auxiliaryFields"), row}}}}),
+        mirror));
+    const auto painted = [](const QQuickItem *text) {
+        const qreal width = std::min(text->property("contentWidth").toReal(), text->width());
+        const int alignment = text->property("effectiveHorizontalAlignment").toInt();
+        const qreal x = alignment == Qt::AlignRight ? text->width() - width
+            : alignment == Qt::AlignHCenter         ? (text->width() - width) / 2
+                                                    : 0;
+        return text->mapRectToScene(QRectF(x, 0, width, text->height()));
+    };
+    for (const char *rowName : {"secondaryRow", "auxiliaryRow0"}) {
+        QList<QRectF> texts;
+        for (const QQuickItem *field : fieldsOf(item(rowName))) {
+            for (const char *part : {"label", "value"})
+                texts.append(painted(field->findChild<QQuickItem *>(QLatin1String(part))));
+        }
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            QVERIFY2(texts.at(i).left() >= -0.5 && texts.at(i).right() <= 320.5, rowName);
+            for (qsizetype j = i + 1; j < texts.size(); ++j) {
+                const QRectF overlap = texts.at(i).intersected(texts.at(j));
+                QVERIFY2(overlap.width() < 0.5 || overlap.height() < 0.5, rowName);
+            }
+        }
     }
 }
 
@@ -926,6 +1009,99 @@ void tst_Card::backScrolls()
     QTRY_VERIFY(!findVisible(backSide, QStringLiteral("scrollIndicator")));
 }
 
+void tst_Card::backFormatsAsFront_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+
+    const QString nnbsp = QStringLiteral("\u202f");
+    const QByteArray evening = R"("value": "2026-03-10T18:30:00+01:00")";
+    QTest::newRow("spelt out") << QByteArray(
+        R"({"value": 200, "numberStyle": "PKNumberStyleSpellOut"})")
+                               << "en_US" << QStringLiteral("two hundred");
+    QTest::newRow("currency symbol") << QByteArray(R"({"value": 200, "currencyCode": "BRL"})")
+                                     << "en_US" << QStringLiteral("R$200.00");
+    QTest::newRow("currency digits, German")
+        << QByteArray(R"({"value": 1235.4, "currencyCode": "JPY"})") << "de_DE"
+        << QStringLiteral("1.235\u00a0\u00a5");
+    QTest::newRow("percent") << QByteArray(
+        R"({"value": 0.25, "numberStyle": "PKNumberStylePercent"})")
+                             << "en_US" << QStringLiteral("25%");
+    QTest::newRow("full date, the viewer's zone")
+        << QByteArray("{" + evening
+               + R"(, "dateStyle": "PKDateStyleFull", "timeStyle": "PKDateStyleShort"})")
+        << "en_US" << QString(u"Tuesday, March 10, 2026 at 1:30" + nnbsp + u"PM");
+    QTest::newRow("ignoresTimeZone") << QByteArray("{" + evening
+        + R"(, "dateStyle": "PKDateStyleNone", "timeStyle": "PKDateStyleShort", "ignoresTimeZone": true})")
+                                     << "en_US" << QString(u"6:30" + nnbsp + u"PM");
+    QTest::newRow("relative") << QByteArray(
+        R"({"value": "2026-03-11T12:00:00Z", "dateStyle": "PKDateStyleMedium", "isRelative": true})")
+                              << "en_US" << QStringLiteral("Tomorrow");
+    QTest::newRow("text as written") << QByteArray(R"({"value": "  Gate 12\nDoor B "})") << "en_US"
+                                     << QStringLiteral("Gate 12\nDoor B");
+}
+
+// Every back value is formatted as the front formats the same field.
+void tst_Card::backFormatsAsFront()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+
+    QJsonObject object = QJsonDocument::fromJson(field).object();
+    object.insert(QStringLiteral("key"), QStringLiteral("front"));
+    QJsonObject back = object;
+    back.insert(QStringLiteral("key"), QStringLiteral("back"));
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("auxiliaryFields"), QJsonArray {object}},
+                {QStringLiteral("backFields"), QJsonArray {back}}}}};
+    // The viewer is in New York on 10 March 2026.
+    QLocale::setDefault(QLocale(locale));
+    QObject *settings = formatter();
+    QVERIFY(settings);
+    settings->setProperty("timeZone", QStringLiteral("America/New_York"));
+    settings->setProperty("now", QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC));
+    const auto restore = qScopeGuard([settings] {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        for (const char *name : {"timeZone", "now"}) {
+            const QMetaObject *meta = settings->metaObject();
+            QVERIFY(meta->property(meta->indexOfProperty(name)).reset(settings));
+        }
+    });
+    QQuickItem *card = show(passPackage(json));
+    QVERIFY(card);
+    QCOMPARE(item("field:front")->property("valueText").toString(), expected);
+    card->setProperty("flipped", true);
+    QTRY_VERIFY(card->property("backSide").value<QQuickItem *>());
+    // Rich text keeps no narrow no-break space; the back has the wider one in its place.
+    QCOMPARE(backValues(card->property("backSide").value<QQuickItem *>()),
+        QStringList {QString(expected).replace(QChar(0x202f), QChar::Nbsp)});
+}
+
+// A licence whose value has a line per item, sharing its row with two short fields: each line
+// is measured, not the value as one long line.
+QByteArray multiLinePackage()
+{
+    const QJsonArray row {fieldJson(QStringLiteral("drone_lic"), QStringLiteral("Licence"),
+                              QStringLiteral("Country: Luxembourg\nCategory: Open A1/A3\n"
+                                             "Operator: LUX-OP-4711")),
+        fieldJson(QStringLiteral("class"), QStringLiteral("Class"), QStringLiteral("C1")),
+        fieldJson(QStringLiteral("valid"), QStringLiteral("Valid until"), QStringLiteral("2031"))};
+    const QJsonArray auxiliary {fieldJson(QStringLiteral("address"), QStringLiteral("Address"),
+                                    QStringLiteral("12 Rue de la Gare\r\nL-1611 Luxembourg")),
+        fieldJson(QStringLiteral("issued"), QStringLiteral("Issued"), QStringLiteral("2026"))};
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("primaryFields"),
+                             QJsonArray {fieldJson(QStringLiteral("name"), QStringLiteral("Name"),
+                                 QStringLiteral("Jane Example"))}},
+                {QStringLiteral("secondaryFields"), row},
+                {QStringLiteral("auxiliaryFields"), auxiliary}}}};
+    return passPackage(json);
+}
+
 void tst_Card::glyphsInsideClips_data()
 {
     QTest::addColumn<QString>("style");
@@ -961,6 +1137,14 @@ void tst_Card::realPassesNotElided_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("language");
+    // Built here; empty for the real passes, which are read from the file.
+    QTest::addColumn<QByteArray>("package");
+
+    const char *languages[] = {"en_US", "de_DE", "ar_EG"};
+    for (const char *language : languages)
+        QTest::addRow("multi-line value %s", language)
+            << QStringLiteral("multi-line value") << QString::fromLatin1(language)
+            << multiLinePackage();
 
     const QString folder = QStringLiteral(TESSARY_REALWORLD_DIR);
     QDirIterator files(
@@ -970,12 +1154,12 @@ void tst_Card::realPassesNotElided_data()
         found.append(files.next());
     found.sort();
     if (found.isEmpty())
-        QTest::newRow("no real passes") << QString() << QString();
+        QTest::newRow("no real passes") << QString() << QString() << QByteArray();
     for (const QString &file : std::as_const(found)) {
         const QString name = QDir(folder).relativeFilePath(file);
-        for (const char *language : {"en_US", "de_DE", "ar_EG"})
+        for (const char *language : languages)
             QTest::addRow("%s %s", qPrintable(name), language)
-                << file << QString::fromLatin1(language);
+                << file << QString::fromLatin1(language) << QByteArray();
     }
 }
 
@@ -983,11 +1167,14 @@ void tst_Card::realPassesNotElided()
 {
     QFETCH(QString, file);
     QFETCH(QString, language);
+    QFETCH(QByteArray, package);
     if (file.isEmpty())
         QSKIP("no real passes");
-    QFile input(file);
-    QVERIFY(input.open(QIODevice::ReadOnly));
-    const QByteArray package = input.readAll();
+    if (package.isEmpty()) {
+        QFile input(file);
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        package = input.readAll();
+    }
     QLocale::setDefault(QLocale(language));
     QQuickItem *card = show(package, language.startsWith(QLatin1String("ar")));
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));

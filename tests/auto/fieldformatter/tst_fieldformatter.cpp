@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
-#include "fieldformatter.h"
 #include "passbuilder.h"
 
 #include <Tessary/field.h>
+#include <Tessary/fieldformatter.h>
 #include <Tessary/pass.h>
 
 #include <QtCore/QJsonDocument>

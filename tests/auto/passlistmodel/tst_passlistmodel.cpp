@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passbuilder.h"
 #include "passlistmodel.h"
+#include "passsearch_p.h"
 
 #include <Tessary/loaderror.h>
 #include <Tessary/pass.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QJsonArray>
 #include <QtCore/QPointer>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
@@ -90,6 +92,10 @@ private Q_SLOTS:
     void sorting();
     void filtering();
     void expiresWhileListed();
+    void search_data();
+    void search();
+    void searchFollowsChanges();
+    void readsPassesOnDemand();
     void watchAdd();
     void watchReplace_data();
     void watchReplace();
@@ -365,6 +371,151 @@ void tst_PassListModel::expiresWhileListed()
     // Shown again on request; the pass itself is not gone.
     model.setHideExpired(false);
     QCOMPARE(model.count(), 2);
+}
+
+void tst_PassListModel::search_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("found");
+
+    const QStringList all {QStringLiteral("Concert"), QStringLiteral("Flight"),
+        QStringLiteral("Coffee"), QStringLiteral("Plain")};
+    QTest::newRow("empty") << QString() << all;
+    QTest::newRow("only spaces and signs") << QStringLiteral("  - ") << all;
+    QTest::newRow("organization") << QStringLiteral("org coffee") << QStringList {all.at(2)};
+    QTest::newRow("description, any case") << QStringLiteral("fLiGhT") << QStringList {all.at(1)};
+    QTest::newRow("logo text without its accent")
+        << QStringLiteral("cafe") << QStringList {all.at(2)};
+    QTest::newRow("an accent typed, none in the pass")
+        << QStringLiteral("Flïght") << QStringList {all.at(1)};
+    QTest::newRow("field label") << QStringLiteral("gate") << QStringList {all.at(1)};
+    QTest::newRow("field value") << QStringLiteral("b42") << QStringList {all.at(1)};
+    QTest::newRow("part of a word") << QStringLiteral("stadi") << QStringList {all.at(0)};
+    QTest::newRow("semantic name") << QStringLiteral("zurich") << QStringList {all.at(0)};
+    QTest::newRow("semantic name in a list") << QStringLiteral("Müller") << QStringList {all.at(0)};
+    QTest::newRow("passenger's name parts")
+        << QStringLiteral("ada lovelace") << QStringList {all.at(1)};
+    QTest::newRow("every word must match") << QStringLiteral("flight coffee") << QStringList();
+    QTest::newRow("words across fields")
+        << QStringLiteral("gate flight org") << QStringList {all.at(1)};
+    // A semantic value that names nothing, and a key, are not searched.
+    QTest::newRow("semantic value that is no name")
+        << QStringLiteral("PKEventTypeSports") << QStringList();
+    QTest::newRow("field key") << QStringLiteral("gatekey") << QStringList();
+    QTest::newRow("no match") << QStringLiteral("nothing") << QStringList();
+}
+
+// Search by what the pass shows and names; rows that did not load match no search.
+void tst_PassListModel::search()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, found);
+
+    const QJsonObject concertSemantics {{QStringLiteral("eventName"), QStringLiteral("Open Air")},
+        {QStringLiteral("venueName"), QStringLiteral("Letzigrund Zürich")},
+        {QStringLiteral("performerNames"), QJsonArray {QStringLiteral("Anna Müller")}},
+        {QStringLiteral("eventType"), QStringLiteral("PKEventTypeSports")}};
+    QVERIFY(write(QStringLiteral("1.pkpass"),
+        passBytes(QStringLiteral("Concert"),
+            {{QStringLiteral("semantics"), concertSemantics},
+                {QStringLiteral("generic"),
+                    QJsonObject {{QStringLiteral("primaryFields"),
+                        QJsonArray {fieldJson(QStringLiteral("where"), QStringLiteral("Venue"),
+                            QStringLiteral("Stadium"))}}}}})));
+    const QJsonObject passenger {{QStringLiteral("givenName"), QStringLiteral("Ada")},
+        {QStringLiteral("familyName"), QStringLiteral("Lovelace")}};
+    QVERIFY(write(QStringLiteral("2.pkpass"),
+        passBytes(QStringLiteral("Flight"),
+            {{QStringLiteral("semantics"),
+                 QJsonObject {{QStringLiteral("passengerName"), passenger}}},
+                {QStringLiteral("generic"),
+                    QJsonObject {{QStringLiteral("backFields"),
+                        QJsonArray {fieldJson(QStringLiteral("gatekey"), QStringLiteral("Gate"),
+                            QStringLiteral("B42"))}}}}})));
+    QVERIFY(write(QStringLiteral("3.pkpass"),
+        passBytes(
+            QStringLiteral("Coffee"), {{QStringLiteral("logoText"), QStringLiteral("Café")}})));
+    QVERIFY(write(QStringLiteral("4.pkpass"), passBytes(QStringLiteral("Plain"))));
+    QVERIFY(write(QStringLiteral("5.pkpass"), QByteArray("no archive")));
+
+    const auto model = folderModel();
+    model->setFilter(filter);
+    QTRY_COMPARE(model->status(), PassListModel::Ready);
+    QStringList expected = found;
+    // The row that did not load is listed as long as nothing is searched for.
+    if (Tessary::Quick::searchWords(filter).isEmpty())
+        expected.append(QString());
+    QCOMPARE(column(*model, PassListModel::DescriptionRole), expected);
+}
+
+// Set while listed, the filter leaves rows out and brings them back; a file that changes is
+// searched by its new content.
+void tst_PassListModel::searchFollowsChanges()
+{
+    QVERIFY(write(QStringLiteral("a.pkpass"), passBytes(QStringLiteral("Alpha"))));
+    QVERIFY(write(QStringLiteral("b.pkpass"), passBytes(QStringLiteral("Beta"))));
+    const auto model = folderModel();
+    QTRY_COMPARE(model->status(), PassListModel::Ready);
+    QSignalSpy filterChanged(model.get(), &PassListModel::filterChanged);
+    QSignalSpy count(model.get(), &PassListModel::countChanged);
+    model->setFilter(QStringLiteral("beta"));
+    QCOMPARE(filterChanged.size(), 1);
+    QCOMPARE(count.size(), 1);
+    QCOMPARE(column(*model, PassListModel::DescriptionRole), QStringList {QStringLiteral("Beta")});
+
+    QVERIFY(write(QStringLiteral("a.pkpass"), passBytes(QStringLiteral("Alpha Beta"))));
+    QTRY_COMPARE(model->count(), 2);
+    QVERIFY(write(QStringLiteral("b.pkpass"), passBytes(QStringLiteral("Gamma"))));
+    QTRY_COMPARE(model->count(), 1);
+    QCOMPARE(
+        column(*model, PassListModel::DescriptionRole), QStringList {QStringLiteral("Alpha Beta")});
+
+    model->setFilter(QString());
+    QCOMPARE(model->count(), 2);
+    model->setFilter(QString());
+    QCOMPARE(filterChanged.size(), 2);
+}
+
+// Rows keep what their roles and the search need, not the package: a pass is read when a view
+// asks for it, and only the last ones asked for are kept.
+void tst_PassListModel::readsPassesOnDemand()
+{
+    constexpr int files = 130;
+    for (int i = 0; i < files; ++i) {
+        QVERIFY(write(QStringLiteral("p%1.pkpass").arg(i, 3, 10, QLatin1Char('0')),
+            passBytes(QStringLiteral("Pass %1").arg(i))));
+    }
+    QVERIFY(write(QStringLiteral("z.pkpasses"),
+        zipOf({{QStringLiteral("broken.pkpass"), QByteArray("no archive")},
+            {QStringLiteral("second.pkpass"), passBytes(QStringLiteral("Second"))}})));
+    const auto model = folderModel();
+    QTRY_COMPARE(model->status(), PassListModel::Ready);
+    QCOMPARE(model->count(), files + 2);
+    QVERIFY(model->findChildren<Pass *>().isEmpty());
+
+    // The member of the bundle that loads, behind one that does not.
+    QCOMPARE(passAt(*model, files + 1)->description(), QStringLiteral("Second"));
+    QCOMPARE(passAt(*model, files), nullptr);
+
+    const QPointer<Pass> first = passAt(*model, 0);
+    QVERIFY(first);
+    QCOMPARE(first->description(), QStringLiteral("Pass 0"));
+    QCOMPARE(first->parent(), model.get());
+    QCOMPARE(passAt(*model, 0), first.data());
+    for (int row = 1; row < files; ++row)
+        QCOMPARE(passAt(*model, row)->description(), QStringLiteral("Pass %1").arg(row));
+    // Outside any engine, a pass the model no longer keeps is deleted.
+    QVERIFY(first.isNull());
+    const qsizetype kept = model->findChildren<Pass *>().size();
+    QVERIFY2(kept <= 100, QByteArray::number(kept).constData());
+    QCOMPARE(passAt(*model, 0)->description(), QStringLiteral("Pass 0"));
+
+    // A file gone since it was listed gives no pass until its row leaves.
+    QVERIFY(QFile::remove(path(QStringLiteral("p010.pkpass"))));
+    QCOMPARE(
+        role(*model, 10, PassListModel::DescriptionRole).toString(), QStringLiteral("Pass 10"));
+    QCOMPARE(passAt(*model, 10), nullptr);
+    QTRY_COMPARE(model->count(), files + 1);
 }
 
 void tst_PassListModel::watchAdd()

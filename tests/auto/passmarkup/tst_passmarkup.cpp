@@ -64,6 +64,8 @@ class tst_PassMarkup : public QObject
 private Q_SLOTS:
     void plainText_data();
     void plainText();
+    void phoneNumbers_data();
+    void phoneNumbers();
     void markup_data();
     void markup();
     void safeLink_data();
@@ -169,6 +171,65 @@ void tst_PassMarkup::plainText()
     QCOMPARE(tagNames(html), QStringList());
     const Shown result = shown(html);
     QCOMPARE(result.text, text);
+    QCOMPARE(result.links, links);
+}
+
+void tst_PassMarkup::phoneNumbers_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("links");
+
+    // Dates, times and amounts whose digits some territory could dial
+    QTest::newRow("German date and hour") << QStringLiteral("Ausgestellt 07.05.80 10 Uhr")
+                                          << QStringLiteral("de_DE") << QStringList();
+    QTest::newRow("the same date where it dials")
+        << QStringLiteral("07.05.80 10") << QStringLiteral("fr_BF") << QStringList();
+    QTest::newRow("ISO date") << QStringLiteral("Gyldig til 2026-12-24") << QStringLiteral("da_DK")
+                              << QStringList();
+    QTest::newRow("date before spaced digits")
+        << QStringLiteral("24.12.2026 09 15") << QStringLiteral("da_DK") << QStringList();
+    QTest::newRow("time before digits")
+        << QStringLiteral("Kl. 10:30 123456") << QStringLiteral("da_DK") << QStringList();
+    QTest::newRow("grouped amount")
+        << QStringLiteral("Total 12.345.678") << QStringLiteral("ar_SY") << QStringList();
+    QTest::newRow("amount after a currency sign")
+        << QStringLiteral("Pris \u20ac 89 123456") << QStringLiteral("da_DK") << QStringList();
+
+    // Phone numbers beside them
+    QTest::newRow("number after a date")
+        << QStringLiteral("Am 24.12.2026 unter 089 123456") << QStringLiteral("de_DE")
+        << QStringList {QStringLiteral("tel:+4989123456")};
+    QTest::newRow("French number with dots")
+        << QStringLiteral("Appelez le 01.23.45.67.89") << QStringLiteral("fr_FR")
+        << QStringList {QStringLiteral("tel:+33123456789")};
+    QTest::newRow("US number before a time")
+        << QStringLiteral("Call (650) 253-0000 before 5:00 PM") << QStringLiteral("en_US")
+        << QStringList {QStringLiteral("tel:+16502530000")};
+
+    // A country code makes a number callable from anywhere
+    QTest::newRow("+49 in Japan") << QStringLiteral("Hotline +49 30 1234567")
+                                  << QStringLiteral("ja_JP")
+                                  << QStringList {QStringLiteral("tel:+49301234567")};
+    QTest::newRow("+43 without a territory")
+        << QStringLiteral("Tel. +43 1 234 5678") << QStringLiteral("C")
+        << QStringList {QStringLiteral("tel:+4312345678")};
+    QTest::newRow("+49 grouped in pairs")
+        << QStringLiteral("Service: +49 89 12 34 56") << QStringLiteral("en_US")
+        << QStringList {QStringLiteral("tel:+4989123456")};
+    QTest::newRow("+33 in Germany")
+        << QStringLiteral("+33 1 23 45 67 89, 10:30") << QStringLiteral("de_DE")
+        << QStringList {QStringLiteral("tel:+33123456789")};
+}
+
+void tst_PassMarkup::phoneNumbers()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, links);
+
+    const Shown result = shown(PassMarkup::richTextFromPlain(input, QLocale(locale)));
+    QCOMPARE(result.text, input);
     QCOMPARE(result.links, links);
 }
 

@@ -11,6 +11,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QStringEncoder>
 #include <QtCore/QThreadPool>
+#include <QtGui/QFontMetricsF>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
@@ -98,6 +99,7 @@ private Q_SLOTS:
     void barcodePlaceholder_data();
     void barcodePlaceholder();
     void barcodeClearedByUndefined();
+    void barcodeTextUnderSymbol();
     void readmeExample();
 
 private:
@@ -841,6 +843,53 @@ void tst_Quick::barcodePlaceholder()
         = symbol->mapToScene(QPointF(symbol->width() / 2, 3)) * window->effectiveDevicePixelRatio();
     QVERIFY(picture.pixelColor(centre.toPoint()) != QColor(Qt::white));
     QVERIFY(!decodeBarcode(picture).found);
+}
+
+// The alternative text stays on one line while it fits, right under the symbol, and a square
+// symbol in a taller item sits in the middle with its text rather than above a gap.
+void tst_Quick::barcodeTextUnderSymbol()
+{
+    QJsonObject barcode
+        = barcodeJson(QStringLiteral("PKBarcodeFormatQR"), QStringLiteral("TICKET"), QString());
+    barcode.insert(QStringLiteral("altText"), QStringLiteral("Ticket number 0042-1234-5678"));
+    const std::unique_ptr<QQuickWindow> window = showBarcode(
+        QStringLiteral("alttext.pkpass"), barcode, "        property real boxHeight: 280\n");
+    QVERIFY(window);
+    QQuickItem *symbol = window->findChild<QQuickItem *>(QStringLiteral("symbol"));
+    QVERIFY(symbol);
+    const QFontMetricsF metrics(symbol->property("font").value<QFont>());
+    QVERIFY(symbol->implicitWidth()
+        >= metrics.horizontalAdvance(QStringLiteral("Ticket number 0042-1234-5678")));
+    const qreal oneLine = symbol->implicitHeight();
+    symbol->setHeight(280);
+    QVERIFY(QTest::qWaitFor([&] { return qFuzzyCompare(symbol->height(), 280.0); }));
+
+    // Dark rows of the picture: the symbol's, then the text's after a gap.
+    const QImage picture
+        = window->grabWindow().copy(deviceRect(symbol)).convertToFormat(QImage::Format_RGB32);
+    QList<int> darkRows;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 128) {
+                darkRows.append(y);
+                break;
+            }
+        }
+    }
+    QVERIFY(!darkRows.isEmpty());
+    // A QR code's quiet zone is four modules on each side.
+    const int quiet = 4 * symbol->property("moduleSize").toInt();
+    int widestGap = 0;
+    for (qsizetype i = 1; i < darkRows.size(); ++i)
+        widestGap = std::max(widestGap, darkRows.at(i) - darkRows.at(i - 1));
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    QVERIFY2(widestGap <= quiet + std::ceil((6 + metrics.height()) * ratio),
+        qPrintable(QString::number(widestGap)));
+    const int above = darkRows.first() - quiet;
+    const int below = picture.height() - 1 - darkRows.last();
+    QVERIFY2(std::abs(above - below) <= std::ceil(metrics.height() * ratio),
+        qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
+    QVERIFY(oneLine < 280);
 }
 
 void tst_Quick::barcodeClearedByUndefined()

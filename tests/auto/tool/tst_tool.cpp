@@ -78,6 +78,23 @@ QByteArray richPass()
             {QStringLiteral("icon@2x.png"), pngBytes({58, 58})}});
 }
 
+// Money and times as a card shows them: three fields whose text output differs from the
+// library's exact display string.
+QByteArray formattedPass()
+{
+    const QString departs = QStringLiteral("2026-12-24T09:15:00+01:00");
+    const QJsonObject shortTime {{QStringLiteral("timeStyle"), QStringLiteral("PKDateStyleShort")},
+        {QStringLiteral("dateStyle"), QStringLiteral("PKDateStyleNone")}};
+    QJsonObject wallClock = shortTime;
+    wallClock.insert(QStringLiteral("ignoresTimeZone"), true);
+    const QJsonObject style {{QStringLiteral("auxiliaryFields"),
+        QJsonArray {fieldJson(QStringLiteral("price"), QStringLiteral("Price"), 23.4,
+                        {{QStringLiteral("currencyCode"), QStringLiteral("EUR")}}),
+            fieldJson(QStringLiteral("departs"), QStringLiteral("Departs"), departs, shortTime),
+            fieldJson(QStringLiteral("local"), QStringLiteral("Local"), departs, wallClock)}}};
+    return passPackage(stylePass(QStringLiteral("generic"), style));
+}
+
 QByteArray translatedPass()
 {
     QJsonObject json = stylePass(QStringLiteral("generic"));
@@ -110,6 +127,7 @@ private Q_SLOTS:
     void eachStyle_data();
     void eachStyle();
     void json();
+    void formattedValues();
     void bundleAndMember();
     void languages_data();
     void languages();
@@ -140,7 +158,7 @@ private:
     {
         return m_dir.write(name, data);
     }
-    Run run(const QStringList &arguments);
+    Run run(const QStringList &arguments, const QString &timeZone = QString());
 
     TestFolder m_dir;
 };
@@ -150,6 +168,7 @@ void tst_Tool::initTestCase()
     QVERIFY(m_dir.isValid());
     write(QStringLiteral("rich.pkpass"), richPass());
     write(QStringLiteral("translated.pkpass"), translatedPass());
+    write(QStringLiteral("formatted.pkpass"), formattedPass());
     write(QStringLiteral("hostile.pkpass"), hostilePass());
     write(QStringLiteral("broken.pkpass"), "not a zip archive");
     write(QStringLiteral("nojson.pkpass"), ZipWriter().addFile(QStringLiteral("a"), "b").data());
@@ -165,7 +184,7 @@ void tst_Tool::initTestCase()
     QVERIFY(m_dir.makeFifo(QStringLiteral("fifo")));
 }
 
-Run tst_Tool::run(const QStringList &arguments)
+Run tst_Tool::run(const QStringList &arguments, const QString &timeZone)
 {
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
@@ -173,6 +192,8 @@ Run tst_Tool::run(const QStringList &arguments)
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
     environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    if (!timeZone.isEmpty())
+        environment.insert(QStringLiteral("TZ"), timeZone);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TESSARY_INFO), arguments);
     // A generous guard against a tool that blocks (as it once did on a FIFO), not a timing.
@@ -314,6 +335,32 @@ void tst_Tool::json()
     QCOMPARE(several[1][u"error"][u"code"].toString(), QStringLiteral("NotZipArchive"));
     QVERIFY(!several[1][u"error"][u"message"].toString().isEmpty());
     QVERIFY(!several[1].toObject().contains(u"pass"));
+}
+
+void tst_Tool::formattedValues()
+{
+    // The viewer is in New York: the departure moves to its clock, the wall-clock time stays.
+    const QString newYork = QStringLiteral("America/New_York");
+    const QString am = QStringLiteral("\u202fAM");
+    const QStringList expected {QStringLiteral("    Price: \u20ac23.40\n"),
+        QString(u"    Departs: 3:15" + am + u'\n'), QString(u"    Local: 9:15" + am + u'\n')};
+    const Run text = run({QStringLiteral("formatted.pkpass")}, newYork);
+    QCOMPARE(text.exitCode, 0);
+    for (const QString &line : expected)
+        QVERIFY2(text.out.contains(line), qPrintable(text.out));
+
+    // JSON keeps the library's value and display string and adds the card's text.
+    const Run json = run({QStringLiteral("--json"), QStringLiteral("formatted.pkpass")}, newYork);
+    const QJsonArray fields = json.json()[u"pass"][u"fields"][u"auxiliary"].toArray();
+    QCOMPARE(fields.size(), 3);
+    QCOMPARE(fields[0][u"value"].toDouble(), 23.4);
+    QCOMPARE(fields[0][u"displayValue"].toString(), QStringLiteral("EUR23.40"));
+    QCOMPARE(fields[1][u"value"].toString(), QStringLiteral("2026-12-24T09:15:00+01:00"));
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QString line = expected.at(i);
+        QCOMPARE(
+            fields[i][u"formattedValue"].toString(), line.mid(line.indexOf(u':') + 2).chopped(1));
+    }
 }
 
 void tst_Tool::bundleAndMember()

@@ -5,14 +5,18 @@
 #include "testfolder.h"
 #include "viewer.h"
 
+#include <QtCore/QDirIterator>
 #include <QtCore/QJsonArray>
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <QtNetwork/QTcpServer>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -119,6 +123,28 @@ QStringList visibleTexts(const QQuickWindow *window)
     return texts;
 }
 
+struct ThumbnailerRun
+{
+    int exitCode = -1;
+    QByteArray errors;
+};
+
+// The thumbnailer's picture of the sample pass, 64 pixels high, written to output.
+ThumbnailerRun thumbnailSample(const QString &output,
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+    const QString &workingDirectory = QString())
+{
+    QProcess thumbnailer;
+    thumbnailer.setProcessEnvironment(environment);
+    thumbnailer.setWorkingDirectory(workingDirectory);
+    thumbnailer.start(QStringLiteral(TESSARY_THUMBNAILER),
+        {QStringLiteral("-s"), QStringLiteral("64"), QStringLiteral(TESSARY_SAMPLE_PASS), output});
+    if (!thumbnailer.waitForFinished(60000))
+        thumbnailer.kill();
+    return {thumbnailer.exitStatus() == QProcess::NormalExit ? thumbnailer.exitCode() : -1,
+        thumbnailer.readAllStandardError()};
+}
+
 } // namespace
 
 class tst_Viewer : public QObject
@@ -146,6 +172,11 @@ private Q_SLOTS:
     void thumbnailer_data();
     void thumbnailer();
     void thumbnailerCutsTheNotch();
+    void thumbnailerWritesInPlace();
+    void thumbnailerRefusesOutput_data();
+    void thumbnailerRefusesOutput();
+    void thumbnailerLeavesNothing_data();
+    void thumbnailerLeavesNothing();
 
 private:
     QString writeFile(const QString &name, const QByteArray &data) const
@@ -695,6 +726,117 @@ void tst_Viewer::thumbnailerCutsTheNotch()
     QCOMPARE(thumbnail.pixelColor(middle, 2).alpha(), 0);
     QCOMPARE(thumbnail.pixelColor(middle, 24).alpha(), 255);
     QCOMPARE(thumbnail.pixelColor(middle - 40, 2).alpha(), 255);
+}
+
+// A file manager such as tumbler makes the output file, keeps it open and reads the picture back
+// through its own handle once the thumbnailer is done.
+void tst_Viewer::thumbnailerWritesInPlace()
+{
+    const QTemporaryDir folder;
+    const QString output = QDir(folder.path()).filePath(QStringLiteral("held.png"));
+    QFile held(output);
+    QVERIFY(held.open(QIODevice::ReadWrite));
+    QCOMPARE(held.write(QByteArray(100000, 'x')), 100000);
+    QVERIFY(held.flush());
+
+    QCOMPARE(thumbnailSample(output).exitCode, 0);
+    QVERIFY(held.seek(0));
+    const QByteArray png = held.readAll();
+    QVERIFY(png.size() < 100000); // the old bytes are cut away, not written over in part
+    QImage picture;
+    QVERIFY(picture.loadFromData(png, "PNG"));
+    QCOMPARE(picture.height(), 64);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList {QStringLiteral("held.png")});
+}
+
+void tst_Viewer::thumbnailerRefusesOutput_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("symbolic link") << QStringLiteral("link");
+    QTest::newRow("dangling symbolic link") << QStringLiteral("dangling");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+// Nothing is written through a link, and a FIFO without a reader does not block the writer.
+void tst_Viewer::thumbnailerRefusesOutput()
+{
+    QFETCH(QString, kind);
+    const QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const QString output = dir.filePath(QStringLiteral("out.png"));
+    const QString target = dir.filePath(QStringLiteral("target"));
+    if (kind == QLatin1String("link")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("keep"), 4);
+    }
+    if (kind == QLatin1String("link") || kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(target, output));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(output).constData(), 0600), 0);
+    else
+        QVERIFY(dir.mkdir(QStringLiteral("out.png")));
+
+    const ThumbnailerRun run = thumbnailSample(output);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.errors.contains("cannot write the picture"));
+    if (kind == QLatin1String("link")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep"));
+    }
+    if (kind == QLatin1String("dangling"))
+        QVERIFY(!QFileInfo::exists(target));
+}
+
+void tst_Viewer::thumbnailerLeavesNothing_data()
+{
+    QTest::addColumn<QString>("runtimeFolder");
+    QTest::newRow("no XDG_RUNTIME_DIR") << QString();
+    // As in a file manager's sandbox, which shows the caller's environment but not its folders
+    QTest::newRow("XDG_RUNTIME_DIR not visible") << QStringLiteral("missing");
+    QTest::newRow("XDG_RUNTIME_DIR open to others") << QStringLiteral("open");
+    QTest::newRow("usable XDG_RUNTIME_DIR") << QStringLiteral("private");
+}
+
+// No runtime folder, cache or temporary file is made anywhere the thumbnailer can write: in
+// the temporary folder, the home folder, the runtime folder or beside the output.
+void tst_Viewer::thumbnailerLeavesNothing()
+{
+    QFETCH(QString, runtimeFolder);
+    const QTemporaryDir sandbox;
+    const QDir dir(sandbox.path());
+    for (const QString &name : {QStringLiteral("tmp"), QStringLiteral("home"),
+             QStringLiteral("output"), QStringLiteral("open"), QStringLiteral("private")})
+        QVERIFY(dir.mkdir(name));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("private")),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
+    environment.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+    for (const char *name :
+        {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        environment.remove(QLatin1String(name));
+    if (!runtimeFolder.isEmpty())
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(runtimeFolder));
+
+    const ThumbnailerRun run = thumbnailSample(
+        QStringLiteral("thumbnail.png"), environment, dir.filePath(QStringLiteral("output")));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors, QByteArray());
+
+    QStringList made;
+    QDirIterator it(sandbox.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+        QDirIterator::Subdirectories);
+    while (it.hasNext())
+        made.append(dir.relativeFilePath(it.next()));
+    made.sort();
+    QCOMPARE(made,
+        QStringList({QStringLiteral("home"), QStringLiteral("open"), QStringLiteral("output"),
+            QStringLiteral("output/thumbnail.png"), QStringLiteral("private"),
+            QStringLiteral("tmp")}));
 }
 
 QTEST_MAIN(tst_Viewer)

@@ -69,8 +69,10 @@ QStringList descriptions(QQuickWindow *window)
     QStringList list;
     const QVariantList cards = window->property("cards").toList();
     for (const QVariant &card : cards) {
-        const QObject *pass = card.toMap().value(QStringLiteral("pass")).value<QObject *>();
-        list.append(pass ? pass->property("description").toString() : QStringLiteral("?"));
+        const QVariantMap row = card.toMap();
+        list.append(row.value(QStringLiteral("error")).toString().isEmpty()
+                ? row.value(QStringLiteral("description")).toString()
+                : QStringLiteral("?"));
     }
     return list;
 }
@@ -92,6 +94,7 @@ private Q_SLOTS:
     void window();
     void addsToCalendar();
     void asksBeforeTrashingABundle();
+    void searches();
     void importFromCommandLine();
     void folderFromCommandLine();
 
@@ -436,6 +439,52 @@ void tst_Wallet::asksBeforeTrashingABundle()
 }
 
 // --import fills the wallet in the user's data folder, creating it.
+// Ctrl+F goes to the search field, whose words pick the passes listed; Escape empties it and
+// goes back to the list.
+void tst_Wallet::searches()
+{
+    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("Concert Hall"))));
+    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("b.pkpass")),
+        pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Café Crème"))));
+
+    TessaryViewer::Options options;
+    options.folder = wallet();
+    WalletViewer viewer(options);
+    QVERIFY2(viewer.create(), qPrintable(viewer.errorString()));
+    QQuickWindow *window = viewer.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(window->property("loaded").toBool());
+    QTRY_COMPARE(descriptions(window).size(), 2);
+    auto *field = window->findChild<QQuickItem *>(QStringLiteral("searchField"));
+    auto *list = window->findChild<QQuickItem *>(QStringLiteral("walletList"));
+    QVERIFY(field && list);
+    QVERIFY(!field->hasActiveFocus());
+
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(field->hasActiveFocus());
+    const auto type = [window](const char *text) {
+        for (; *text; ++text)
+            QTest::keyClick(window, *text);
+    };
+    type("CREME");
+    QTRY_COMPARE(descriptions(window), QStringList {QStringLiteral("Café Crème")});
+    // The pass found is the one shown.
+    const auto shown = [window] {
+        const QObject *card = window->findChild<QObject *>(QStringLiteral("passCard"));
+        const QObject *pass = card ? card->property("pass").value<QObject *>() : nullptr;
+        return pass ? pass->property("description").toString() : QString();
+    };
+    QTRY_COMPARE(shown(), QStringLiteral("Café Crème"));
+    type(" hall");
+    QTRY_VERIFY(descriptions(window).isEmpty());
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_COMPARE(descriptions(window).size(), 2);
+    QVERIFY(field->property("text").toString().isEmpty());
+    QVERIFY(list->hasActiveFocus());
+}
+
 void tst_Wallet::importFromCommandLine()
 {
     const QByteArray bytes

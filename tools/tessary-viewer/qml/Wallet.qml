@@ -22,8 +22,6 @@ Window {
     property bool showBarcode: false
     // The barcode view is shown over the wallet.
     property bool presenting: false
-    // The field that filters the list, once there is one: Ctrl+F puts the focus there.
-    property Item searchField: null
     // Prints the pass shown, once printing exists: a function of no arguments. Ctrl+P calls it.
     property var printCurrent: null
     property int startIndex: 0
@@ -37,7 +35,7 @@ Window {
     // Everything is listed and the card shown has drawn what it shows.
     readonly property bool ready: loaded && (!currentCard || currentCard.ready === undefined
                                              || currentCard.ready)
-    // What the screenshot tool reads: each row's pass, or its error.
+    // What the screenshot tool reads: each row's description, or its error.
     property var cards: []
     property var questions: []
     property bool started: false
@@ -49,12 +47,16 @@ Window {
     function rebuild() {
         if (passes.status !== PassListModel.Ready && passes.status !== PassListModel.Error)
             return
+        // Roles only: a row's pass is read from its file when a card or a line shows it.
         const rows = []
         for (let i = 0; i < passes.count; ++i) {
-            const row = passes.get(i)
-            const error = row.pass ? ""
-                                   : ErrorText.line(row.fileName, row.memberName, row.errorString)
-            rows.push({ pass: row.pass, error: error })
+            const row = passes.index(i, 0)
+            const failure = passes.data(row, PassListModel.ErrorStringRole)
+            const error = failure ? ErrorText.line(passes.data(row, PassListModel.FileNameRole),
+                                                   passes.data(row, PassListModel.MemberNameRole),
+                                                   failure)
+                                  : ""
+            rows.push({ description: passes.data(row, PassListModel.DescriptionRole), error: error })
         }
         cards = rows
         if (!started && passes.status === PassListModel.Ready && rows.length > 0) {
@@ -187,6 +189,7 @@ Window {
         folder: root.folder
         sortOrder: PassListModel.RelevantDateOrder
         descending: true
+        filter: search.text
         onCountChanged: root.rebuild()
         onStatusChanged: root.rebuild()
         onDataChanged: root.rebuild()
@@ -249,11 +252,38 @@ Window {
         }
     }
 
+    // Ctrl+F; Escape empties it and goes back to the list.
+    TextField {
+        id: search
+        objectName: "searchField"
+        x: list.x
+        y: root.sideBySide ? root.margin : cardArea.y + cardArea.height + root.margin
+        width: list.width
+        visible: !root.screenshot && !root.presenting
+        placeholderText: qsTr("Search")
+        Accessible.name: placeholderText
+        Keys.onEscapePressed: {
+            text = ""
+            list.forceActiveFocus()
+        }
+        Keys.onDownPressed: list.forceActiveFocus()
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Find]
+        enabled: !root.screenshot
+        onActivated: {
+            search.forceActiveFocus()
+            search.selectAll()
+        }
+    }
+
     WalletList {
         id: list
         objectName: "walletList"
         x: root.margin
-        y: root.sideBySide ? root.margin : cardArea.y + cardArea.height + root.margin
+        y: search.visible ? search.y + search.height + 8
+                          : root.sideBySide ? root.margin : cardArea.y + cardArea.height + root.margin
         width: root.sideBySide ? root.listWidth : root.width - 2 * root.margin
         height: root.height - y - toolbar.height - 2 * root.margin
         model: passes
@@ -287,7 +317,8 @@ Window {
         wrapMode: Text.Wrap
         text: passes.status === PassListModel.Error
             ? passes.errorString
-            : qsTr("No passes yet. Drop .pkpass files here to add them.")
+            : passes.filter ? qsTr("No pass holds “%1”.").arg(passes.filter)
+                            : qsTr("No passes yet. Drop .pkpass files here to add them.")
         textFormat: Text.PlainText
         color: "#c8c8d0"
         font.pixelSize: 15
@@ -358,11 +389,6 @@ Window {
         onLoaded: item.forceActiveFocus()
     }
 
-    Shortcut {
-        sequence: StandardKey.Find
-        enabled: root.searchField !== null
-        onActivated: root.searchField.forceActiveFocus(Qt.ShortcutFocusReason)
-    }
     Shortcut {
         sequence: StandardKey.Print
         enabled: typeof root.printCurrent === "function"

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "fieldformatter.h"
 
-#include "fieldargument_p.h"
-
 #include <QtCore/QJsonValue>
 
 #include <unicode/datefmt.h>
@@ -21,6 +19,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Tessary {
@@ -253,8 +252,14 @@ QString formatNumber(
 // ICU's formatters take far longer to make than to use. Each formatter keeps the ones its
 // locales and styles asked for, by the ICU locale's name; ICU's formatting objects are not
 // for several threads at once, and a FieldFormatter is used from one thread.
-struct FieldFormatter::Cache
+class FieldFormatterPrivate
 {
+public:
+    // Unset: the default QLocale of the moment.
+    std::optional<QLocale> fixedLocale;
+    QString timeZone;
+    QDateTime now;
+
     // Enough for the locales and styles a program shows; past it the cache starts afresh.
     static constexpr size_t maximumEntries = 64;
 
@@ -322,11 +327,10 @@ struct FieldFormatter::Cache
 
 /*!
     \class Tessary::FieldFormatter
-    \inmodule TessaryQuick
-    \internal
+    \inmodule TessaryFormat
+    \inheaderfile Tessary/fieldformatter.h
     \brief Formats field values the way a wallet shows them on a card.
 
-    Known in QML as the singleton \c FieldFormatter: \c{FieldFormatter.displayValue(field)}.
     Field::valueDisplayString() is exact and locale-neutral where it can be, which suits
     programs; a card instead shows money with the currency's own symbol and number of
     decimals, numbers in the field's \c numberStyle, and dates and times in the field's
@@ -334,8 +338,20 @@ struct FieldFormatter::Cache
     field marked \c isRelative. Number words, currency symbols and digits, and date patterns
     come from ICU in the language of \l locale.
 
+    \code
+    Tessary::FieldFormatter formatter;
+    for (const Tessary::Field &field : pass->auxiliaryFields())
+        qInfo() << field.label() << formatter.displayValue(field); // "Price" "€23.40"
+    \endcode
+
     Values that are neither numbers nor dates are shown as Field::valueDisplayString() shows
-    them.
+    them. The class needs Qt Core and ICU only: link \c Tessary::Format. QML knows it as the
+    singleton \c FieldFormatter of the \c Tessary module, and the card formats every value
+    through it.
+
+    A formatter keeps the ICU formatters it made for later values; use one formatter per
+    thread. Like Tessary::Field, it reads the pass a field was taken from, which must outlive
+    the call.
 
     \reentrant
 */
@@ -380,7 +396,7 @@ struct FieldFormatter::Cache
 */
 FieldFormatter::FieldFormatter(QObject *parent)
     : QObject(parent)
-    , m_cache(std::make_unique<Cache>())
+    , d(std::make_unique<FieldFormatterPrivate>())
 { }
 
 /*!
@@ -393,7 +409,7 @@ FieldFormatter::~FieldFormatter() = default;
 */
 QLocale FieldFormatter::locale() const
 {
-    return m_locale.value_or(QLocale());
+    return d->fixedLocale.value_or(QLocale());
 }
 
 /*!
@@ -401,9 +417,9 @@ QLocale FieldFormatter::locale() const
 */
 void FieldFormatter::setLocale(const QLocale &locale)
 {
-    if (m_locale == locale)
+    if (d->fixedLocale == locale)
         return;
-    m_locale = locale;
+    d->fixedLocale = locale;
     Q_EMIT localeChanged();
 }
 
@@ -412,9 +428,9 @@ void FieldFormatter::setLocale(const QLocale &locale)
 */
 void FieldFormatter::resetLocale()
 {
-    if (!m_locale)
+    if (!d->fixedLocale)
         return;
-    m_locale.reset();
+    d->fixedLocale.reset();
     Q_EMIT localeChanged();
 }
 
@@ -423,7 +439,7 @@ void FieldFormatter::resetLocale()
 */
 QString FieldFormatter::timeZone() const
 {
-    return m_timeZone;
+    return d->timeZone;
 }
 
 /*!
@@ -431,9 +447,9 @@ QString FieldFormatter::timeZone() const
 */
 void FieldFormatter::setTimeZone(const QString &timeZone)
 {
-    if (m_timeZone == timeZone)
+    if (d->timeZone == timeZone)
         return;
-    m_timeZone = timeZone;
+    d->timeZone = timeZone;
     Q_EMIT timeZoneChanged();
 }
 
@@ -450,7 +466,7 @@ void FieldFormatter::resetTimeZone()
 */
 QDateTime FieldFormatter::now() const
 {
-    return m_now;
+    return d->now;
 }
 
 /*!
@@ -458,9 +474,9 @@ QDateTime FieldFormatter::now() const
 */
 void FieldFormatter::setNow(const QDateTime &now)
 {
-    if (m_now == now && m_now.isValid() == now.isValid())
+    if (d->now == now && d->now.isValid() == now.isValid())
         return;
-    m_now = now;
+    d->now = now;
     Q_EMIT nowChanged();
 }
 
@@ -499,18 +515,6 @@ QString FieldFormatter::displayValue(const Field &field) const
     return field.valueDisplayString();
 }
 
-/*!
-    \overload
-    The form QML calls: \a field holds a Tessary::Field. Anything else, such as the
-    \c undefined of \c {pass.primaryFields[0]} on a pass without primary fields, gives an
-    empty string and a warning.
-*/
-QString FieldFormatter::displayValue(const QVariant &field) const
-{
-    const std::optional<Field> given = fieldArgument(field, "FieldFormatter.displayValue");
-    return given ? displayValue(*given) : QString();
-}
-
 QString FieldFormatter::displayNumber(const Field &field, double number) const
 {
     if (!std::isfinite(number))
@@ -531,7 +535,7 @@ QString FieldFormatter::displayNumber(const Field &field, double number) const
             text = formatNumber(formatter.unit(unit), number, status);
     } else if (isString(style, "PKNumberStyleSpellOut") && std::abs(number) < 1e15) {
         // ICU's number words go wrong past 64-bit integers; such numbers stay in digits.
-        text = spellOut(number, m_cache->spellOutFormat(where));
+        text = spellOut(number, d->spellOutFormat(where));
     } else if (isString(style, "PKNumberStylePercent")) {
         text = formatNumber(
             formatter.unit(icu::MeasureUnit::getPercent()).scale(icu::number::Scale::powerOfTen(2)),
@@ -559,21 +563,21 @@ QString FieldFormatter::displayDateTime(const Field &field, const QDateTime &dat
     // A date written without an offset has no other time than the one it states.
     const bool wallClock = field.rawValue(QLatin1String("ignoresTimeZone")).toBool()
         || dateTime.timeSpec() == Qt::LocalTime;
-    auto zone = wallClock ? fixedOffsetZone(dateTime.offsetFromUtc()) : namedZone(m_timeZone);
+    auto zone = wallClock ? fixedOffsetZone(dateTime.offsetFromUtc()) : namedZone(d->timeZone);
 
     if (styles.date != icu::DateFormat::kNone
         && field.rawValue(QLatin1String("isRelative")).toBool()) {
-        const QDateTime reference = m_now.isValid() ? m_now : QDateTime::currentDateTime();
+        const QDateTime reference = d->now.isValid() ? d->now : QDateTime::currentDateTime();
         const int32_t days = julianDay(moment, *zone)
-            - julianDay(UDate(reference.toMSecsSinceEpoch()), *namedZone(m_timeZone));
-        const QString day = relativeDay(days, m_cache->relativeDay(where));
+            - julianDay(UDate(reference.toMSecsSinceEpoch()), *namedZone(d->timeZone));
+        const QString day = relativeDay(days, d->relativeDay(where));
         if (!day.isEmpty()) {
             return formatRelative(
-                day, m_cache->relative(styles.time, where), where, std::move(zone), moment);
+                day, d->relative(styles.time, where), where, std::move(zone), moment);
         }
     }
     const std::unique_ptr<icu::DateFormat> formatter
-        = m_cache->dateTimeFormat(styles.date, styles.time, where);
+        = d->dateTimeFormat(styles.date, styles.time, where);
     const QString text = format(formatter.get(), std::move(zone), moment);
     return text.isEmpty() ? field.valueDisplayString() : text;
 }
