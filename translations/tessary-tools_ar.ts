@@ -28,6 +28,13 @@
     </message>
 </context>
 <context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>يقع تاريخ البطاقة بعد عام 3000، وهو ما لا تحفظه التقويمات؛ لم يُنشأ أي حدث.</translation>
+    </message>
+</context>
+<context>
     <name>TessaryInfo</name>
     <message>
         <source>no problems found</source>

@@ -28,6 +28,13 @@
     </message>
 </context>
 <context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>Das Datum des Passes liegt nach dem Jahr 3000, das Kalender nicht aufnehmen; es wurde kein Termin angelegt.</translation>
+    </message>
+</context>
+<context>
     <name>TessaryInfo</name>
     <message>
         <source>no problems found</source>

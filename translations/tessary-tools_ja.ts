@@ -28,6 +28,13 @@
     </message>
 </context>
 <context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>パスの日付がカレンダーで扱えない 3000 年より後のため、予定は作成しませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>TessaryInfo</name>
     <message>
         <source>no problems found</source>

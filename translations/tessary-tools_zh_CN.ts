@@ -28,6 +28,13 @@
     </message>
 </context>
 <context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>卡券的日期晚于 3000 年，日历无法保存；未创建事件。</translation>
+    </message>
+</context>
+<context>
     <name>TessaryInfo</name>
     <message>
         <source>no problems found</source>

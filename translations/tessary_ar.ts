@@ -1281,10 +1281,6 @@
         <translation>تستخدم خدمة الويب المخطط غير المدعوم </translation>
     </message>
     <message>
-        <source>The updater is gone</source>
-        <translation>أداة التحديث لم تعد موجودة</translation>
-    </message>
-    <message>
         <source>No complete answer within %1 ms</source>
         <translation>لم تصل إجابة كاملة خلال %1 مللي ثانية</translation>
     </message>
@@ -1360,6 +1356,22 @@
         <source>The answer is a pass with another serial number</source>
         <translation>الإجابة بطاقة برقم تسلسلي آخر</translation>
     </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>أُغلق الاتصال قبل أن تكتمل الإجابة</translation>
+    </message>
+    <message>
+        <source>The answer&apos;s headers are larger than %1 bytes</source>
+        <translation>ترويسات الإجابة أكبر من %1 بايت</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer is not HTTP</source>
+        <translation>إجابة خدمة الويب ليست HTTP</translation>
+    </message>
+    <message>
+        <source>The pass type identifier or serial number is . or .., which no request path can hold</source>
+        <translation>معرّف نوع البطاقة أو الرقم التسلسلي هو . أو ..، وهو ما لا يمكن أن يحمله أي مسار طلب</translation>
+    </message>
 </context>
 <context>
     <name>TessaryFiles::FileUpdate</name>
@@ -1374,6 +1386,10 @@
     <message>
         <source>Cannot write the new pass: </source>
         <translation>تعذَّرت كتابة البطاقة الجديدة: </translation>
+    </message>
+    <message>
+        <source>This is not a regular file</source>
+        <translation>هذا ليس ملفًا عاديًا</translation>
     </message>
 </context>
 <context>

@@ -1281,10 +1281,6 @@
         <translation>Der Webdienst verwendet das nicht unterstützte Schema </translation>
     </message>
     <message>
-        <source>The updater is gone</source>
-        <translation>Der Aktualisierer ist nicht mehr vorhanden</translation>
-    </message>
-    <message>
         <source>No complete answer within %1 ms</source>
         <translation>Keine vollständige Antwort innerhalb von %1 ms</translation>
     </message>
@@ -1357,6 +1353,22 @@
         <translation>Die Aktualisierung ist von einem anderen Team signiert</translation>
     </message>
     <message>
+        <source>The answer&apos;s headers are larger than %1 bytes</source>
+        <translation>Die Kopfzeilen der Antwort sind größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer is not HTTP</source>
+        <translation>Die Antwort des Webdienstes ist kein HTTP</translation>
+    </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>Die Verbindung wurde geschlossen, bevor die Antwort vollständig war</translation>
+    </message>
+    <message>
+        <source>The pass type identifier or serial number is . or .., which no request path can hold</source>
+        <translation>Die Pass-Typ-Kennung oder die Seriennummer ist . oder .., was kein Anfragepfad aufnehmen kann</translation>
+    </message>
+    <message>
         <source>pass.json does not name the pass type and team of its signer</source>
         <translation>pass.json nennt nicht den Pass-Typ und das Team seines Unterzeichners</translation>
     </message>
@@ -1374,6 +1386,10 @@
     <message>
         <source>Cannot write the new pass: </source>
         <translation>Der neue Pass kann nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>This is not a regular file</source>
+        <translation>Dies ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>

@@ -1281,10 +1281,6 @@
         <translation>Web サービスが未対応のスキームを使用しています: </translation>
     </message>
     <message>
-        <source>The updater is gone</source>
-        <translation>アップデーターがなくなりました</translation>
-    </message>
-    <message>
         <source>No complete answer within %1 ms</source>
         <translation>%1 ミリ秒以内に完全な応答がありません</translation>
     </message>
@@ -1360,6 +1356,22 @@
         <source>The answer is a pass with another serial number</source>
         <translation>応答は別のシリアル番号のパスです</translation>
     </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>応答が完了する前に接続が閉じられました</translation>
+    </message>
+    <message>
+        <source>The answer&apos;s headers are larger than %1 bytes</source>
+        <translation>応答のヘッダーが %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer is not HTTP</source>
+        <translation>Web サービスの応答が HTTP ではありません</translation>
+    </message>
+    <message>
+        <source>The pass type identifier or serial number is . or .., which no request path can hold</source>
+        <translation>パスタイプ識別子またはシリアル番号が . または .. で、リクエストの URL に含められません</translation>
+    </message>
 </context>
 <context>
     <name>TessaryFiles::FileUpdate</name>
@@ -1374,6 +1386,10 @@
     <message>
         <source>Cannot write the new pass: </source>
         <translation>新しいパスを書き込めません: </translation>
+    </message>
+    <message>
+        <source>This is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 <context>

@@ -1281,10 +1281,6 @@
         <translation>网络服务使用了不受支持的协议 </translation>
     </message>
     <message>
-        <source>The updater is gone</source>
-        <translation>更新程序已不存在</translation>
-    </message>
-    <message>
         <source>No complete answer within %1 ms</source>
         <translation>%1 毫秒内未收到完整应答</translation>
     </message>
@@ -1360,6 +1356,22 @@
         <source>The answer is a pass with another serial number</source>
         <translation>应答是具有另一序列号的卡券</translation>
     </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>应答完成之前连接已关闭</translation>
+    </message>
+    <message>
+        <source>The answer&apos;s headers are larger than %1 bytes</source>
+        <translation>应答的标头大于 %1 字节</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer is not HTTP</source>
+        <translation>网络服务的应答不是 HTTP</translation>
+    </message>
+    <message>
+        <source>The pass type identifier or serial number is . or .., which no request path can hold</source>
+        <translation>卡券类型标识符或序列号为 . 或 ..，无法放入请求路径</translation>
+    </message>
 </context>
 <context>
     <name>TessaryFiles::FileUpdate</name>
@@ -1374,6 +1386,10 @@
     <message>
         <source>Cannot write the new pass: </source>
         <translation>无法写入新卡券： </translation>
+    </message>
+    <message>
+        <source>This is not a regular file</source>
+        <translation>这不是普通文件</translation>
     </message>
 </context>
 <context>

@@ -425,6 +425,35 @@ QUrl Pass::passUpdateUrl() const
 }
 
 /*!
+    Returns the update URL in the form to send to the web service: as passUpdateUrl(), but with
+    passTypeIdentifier() and serialNumber() percent-encoded so that each stays one path segment.
+    A \c / or \c % in them is sent as \c %2F or \c %25, so a serial number such as
+    \c ../../x cannot lead the request to another path of the service.
+
+    Returns an empty URL when webServiceUrl() is not valid, and when the identifier or the
+    serial number is \c . or \c .., which a client or server would take for a step in the path
+    however it is encoded.
+
+    \sa passUpdateUrl()
+*/
+QUrl Pass::passUpdateRequestUrl() const
+{
+    const QString identifier = passTypeIdentifier();
+    const QString serial = serialNumber();
+    const auto isDotSegment = [](const QString &segment) {
+        return segment == QLatin1String(".") || segment == QLatin1String("..");
+    };
+    QUrl url = webServiceUrl();
+    if (!url.isValid() || isDotSegment(identifier) || isDotSegment(serial))
+        return {};
+    const QString path = url.path(QUrl::FullyEncoded) + QLatin1String("/v1/passes/")
+        + QString::fromLatin1(QUrl::toPercentEncoding(identifier)) + QLatin1Char('/')
+        + QString::fromLatin1(QUrl::toPercentEncoding(serial));
+    url.setPath(path, QUrl::StrictMode);
+    return url;
+}
+
+/*!
     Returns the top-level value of \c pass.json under \a key, as stored: untranslated and
     unconverted. Returns an undefined QJsonValue when there is no such key. Only top-level keys
     are reached; \a key is no path.

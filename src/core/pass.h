@@ -99,6 +99,7 @@ public:
     QJsonObject semanticTags() const;
     QUrl webServiceUrl() const;
     QUrl passUpdateUrl() const;
+    QUrl passUpdateRequestUrl() const;
     QJsonValue rawValue(QStringView key) const;
     QJsonValue rawValue(QLatin1String key) const;
     QByteArray rawData() const;

@@ -34,19 +34,20 @@ public:
 
     A pass that names a \c webServiceURL and an \c authenticationToken can be fetched again
     from its issuer, as wallets do. update() asks
-    for the pass's update URL (Pass::passUpdateUrl(): the web service URL, \c /v1/passes/, the
-    pass type identifier, \c / and the serial number) with the header \c Authorization set to
+    for the pass's update URL (Pass::passUpdateRequestUrl(): the web service URL,
+    \c /v1/passes/, the pass type identifier, \c / and the serial number, each of the two
+    percent-encoded as one path segment) with the header \c Authorization set to
     \c ApplePass, a space and the authentication token, and returns a PassUpdateReply that
     emits PassUpdateReply::finished() once the answer is judged. Nothing
     blocks and no event loop is nested: the work runs in the caller's event loop.
 
     An answer is accepted as an update only when it came over HTTPS (plain HTTP only to
     \c localhost, and only after setAllowLocalHttp()), after at most maximumRedirects()
-    redirects none of which leaves HTTPS, with a body of at most maximumSize() bytes that
-    loads as a pass with the same pass type identifier and serial number. When the old pass
-    carries a signature, the new one must verify with checker() as a whole
-    (PassChecker::verifySignature(): no error about its archive, manifest or signature, an
-    entry that cannot be read counting as missing) and be signed by the same team, so an
+    redirects none of which leaves HTTPS, with headers of at most 64 KiB and a body of at most
+    maximumSize() bytes that loads as a pass with the same pass type identifier and serial
+    number. When the old pass carries a signature, the new one must verify with checker() as a
+    whole (PassChecker::verifySignature(): no error about its archive, manifest or signature,
+    an entry that cannot be read counting as missing) and be signed by the same team, so an
     update cannot turn a signed pass into an unsigned one or into another issuer's.
 
     The authentication token is sent only to the web service's own origin, is never logged
@@ -72,7 +73,8 @@ public:
     \value NetworkError No answer came: the connection failed or was cancelled.
     \value TimedOut No complete answer came within timeout().
     \value Refused The answer broke a rule and was not accepted (not HTTPS, a redirect
-           away from HTTPS or too many redirects, a body too large, not a pass, another
+           away from HTTPS or too many redirects, headers or a body too large, not a pass,
+           a serial number or pass type identifier of \c . or \c .., another
            pass, an unsigned or wrongly signed update of a signed pass, a server
            certificate that does not verify); the message gives the reason.
     \value NoWebService The pass names no web service or no authentication token, so there is
@@ -140,8 +142,8 @@ void PassUpdater::setAllowLocalHttp(bool allow)
 }
 
 /*!
-    Returns the time in milliseconds an update may take as a whole, redirects included;
-    30,000 by default.
+    Returns the time in milliseconds an update may take as a whole, redirects and the failure
+    report included; 30,000 by default.
 */
 int PassUpdater::timeout() const
 {
@@ -228,8 +230,10 @@ void PassUpdater::setChecker(const PassChecker &checker)
 }
 
 /*!
-    Returns the network access manager the requests go through; the updater owns it. Its
-    proxy and cache settings apply to the updates.
+    Returns the updater's network access manager; the updater owns it. Updates use its
+    proxy(). They make connections of their own, one for each request, and read each answer
+    within bounds (headers of at most 64 KiB, a body of at most maximumSize()), which Qt's
+    network access does not offer for headers; its cache and its other settings do not apply.
 */
 QNetworkAccessManager *PassUpdater::networkAccessManager() const
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passupdatereply.h"
+#include "httpexchange_p.h"
 #include "updateacceptance_p.h"
 #include "updatesettings_p.h"
 
@@ -10,12 +11,11 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QLocale>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtNetwork/QHostAddress>
-#include <QtNetwork/QNetworkReply>
-#include <QtNetwork/QNetworkRequest>
-#include <QtNetwork/QSslError>
+#include <QtNetwork/QNetworkAccessManager>
 
 #include <algorithm>
 #include <memory>
@@ -24,7 +24,20 @@ namespace Tessary {
 
 namespace {
 
-constexpr qint64 readBufferSize = 1024 * 1024;
+// RFC 9110's IMF-fixdate, the form HTTP dates are sent in.
+const QString httpDateFormat = QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'");
+
+QByteArray httpDate(const QDateTime &date)
+{
+    return QLocale::c().toString(date.toUTC(), httpDateFormat).toLatin1();
+}
+
+QDateTime parseHttpDate(const QByteArray &text)
+{
+    QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(text.trimmed()), httpDateFormat);
+    date.setTimeSpec(Qt::UTC);
+    return date;
+}
 
 bool isLocalHost(const QString &host)
 {
@@ -71,9 +84,9 @@ public:
     void start();
     QString refusalOf(const QUrl &url) const;
     void send(const QUrl &url);
-    void readBody();
-    void checkDeclaredSize();
-    void networkFinished();
+    QNetworkProxy proxy() const;
+    void exchangeFinished();
+    void deadlinePassed();
     void followRedirect(const QUrl &location);
     void judgeStatus(int status);
     void judgeBody();
@@ -90,13 +103,11 @@ public:
     QUrl firstUrl;
     QUrl currentUrl;
     QList<QUrl> visited;
-    QPointer<QNetworkReply> network;
+    QPointer<HttpExchange> exchange;
+    QPointer<HttpExchange> failureReport;
     QByteArray body;
-    QList<QSslError> sslErrors;
+    // One for the whole update: connections, redirects, the failure report.
     QTimer deadline;
-    bool timedOut = false;
-    bool tooLarge = false;
-    bool cancelled = false;
     bool done = false;
 
     PassUpdater::Result result = PassUpdater::Pending;
@@ -112,10 +123,9 @@ void PassUpdateReplyPrivate::start()
 {
     if (done)
         return;
-    if (cancelled) {
-        finish(PassUpdater::NetworkError, PassUpdateReply::tr("The update was cancelled"));
-        return;
-    }
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, q, [this] { deadlinePassed(); });
+    deadline.start(settings.timeout);
     LoadError error;
     oldPass.reset(Pass::fromData(oldPackage, nullptr, &error));
     if (!oldPass) {
@@ -140,19 +150,20 @@ void PassUpdateReplyPrivate::start()
             PassUpdateReply::tr("The authentication token holds control characters"));
         return;
     }
-    firstUrl = oldPass->passUpdateUrl();
+    // The identifier and serial each stay one path segment, so that the pass cannot steer the
+    // request, token and all, to another path of the service.
+    firstUrl = oldPass->passUpdateRequestUrl();
+    if (firstUrl.isEmpty()) {
+        finish(PassUpdater::Refused,
+            PassUpdateReply::tr("The pass type identifier or serial number is . or .., which no "
+                                "request path can hold"));
+        return;
+    }
     const QString refusal = refusalOf(firstUrl);
     if (!refusal.isEmpty()) {
         finish(PassUpdater::Refused, refusal);
         return;
     }
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, q, [this] {
-        timedOut = true;
-        if (network)
-            network->abort();
-    });
-    deadline.start(settings.timeout);
     send(firstUrl);
 }
 
@@ -173,100 +184,71 @@ QString PassUpdateReplyPrivate::refusalOf(const QUrl &url) const
 
 void PassUpdateReplyPrivate::send(const QUrl &url)
 {
-    if (!settings.manager) {
-        finish(PassUpdater::NetworkError, PassUpdateReply::tr("The updater is gone"));
-        return;
-    }
     currentUrl = url;
     visited.append(url);
     body.clear();
-    sslErrors.clear();
-    QNetworkRequest request(url);
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(
-        QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setSslConfiguration(settings.ssl);
-    request.setRawHeader("Accept", "application/vnd.apple.pkpass");
+    HttpExchange::Request request {"GET", url, {{"Accept", "application/vnd.apple.pkpass"}}, {}};
     // A redirect to another origin must not carry the issuer's token there.
     if (sameOrigin(url, firstUrl))
-        request.setRawHeader("Authorization", "ApplePass " + token.toUtf8());
+        request.headers.append({"Authorization", "ApplePass " + token.toUtf8()});
     if (ifModifiedSince.isValid())
-        request.setHeader(QNetworkRequest::IfModifiedSinceHeader, ifModifiedSince);
-    network = settings.manager->get(request);
-    // Keeps the network thread from buffering far past the bound before the body is judged.
-    network->setReadBufferSize(readBufferSize);
-    QObject::connect(network, &QNetworkReply::metaDataChanged, q, [this] { checkDeclaredSize(); });
-    QObject::connect(network, &QNetworkReply::readyRead, q, [this] { readBody(); });
-    QObject::connect(network, &QNetworkReply::sslErrors, q,
-        [this](const QList<QSslError> &errors) { sslErrors += errors; });
-    QObject::connect(network, &QNetworkReply::finished, q, [this] { networkFinished(); });
+        request.headers.append({"If-Modified-Since", httpDate(ifModifiedSince)});
+    exchange = new HttpExchange(std::move(request), settings.ssl, proxy(), settings.maximumSize, q);
+    QObject::connect(exchange, &HttpExchange::finished, q, [this] { exchangeFinished(); });
+    exchange->start();
 }
 
-void PassUpdateReplyPrivate::checkDeclaredSize()
+// The proxy the updater's network access manager would use.
+QNetworkProxy PassUpdateReplyPrivate::proxy() const
 {
-    const QVariant length = network->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > settings.maximumSize) {
-        tooLarge = true;
-        network->abort();
-    }
+    return settings.manager ? settings.manager->proxy() : QNetworkProxy();
 }
 
-void PassUpdateReplyPrivate::readBody()
+void PassUpdateReplyPrivate::deadlinePassed()
 {
-    if (!network || tooLarge || !network->isOpen())
+    if (failureReport) {
+        failureReport->abort();
+        failureReport->deleteLater();
+        emitFinished();
         return;
-    // One byte past the bound tells a body that is too large from one that fits exactly.
-    body += network->read(settings.maximumSize + 1 - body.size());
-    if (body.size() > settings.maximumSize) {
-        tooLarge = true;
-        network->abort();
     }
+    finish(PassUpdater::TimedOut,
+        PassUpdateReply::tr("No complete answer within %1 ms").arg(settings.timeout));
 }
 
-void PassUpdateReplyPrivate::networkFinished()
+void PassUpdateReplyPrivate::exchangeFinished()
 {
-    QNetworkReply *reply = network;
-    if (!reply)
+    HttpExchange *answer = exchange;
+    if (!answer)
         return;
-    reply->deleteLater();
+    answer->deleteLater();
+    exchange.clear();
     if (done)
         return;
-    readBody();
-    network.clear();
-    if (timedOut) {
-        finish(PassUpdater::TimedOut,
-            PassUpdateReply::tr("No complete answer within %1 ms").arg(settings.timeout));
+    switch (answer->error()) {
+    case HttpExchange::NoError:
+        break;
+    case HttpExchange::HeadersTooLarge:
+    case HttpExchange::BodyTooLarge:
+        finish(PassUpdater::Refused, answer->errorString());
         return;
-    }
-    if (tooLarge) {
+    case HttpExchange::TlsError:
         finish(PassUpdater::Refused,
-            PassUpdateReply::tr("The answer is larger than %1 bytes").arg(settings.maximumSize));
+            PassUpdateReply::tr("The server's TLS certificate does not verify: ")
+                + answer->errorString());
+        return;
+    case HttpExchange::Malformed:
+        finish(PassUpdater::ServerError, answer->errorString());
+        return;
+    case HttpExchange::ConnectionError:
+        finish(PassUpdater::NetworkError, answer->errorString());
         return;
     }
-    if (cancelled) {
-        finish(PassUpdater::NetworkError, PassUpdateReply::tr("The update was cancelled"));
-        return;
-    }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        if (!sslErrors.isEmpty() || reply->error() == QNetworkReply::SslHandshakeFailedError) {
-            QStringList reasons;
-            for (const QSslError &error : std::as_const(sslErrors))
-                reasons.append(error.errorString());
-            finish(PassUpdater::Refused,
-                PassUpdateReply::tr("The server's TLS certificate does not verify: ")
-                    + (reasons.isEmpty() ? reply->errorString()
-                                         : reasons.join(QLatin1String("; "))));
-        } else {
-            finish(PassUpdater::NetworkError, reply->errorString());
-        }
-        return;
-    }
-    httpStatus = status.toInt();
-    lastModified = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
+    httpStatus = answer->status();
+    lastModified = parseHttpDate(answer->header("last-modified"));
+    body = answer->body();
     if (isRedirect(httpStatus)) {
-        followRedirect(QUrl::fromEncoded(reply->rawHeader("Location")));
+        followRedirect(QUrl::fromEncoded(answer->header("location")));
         return;
     }
     judgeStatus(httpStatus);
@@ -354,23 +336,22 @@ void PassUpdateReplyPrivate::finish(PassUpdater::Result outcome, const QString &
     if (done)
         return;
     done = true;
-    deadline.stop();
     result = outcome;
     message = text;
     if (!token.isEmpty())
         message.replace(token, QLatin1String("[token]"));
-    if (network) {
-        QNetworkReply *reply = network;
-        network.clear();
-        reply->disconnect(q);
-        reply->abort();
-        reply->deleteLater();
+    if (exchange) {
+        exchange->abort();
+        exchange->deleteLater();
+        exchange.clear();
     }
-    if (settings.reportFailures && settings.manager && isReportedFailure(result) && oldPass
+    // The report has what is left of the update's time, and no more.
+    if (settings.reportFailures && deadline.isActive() && isReportedFailure(result) && oldPass
         && refusalOf(oldPass->webServiceUrl()).isEmpty()) {
         report();
         return;
     }
+    deadline.stop();
     emitFinished();
 }
 
@@ -378,19 +359,18 @@ void PassUpdateReplyPrivate::report()
 {
     const QString line = QStringLiteral("Update of pass %1 %2 failed: %3")
                              .arg(oldPass->passTypeIdentifier(), oldPass->serialNumber(), message);
-    QJsonObject logs {{QStringLiteral("logs"), QJsonArray {line}}};
-    QNetworkRequest request(serviceEndpoint(oldPass->webServiceUrl(), QStringLiteral("/v1/log")));
-    request.setSslConfiguration(settings.ssl);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(settings.timeout);
-    QNetworkReply *reply
-        = settings.manager->post(request, QJsonDocument(logs).toJson(QJsonDocument::Compact));
-    QObject::connect(reply, &QNetworkReply::finished, q, [this, reply] {
-        reply->deleteLater();
+    const QJsonObject logs {{QStringLiteral("logs"), QJsonArray {line}}};
+    HttpExchange::Request request {"POST",
+        serviceEndpoint(oldPass->webServiceUrl(), QStringLiteral("/v1/log")),
+        {{"Content-Type", "application/json"}}, QJsonDocument(logs).toJson(QJsonDocument::Compact)};
+    // The answer is not read; a small bound keeps the service from sending more.
+    failureReport = new HttpExchange(std::move(request), settings.ssl, proxy(), 64 * 1024, q);
+    QObject::connect(failureReport, &HttpExchange::finished, q, [this] {
+        failureReport->deleteLater();
+        deadline.stop();
         emitFinished();
     });
+    failureReport->start();
 }
 
 void PassUpdateReplyPrivate::emitFinished()
@@ -424,14 +404,7 @@ PassUpdateReply::PassUpdateReply(const UpdateSettings &settings, const QByteArra
 /*!
     Destroys the reply; an update still under way is abandoned without finished().
 */
-PassUpdateReply::~PassUpdateReply()
-{
-    if (d->network) {
-        d->network->disconnect(this);
-        d->network->abort();
-        d->network->deleteLater();
-    }
-}
+PassUpdateReply::~PassUpdateReply() = default;
 
 /*!
     Returns true once finished() has been emitted or is about to be.
@@ -509,11 +482,7 @@ void PassUpdateReply::abort()
 {
     if (d->done)
         return;
-    d->cancelled = true;
-    if (d->network)
-        d->network->abort();
-    else
-        d->finish(PassUpdater::NetworkError, PassUpdateReply::tr("The update was cancelled"));
+    d->finish(PassUpdater::NetworkError, PassUpdateReply::tr("The update was cancelled"));
 }
 
 /*!

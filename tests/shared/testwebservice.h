@@ -10,6 +10,7 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPair>
+#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslConfiguration>
@@ -123,6 +124,14 @@ struct TestResponse
     bool hang = false;
     // Sends the head and half the body, then nothing more.
     bool stall = false;
+    // Header fields of this many bytes after the status line, sent as the client takes them:
+    // one endless field, or many short ones.
+    qint64 floodHeaderBytes = 0;
+    bool floodOneField = false;
+    // Sends the whole answer one byte at a time, one every this many milliseconds.
+    int trickleInterval = 0;
+    // Sends these bytes instead of an answer made from the fields above, then closes.
+    QByteArray raw;
 };
 
 struct TestRequest
@@ -164,6 +173,7 @@ public:
     {
         m_responses.clear();
         requests.clear();
+        abandonedAnswers = 0;
     }
 
     // Connections a client has open, a request answered or not.
@@ -173,6 +183,8 @@ public:
     }
 
     QList<TestRequest> requests;
+    // Answers the client closed the connection on before they were sent whole.
+    int abandonedAnswers = 0;
 
 private:
     void acceptConnections()
@@ -216,6 +228,11 @@ private:
         response = m_responses.value(request.path, response);
         if (response.hang)
             return;
+        if (!response.raw.isEmpty()) {
+            socket->write(response.raw);
+            socket->disconnectFromHost();
+            return;
+        }
         QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + " Test\r\n"
             + "Connection: close\r\n";
         if (response.declareLength)
@@ -227,8 +244,70 @@ private:
             socket->write(answer + response.body.left(response.body.size() / 2));
             return;
         }
+        if (response.floodHeaderBytes > 0) {
+            flood(socket, response);
+            return;
+        }
+        if (response.trickleInterval > 0) {
+            trickle(socket, answer + response.body, response.trickleInterval);
+            return;
+        }
         socket->write(answer + response.body);
         socket->disconnectFromHost();
+    }
+
+    // Never more than a few pieces wait in the socket, so that a flood of a gigabyte costs
+    // the test no memory.
+    void flood(QTcpSocket *socket, const TestResponse &response)
+    {
+        static const QByteArray field = "X-Filler: " + QByteArray(90, 'a') + "\r\n";
+        static const QByteArray fields = field.repeated(64 * 1024 / field.size());
+        static const QByteArray letters(64 * 1024, 'a');
+        socket->write("HTTP/1.1 200 Test\r\n");
+        if (response.floodOneField)
+            socket->write("X-Filler: ");
+        auto sent = std::make_shared<qint64>(0);
+        auto *ssl = qobject_cast<QSslSocket *>(socket);
+        const auto feed = [socket, ssl, response, sent] {
+            const QByteArray &piece = response.floodOneField ? letters : fields;
+            const auto waiting = [socket, ssl] {
+                return socket->bytesToWrite() + (ssl ? ssl->encryptedBytesToWrite() : 0);
+            };
+            while (waiting() < 4 * piece.size() && *sent < response.floodHeaderBytes) {
+                socket->write(piece);
+                *sent += piece.size();
+            }
+            if (*sent >= response.floodHeaderBytes && waiting() == 0) {
+                socket->write("\r\n\r\n");
+                socket->disconnectFromHost();
+            }
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+        if (ssl)
+            QObject::connect(ssl, &QSslSocket::encryptedBytesWritten, socket, feed);
+        QObject::connect(socket, &QTcpSocket::disconnected, this, [this, sent, response] {
+            if (*sent < response.floodHeaderBytes)
+                ++abandonedAnswers;
+        });
+        feed();
+    }
+
+    void trickle(QTcpSocket *socket, const QByteArray &answer, int interval)
+    {
+        auto *timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, answer, sent] {
+            socket->write(answer.mid((*sent)++, 1));
+            if (*sent == answer.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+            }
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, this, [this, answer, sent] {
+            if (*sent < answer.size())
+                ++abandonedAnswers;
+        });
+        timer->start(interval);
     }
 
     QSslServer m_server;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "calendar.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QStringList>
 
@@ -105,15 +106,38 @@ void addLocation(icalcomponent *event, const Pass &pass)
         icalcomponent_add_property(event, icalproperty_new_geo(icalgeotype {latitude, longitude}));
 }
 
+// libical keeps no time after the year 3000: it would write DTSTART:00000000T000000, which
+// calendars refuse. The property comes back null then.
+icalproperty *timeProperty(icalproperty *(*make)(icaltimetype), const QDateTime &date)
+{
+    icalproperty *property = make(utcTime(date));
+    icalvalue *value = icalproperty_get_value(property);
+    if (!value || icaltime_is_null_time(icalvalue_get_datetime(value))) {
+        icalproperty_free(property);
+        return nullptr;
+    }
+    return property;
+}
+
 icalcomponent *eventOf(const Pass &pass, const QDateTime &stamp)
 {
     const auto [start, end] = earliestInterval(pass);
+    icalproperty *dtstart = timeProperty(icalproperty_new_dtstart, start);
+    icalproperty *dtend
+        = end.isValid() && end > start ? timeProperty(icalproperty_new_dtend, end) : nullptr;
+    if (!dtstart || (end.isValid() && end > start && !dtend)) {
+        for (icalproperty *property : {dtstart, dtend}) {
+            if (property)
+                icalproperty_free(property);
+        }
+        return nullptr;
+    }
     icalcomponent *event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
     icalcomponent_add_property(event, icalproperty_new_uid(uid(pass).constData()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(utcTime(stamp)));
-    icalcomponent_add_property(event, icalproperty_new_dtstart(utcTime(start)));
-    if (end.isValid() && end > start)
-        icalcomponent_add_property(event, icalproperty_new_dtend(utcTime(end)));
+    icalcomponent_add_property(event, dtstart);
+    if (dtend)
+        icalcomponent_add_property(event, dtend);
     const QString title = summary(pass);
     if (!title.isEmpty())
         icalcomponent_add_property(event, icalproperty_new_summary(text(title).constData()));
@@ -145,11 +169,19 @@ Calendar::~Calendar()
     icalcomponent_free(m_calendar);
 }
 
-bool Calendar::addPass(const Pass &pass)
+bool Calendar::addPass(const Pass &pass, QString *warning)
 {
     if (!hasCalendarEvent(pass))
         return false;
-    icalcomponent_add_component(m_calendar, eventOf(pass, m_stamp));
+    icalcomponent *event = eventOf(pass, m_stamp);
+    if (!event) {
+        if (warning)
+            *warning = QCoreApplication::translate("TessaryCalendar",
+                "The pass's date lies after the year 3000, which calendars do not keep; no "
+                "event was made.");
+        return false;
+    }
+    icalcomponent_add_component(m_calendar, event);
     ++m_eventCount;
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
+#include <QtCore/QString>
 
 struct icalcomponent_impl;
 
@@ -27,8 +28,9 @@ public:
     Calendar(const Calendar &) = delete;
     Calendar &operator=(const Calendar &) = delete;
 
-    // False, adding nothing, for a pass without a relevant date.
-    bool addPass(const Tessary::Pass &pass);
+    // False, adding nothing, for a pass without a relevant date, and for one whose dates no
+    // calendar keeps (after the year 3000), which also sets the warning.
+    bool addPass(const Tessary::Pass &pass, QString *warning = nullptr);
     int eventCount() const { return m_eventCount; }
     // Empty while there is no event: a calendar file needs one.
     QByteArray toICalendar() const;

@@ -40,7 +40,9 @@ QString escape(char16_t c)
 
 bool needsEscape(char16_t c)
 {
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || isBidiControl(c) || c == 0x2028 || c == 0x2029;
+    // The soft hyphen and the byte order mark show as nothing, so they could hide in a name.
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || isBidiControl(c) || c == 0x2028 || c == 0x2029
+        || c == 0x00ad || c == 0xfeff;
 }
 
 QString terminalSafe(QStringView text)

@@ -10,7 +10,8 @@ namespace TessaryTerminal {
 
 // The text with every character that could steer a terminal written as a visible escape: C0
 // and C1 controls and DEL (\n, \r, \t, \e, \xHH), the bidirectional overrides, embeddings,
-// isolates and marks, and the line and paragraph separators (\uHHHH); a backslash is doubled so
+// isolates and marks, the line and paragraph separators, and the invisible soft hyphen and
+// byte order mark (\uHHHH); a backslash is doubled so
 // that an escape is never mistaken for text. A pass is untrusted
 // input; a field value must not clear the screen, set the window title or reorder a line.
 QString terminalSafe(QStringView text);

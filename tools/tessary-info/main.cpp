@@ -115,9 +115,16 @@ public:
         case OutputFormat::Json:
             loaded.json = passToJson(pass, loaded.images, m_options, m_formatter);
             break;
-        case OutputFormat::Calendar:
-            m_calendar.addPass(pass);
+        case OutputFormat::Calendar: {
+            QString warning;
+            if (!m_calendar.addPass(pass, &warning) && !warning.isEmpty()) {
+                QStringList where {m_options.files.at(fileIndex)};
+                if (isBundle)
+                    where.append(loaded.member);
+                reportFailure(where, warning);
+            }
             break;
+        }
         }
     }
 

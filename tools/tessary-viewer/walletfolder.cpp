@@ -18,8 +18,13 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryFile>
 
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -134,6 +139,27 @@ std::unique_ptr<QTemporaryFile> writeTemporary(
     return temporary;
 }
 
+// Moves a file to a name that nothing holds, a dangling symlink included, and never copies:
+// QFile::rename would fall back to copying, and so write through such a link. Returns 0 or
+// the errno, EEXIST when the name is taken.
+int renameToFreeName(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#if defined(Q_OS_LINUX)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
+        == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#endif
+    // Where the file system has no such rename: a new hard link never replaces a name either.
+    if (::link(source.constData(), target.constData()) != 0)
+        return errno;
+    ::unlink(source.constData());
+    return 0;
+}
+
 QString resultName(WalletFolder::Import::Result result)
 {
     switch (result) {
@@ -232,20 +258,25 @@ WalletFolder::Import WalletFolder::importFile(const QString &source, Contents &c
             = tr("%1: cannot copy into %2: %3").arg(QFileInfo(source).fileName(), m_path, error);
         return import;
     }
-    // Rename never overwrites, so a file of the same name, or one that appears meanwhile,
+    // The rename never overwrites, so a file of the same name, or one that appears meanwhile,
     // stays as it is.
     for (int attempt = 1; attempt < 1000; ++attempt) {
         const QString target
             = QDir(m_path).filePath(candidateName(source, content.bundle, attempt));
-        if (QFile::exists(target))
+        const int failure = renameToFreeName(temporary->fileName(), target);
+        if (failure == EEXIST)
             continue;
-        if (QFile::rename(temporary->fileName(), target)) {
-            temporary->setAutoRemove(false);
-            import.result = Import::Added;
-            import.target = target;
-            contents.files.append({target, content});
+        if (failure != 0) {
+            import.message
+                = tr("%1: cannot copy into %2: %3")
+                      .arg(QFileInfo(source).fileName(), m_path, qt_error_string(failure));
             return import;
         }
+        temporary->setAutoRemove(false);
+        import.result = Import::Added;
+        import.target = target;
+        contents.files.append({target, content});
+        return import;
     }
     import.message = tr("%1: no free name for it in %2").arg(QFileInfo(source).fileName(), m_path);
     return import;
@@ -272,7 +303,7 @@ bool WalletFolder::replace(const QString &source, const QString &target, QString
     QString trashed;
     if (!moveToTrash(target, error, &trashed))
         return false;
-    if (!QFile::rename(temporary->fileName(), target)) {
+    if (renameToFreeName(temporary->fileName(), target) != 0) {
         return fail(tr("%1: cannot be put in place; the older copy is in the trash: %2")
                         .arg(QFileInfo(source).fileName(), trashed));
     }
@@ -346,8 +377,9 @@ QString WalletFolder::saveCalendar(QObject *pass, const QUrl &file) const
     if (!file.isLocalFile())
         return tr("%1: only local files can be written").arg(file.toDisplayString());
     TessaryCalendar::Calendar calendar;
-    if (!calendar.addPass(*thePass))
-        return tr("This pass has no date to put in a calendar.");
+    QString skipped;
+    if (!calendar.addPass(*thePass, &skipped))
+        return skipped.isEmpty() ? tr("This pass has no date to put in a calendar.") : skipped;
     QString error;
     if (!TessaryFiles::replaceFile(file.toLocalFile(), calendar.toICalendar(), &error))
         return tr("%1: %2").arg(file.toLocalFile(), error);

@@ -5,7 +5,16 @@
 #include <Tessary/passupdatereply.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(Q_OS_LINUX)
 #include <sys/xattr.h>
@@ -39,25 +48,53 @@ FileUpdate::~FileUpdate()
 
 void FileUpdate::start()
 {
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString error;
+    std::optional<QByteArray> package = readPassFile(m_fileName, &error);
+    if (!package) {
         QMetaObject::invokeMethod(
-            this, [this, error = file.errorString()] { finish(Failed, error); },
-            Qt::QueuedConnection);
+            this, [this, error] { finish(Failed, error); }, Qt::QueuedConnection);
         return;
     }
-    if (file.size() > maximumFileSize) {
-        QMetaObject::invokeMethod(
-            this, [this] { finish(Failed, tr("The file is too large for a pass")); },
-            Qt::QueuedConnection);
-        return;
-    }
-    m_oldPackage = file.readAll();
+    m_oldPackage = std::move(*package);
     Tessary::PassUpdateReply *reply
         = m_updater->update(m_oldPackage, storedLastModified(m_fileName));
     m_reply = reply;
     connect(
         reply, &Tessary::PassUpdateReply::finished, this, [this, reply] { updateFinished(reply); });
+}
+
+// Opened without blocking, so that a FIFO does not wait for a writer, and judged by what was
+// opened rather than by the name, which could change in between. At most one byte past the
+// bound is read, so a device that never ends costs nothing.
+std::optional<QByteArray> FileUpdate::readPassFile(const QString &fileName, QString *error)
+{
+    const int descriptor
+        = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        *error = qt_error_string(errno);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        *error = tr("This is not a regular file");
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(maximumFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    if (bytes.size() > maximumFileSize) {
+        *error = tr("The file is too large for a pass");
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 void FileUpdate::updateFinished(Tessary::PassUpdateReply *reply)
@@ -94,7 +131,7 @@ bool FileUpdate::write(const QByteArray &package)
     QString error;
     // The pass holds its authentication token: the backup is as private as the file.
     if (m_options.backup
-        && !replaceFile(
+        && !replaceEntry(
             backupName(m_fileName), m_oldPackage, &error, QFile::permissions(m_fileName))) {
         finish(Failed, tr("Cannot keep a backup: ") + error);
         return false;
@@ -127,6 +164,28 @@ bool replaceFile(const QString &fileName, const QByteArray &bytes, QString *erro
         *error = file.errorString();
         return false;
     }
+    return true;
+}
+
+bool replaceEntry(const QString &fileName, const QByteArray &bytes, QString *error,
+    QFileDevice::Permissions permissions)
+{
+    const QFileInfo entry(fileName);
+    QTemporaryFile temporary(
+        entry.absolutePath() + QLatin1String("/.") + entry.fileName() + QLatin1String(".XXXXXX"));
+    if (!temporary.open() || !temporary.setPermissions(permissions)
+        || temporary.write(bytes) != bytes.size() || !temporary.flush()
+        || ::fsync(temporary.handle()) != 0) {
+        *error = temporary.errorString();
+        return false;
+    }
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
+            QFile::encodeName(fileName).constData())
+        != 0) {
+        *error = qt_error_string(errno);
+        return false;
+    }
+    temporary.setAutoRemove(false);
     return true;
 }
 

@@ -53,6 +53,8 @@ Q_SIGNALS:
     void finished();
 
 private:
+    // The file's bytes when it is a regular file no larger than a pass may be.
+    static std::optional<QByteArray> readPassFile(const QString &fileName, QString *error);
     void updateFinished(Tessary::PassUpdateReply *reply);
     bool write(const QByteArray &package);
     void finish(Outcome outcome, const QString &message);
@@ -75,6 +77,12 @@ QString backupName(const QString &fileName);
 // An existing file keeps its permissions; a new one gets the given ones when there are any.
 bool replaceFile(const QString &fileName, const QByteArray &bytes, QString *error,
     std::optional<QFileDevice::Permissions> permissions = std::nullopt);
+
+// Writes bytes beside the name and renames them over it, so that a symlink of that name is
+// replaced itself, never written through; the file gets the given permissions. For a file this
+// program names itself, such as a backup, in a folder others may write to.
+bool replaceEntry(const QString &fileName, const QByteArray &bytes, QString *error,
+    QFileDevice::Permissions permissions);
 
 // The Last-Modified of the answer the file came from, kept in an extended attribute; invalid
 // where the file system keeps none.

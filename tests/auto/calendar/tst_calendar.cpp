@@ -76,6 +76,8 @@ private Q_SLOTS:
     void eventParsesBack();
     void foldsLongLines();
     void onlyPassesWithARelevantDate();
+    void datesCalendarsKeep_data();
+    void datesCalendarsKeep();
     void uidIsStable();
 };
 
@@ -195,6 +197,43 @@ void tst_Calendar::onlyPassesWithARelevantDate()
     const Component parsed = parse(calendar.toICalendar());
     QVERIFY(parsed);
     QCOMPARE(icalcomponent_count_components(parsed.get(), ICAL_VEVENT_COMPONENT), 2);
+}
+
+void tst_Calendar::datesCalendarsKeep_data()
+{
+    QTest::addColumn<QJsonObject>("extra");
+    QTest::addColumn<bool>("kept");
+
+    const auto interval = [](const QString &start, const QString &end) {
+        return QJsonObject {{QStringLiteral("relevantDates"),
+            QJsonArray {QJsonObject {
+                {QStringLiteral("startDate"), start}, {QStringLiteral("endDate"), end}}}}};
+    };
+    const auto date = [](const QString &when) {
+        return QJsonObject {{QStringLiteral("relevantDate"), when}};
+    };
+    QTest::newRow("year 2999") << date(QStringLiteral("2999-06-01T10:00:00Z")) << true;
+    QTest::newRow("year 3001") << date(QStringLiteral("3001-06-01T10:00:00Z")) << false;
+    QTest::newRow("year 9999") << date(QStringLiteral("9999-12-31T23:59:59Z")) << false;
+    QTest::newRow("end after 3000")
+        << interval(QStringLiteral("2025-06-01T20:00:00Z"), QStringLiteral("3500-01-01T00:00:00Z"))
+        << false;
+}
+
+void tst_Calendar::datesCalendarsKeep()
+{
+    QFETCH(QJsonObject, extra);
+    QFETCH(bool, kept);
+    const auto pass = passWith(extra);
+    Calendar calendar;
+    QString warning;
+    QCOMPARE(calendar.addPass(*pass, &warning), kept);
+    QCOMPARE(warning.isEmpty(), kept);
+    QCOMPARE(calendar.eventCount(), kept ? 1 : 0);
+    if (kept)
+        QVERIFY(parse(calendar.toICalendar()));
+    else
+        QVERIFY(calendar.toICalendar().isEmpty());
 }
 
 void tst_Calendar::uidIsStable()

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void semanticTags();
     void updateUrl_data();
     void updateUrl();
+    void updateRequestUrl_data();
+    void updateRequestUrl();
     void transitType_data();
     void transitType();
     void rawData();
@@ -306,6 +308,57 @@ void tst_PassProperties::updateUrl()
     QCOMPARE(pass->webServiceUrl(), QUrl(webServiceUrl.toString(), QUrl::TolerantMode));
     QCOMPARE(pass->passUpdateUrl().toString(QUrl::FullyEncoded), expected);
     QCOMPARE(pass->passUpdateUrl().isEmpty(), expected.isEmpty());
+}
+
+void tst_PassProperties::updateRequestUrl_data()
+{
+    QTest::addColumn<QJsonValue>("passTypeIdentifier");
+    QTest::addColumn<QJsonValue>("serialNumber");
+    // The request path, fully encoded; empty when no request may be made.
+    QTest::addColumn<QString>("path");
+
+    const QJsonValue id(QStringLiteral("pass.org.example"));
+    const auto text = [](const char *value) { return QJsonValue(QString::fromUtf8(value)); };
+    const QString prefix = QStringLiteral("/ws/v1/passes/pass.org.example/");
+
+    QTest::newRow("plain") << id << text("A1") << prefix + QStringLiteral("A1");
+    QTest::newRow("climbs out") << id << text("../../../../etc/x")
+                                << prefix + QStringLiteral("..%2F..%2F..%2F..%2Fetc%2Fx");
+    QTest::newRow("slash") << id << text("a/b") << prefix + QStringLiteral("a%2Fb");
+    QTest::newRow("encoded dot") << id << text("%2e") << prefix + QStringLiteral("%252e");
+    QTest::newRow("query and fragment")
+        << id << text("a?b#c") << prefix + QStringLiteral("a%3Fb%23c");
+    QTest::newRow("backslash and space")
+        << id << text("a\\b c") << prefix + QStringLiteral("a%5Cb%20c");
+    QTest::newRow("non-ASCII") << id << text("Zürich") << prefix + QStringLiteral("Z%C3%BCrich");
+    QTest::newRow("identifier with a slash")
+        << text("pass/../../admin") << text("A1")
+        << QStringLiteral("/ws/v1/passes/pass%2F..%2F..%2Fadmin/A1");
+    QTest::newRow("empty serial") << id << text("") << prefix;
+    QTest::newRow("dot-dot serial") << id << text("..") << QString();
+    QTest::newRow("dot serial") << id << text(".") << QString();
+    QTest::newRow("dot-dot identifier") << text("..") << text("A1") << QString();
+}
+
+void tst_PassProperties::updateRequestUrl()
+{
+    QFETCH(QJsonValue, passTypeIdentifier);
+    QFETCH(QJsonValue, serialNumber);
+    QFETCH(QString, path);
+    const auto pass = load(genericPass(
+        {{QStringLiteral("webServiceURL"), QStringLiteral("https://example.org/ws?c=1")},
+            {QStringLiteral("passTypeIdentifier"), passTypeIdentifier},
+            {QStringLiteral("serialNumber"), serialNumber}}));
+    QVERIFY(pass);
+    const QUrl url = pass->passUpdateRequestUrl();
+    QCOMPARE(url.isEmpty(), path.isEmpty());
+    if (path.isEmpty())
+        return;
+    QCOMPARE(url.path(QUrl::FullyEncoded), path);
+    QCOMPARE(url.toString(QUrl::FullyEncoded),
+        QStringLiteral("https://example.org") + path + QStringLiteral("?c=1"));
+    // What a client sends after removing dot segments is the same path.
+    QCOMPARE(url.adjusted(QUrl::NormalizePathSegments).path(QUrl::FullyEncoded), path);
 }
 
 void tst_PassProperties::transitType_data()

@@ -226,6 +226,8 @@ void tst_Tool::escaping_data()
     QTest::newRow("isolates and marks") << QStringLiteral("\u2066\u2069\u200f\u061c")
                                         << QStringLiteral("\\u2066\\u2069\\u200f\\u061c");
     QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QStringLiteral("a\\u2028b");
+    QTest::newRow("soft hyphen and byte order mark")
+        << QStringLiteral("a\u00adb\ufeffc") << QStringLiteral("a\\xadb\\ufeffc");
     QTest::newRow("backslash") << QStringLiteral("a\\e[2J") << QStringLiteral("a\\\\e[2J");
 }
 
@@ -607,41 +609,54 @@ void tst_Tool::jsonEscapesTerminalControls_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("escapes");
+    // The text the escaped value reads back as.
+    QTest::addColumn<QString>("value");
 
     QTest::newRow("pass texts") << QStringLiteral("hostile.pkpass")
                                 << QStringList {QStringLiteral("x\\u009b31m"),
-                                       QStringLiteral("\\u001b[2J\\u202eevil")};
-    write(QStringLiteral("bidi.pkpasses"),
-        zipOf({{QStringLiteral("good.pkpass"), passPackage(stylePass(QStringLiteral("generic")))},
-            {QStringLiteral("\u202egnp.\u2066.pkpass"),
-                passPackage(stylePass(QStringLiteral("coupon")))}}));
+                                       QStringLiteral("\\u001b[2J\\u202eevil")}
+                                << QStringLiteral("x\u009b31m");
+    const auto bundleWith = [this](const QString &file, const QString &name) {
+        write(file,
+            zipOf(
+                {{QStringLiteral("good.pkpass"), passPackage(stylePass(QStringLiteral("generic")))},
+                    {name, passPackage(stylePass(QStringLiteral("coupon")))}}));
+    };
+    bundleWith(QStringLiteral("bidi.pkpasses"), QStringLiteral("\u202egnp.\u2066.pkpass"));
     QTest::newRow("member name") << QStringLiteral("bidi.pkpasses")
-                                 << QStringList {QStringLiteral("\\u202egnp.\\u2066.pkpass")};
+                                 << QStringList {QStringLiteral("\\u202egnp.\\u2066.pkpass")}
+                                 << QStringLiteral("\u202egnp.\u2066.pkpass");
+    QJsonObject invisible = stylePass(QStringLiteral("generic"));
+    invisible.insert(QStringLiteral("description"), QStringLiteral("x\ufeffpay\u00adpal"));
+    write(QStringLiteral("invisible.pkpass"), passPackage(invisible));
+    QTest::newRow("invisible characters") << QStringLiteral("invisible.pkpass")
+                                          << QStringList {QStringLiteral("x\\ufeffpay\\u00adpal")}
+                                          << QStringLiteral("x\ufeffpay\u00adpal");
 }
 
 void tst_Tool::jsonEscapesTerminalControls()
 {
     QFETCH(QString, file);
     QFETCH(QStringList, escapes);
+    QFETCH(QString, value);
     const Run result = run({QStringLiteral("--json"), file});
     QCOMPARE(result.exitCode, 0);
     for (const QChar c : result.out) {
         const char16_t u = c.unicode();
         QVERIFY2(u == u'\n'
                 || (u >= 0x20 && u != 0x7f && !(u >= 0x80 && u <= 0x9f)
-                    && !(u >= 0x202a && u <= 0x202e) && !(u >= 0x2066 && u <= 0x2069)),
+                    && !(u >= 0x202a && u <= 0x202e) && !(u >= 0x2066 && u <= 0x2069) && u != 0xad
+                    && u != 0xfeff),
             qPrintable(QString::number(u, 16)));
     }
     for (const QString &escape : escapes)
         QVERIFY2(result.out.contains(escape), qPrintable(escape));
     // The escapes are JSON's own: the values read back whole.
     const QJsonValue json = result.json();
-    if (json[u"kind"] == QStringLiteral("bundle")) {
-        QCOMPARE(
-            json[u"members"][1][u"name"].toString(), QStringLiteral("\u202egnp.\u2066.pkpass"));
-    } else {
-        QCOMPARE(json[u"pass"][u"description"].toString(), QStringLiteral("x\u009b31m"));
-    }
+    if (json[u"kind"] == QStringLiteral("bundle"))
+        QCOMPARE(json[u"members"][1][u"name"].toString(), value);
+    else
+        QCOMPARE(json[u"pass"][u"description"].toString(), value);
 }
 
 void tst_Tool::images()

@@ -11,6 +11,7 @@
 #include <Tessary/passupdater.h>
 #include <Tessary/passupdatereply.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QRegularExpression>
@@ -61,6 +62,26 @@ TestResponse redirect(int code, const QByteArray &location)
     return response;
 }
 
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The body in chunks of 1000 bytes, with a trailer field.
+TestResponse chunked(const QByteArray &body)
+{
+    TestResponse response;
+    for (qsizetype i = 0; i < body.size(); i += 1000) {
+        const QByteArray chunk = body.mid(i, 1000);
+        response.body += QByteArray::number(chunk.size(), 16) + ";x=1\r\n" + chunk + "\r\n";
+    }
+    response.body += "0\r\nX-Trailer: 1\r\n\r\n";
+    response.headers.append({QByteArray("Transfer-Encoding"), QByteArray("chunked")});
+    response.declareLength = false;
+    return response;
+}
+
 // Trusted like the issuer, but of another team.
 const TestIdentity &otherTeamIssuer()
 {
@@ -93,6 +114,7 @@ QByteArray unreadablySigned(
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(TestResponse)
 
 class tst_PassUpdater : public QObject
 {
@@ -105,11 +127,20 @@ private Q_SLOTS:
     void updateFile();
     void request();
     void tokenStaysWithItsOrigin();
+    void requestPath_data();
+    void requestPath();
     void localHttp_data();
     void localHttp();
     void reportFailures_data();
     void reportFailures();
+    void reportKeepsToTheDeadline();
+    void responseHeaders_data();
+    void responseHeaders();
+    void answerFraming_data();
+    void answerFraming();
     void backupAndDryRun();
+    void backupReplacesALink_data();
+    void backupReplacesALink();
     void abort();
     void changeMessages_data();
     void changeMessages();
@@ -226,6 +257,16 @@ void tst_PassUpdater::updateFile_data()
         response.declareLength = false;
         service.setResponse(path, response);
     }) << PassUpdater::Updated << QString() << QStringList {QStringLiteral("Gate changed to B7")};
+    QTest::newRow("chunked body") << Setup([path](TestWebService &service, Case &c) {
+        service.setResponse(path, chunked(newerSigned(c.webService)));
+    }) << PassUpdater::Updated << QString()
+                                  << QStringList {QStringLiteral("Gate changed to B7")};
+    QTest::newRow("chunked body above the bound")
+        << Setup([path](TestWebService &service, Case &c) {
+               c.maximumSize = 1024;
+               service.setResponse(path, chunked(QByteArray(300 * 1024, 'x')));
+           })
+        << PassUpdater::Refused << QStringLiteral("larger than 1024 bytes") << QStringList();
     QTest::newRow("declared body above the bound")
         << Setup([path](TestWebService &service, Case &c) {
                c.maximumSize = 1024;
@@ -476,6 +517,42 @@ void tst_PassUpdater::tokenStaysWithItsOrigin()
     QVERIFY(!m_service->requests.at(1).headers.contains("authorization"));
 }
 
+void tst_PassUpdater::requestPath_data()
+{
+    QTest::addColumn<QString>("serial");
+    // The path the service is asked for; empty when no request may be made.
+    QTest::addColumn<QByteArray>("path");
+
+    const QByteArray prefix = "/service/v1/passes/" + passTypeId.toUtf8() + '/';
+    QTest::newRow("climbs out") << QStringLiteral("../../../../etc/x")
+                                << prefix + "..%2F..%2F..%2F..%2Fetc%2Fx";
+    QTest::newRow("slash") << QStringLiteral("a/b") << prefix + "a%2Fb";
+    QTest::newRow("encoded dot") << QStringLiteral("%2e") << prefix + "%252e";
+    QTest::newRow("query") << QStringLiteral("x?admin=1") << prefix + "x%3Fadmin%3D1";
+    QTest::newRow("dot-dot") << QStringLiteral("..") << QByteArray();
+}
+
+void tst_PassUpdater::requestPath()
+{
+    QFETCH(QString, serial);
+    QFETCH(QByteArray, path);
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    PassUpdateReply *reply = finishedUpdate(
+        *updater, signedPackage(passJson(c.webService, serial, QStringLiteral("A1"))));
+    if (path.isEmpty()) {
+        QCOMPARE(reply->result(), PassUpdater::Refused);
+        QVERIFY(m_service->requests.isEmpty());
+        return;
+    }
+    // Nothing answers there: the request went to the one path, token and all, and no other.
+    QCOMPARE(reply->result(), PassUpdater::NotFound);
+    QCOMPARE(m_service->requests.size(), 1);
+    QCOMPARE(m_service->requests.constFirst().path, path);
+    QVERIFY(m_service->requests.constFirst().headers.contains("authorization"));
+}
+
 void tst_PassUpdater::localHttp_data()
 {
     QTest::addColumn<QString>("host");
@@ -550,6 +627,150 @@ void tst_PassUpdater::reportFailures()
     QVERIFY(!log.headers.contains("authorization"));
 }
 
+// The report shares the update's one deadline, however slowly the service answers it.
+void tst_PassUpdater::reportKeepsToTheDeadline()
+{
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    c.timeout = 1500;
+    m_service->setResponse(updatePath(serial), ::status(500));
+    TestResponse slow = ok(QByteArray(200, 'x'));
+    slow.trickleInterval = 200;
+    m_service->setResponse("/service/v1/log", slow);
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    updater->setReportFailures(true);
+    PassUpdateReply *reply = finishedUpdate(
+        *updater, signedPackage(passJson(c.webService, serial, QStringLiteral("A1"))));
+    QVERIFY(reply->isFinished());
+    QCOMPARE(reply->result(), PassUpdater::ServerError);
+    QCOMPARE(m_service->requests.size(), 2);
+    QTRY_COMPARE(m_service->abandonedAnswers, 1);
+}
+
+void tst_PassUpdater::responseHeaders_data()
+{
+    QTest::addColumn<TestResponse>("response");
+    QTest::addColumn<PassUpdater::Result>("result");
+    QTest::addColumn<QString>("reason");
+    // Whether the client hangs up before the service has sent it all.
+    QTest::addColumn<bool>("hangsUp");
+
+    const qint64 gibibyte = qint64(1) << 30;
+    TestResponse oneField;
+    oneField.floodHeaderBytes = gibibyte;
+    oneField.floodOneField = true;
+    QTest::newRow("1 GiB in one field") << oneField << PassUpdater::Refused
+                                        << QStringLiteral("headers are larger than 65536") << true;
+    TestResponse manyFields;
+    manyFields.floodHeaderBytes = gibibyte;
+    QTest::newRow("1 GiB in many fields")
+        << manyFields << PassUpdater::Refused << QStringLiteral("headers are larger than 65536")
+        << true;
+    TestResponse justOver;
+    justOver.floodHeaderBytes = 64 * 1024;
+    QTest::newRow("just over 64 KiB") << justOver << PassUpdater::Refused
+                                      << QStringLiteral("headers are larger than 65536") << false;
+    TestResponse slow;
+    slow.headers.append({QByteArray("X-Filler"), QByteArray(2000, 'a')});
+    slow.trickleInterval = 50;
+    QTest::newRow("headers that do not end within the deadline")
+        << slow << PassUpdater::TimedOut << QString() << true;
+}
+
+void tst_PassUpdater::responseHeaders()
+{
+    QFETCH(TestResponse, response);
+    QFETCH(PassUpdater::Result, result);
+    QFETCH(QString, reason);
+    QFETCH(bool, hangsUp);
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    c.timeout = 2000;
+    const QByteArray old = signedPackage(passJson(c.webService, serial, QStringLiteral("A1")));
+    response.body = newerSigned(c.webService);
+    m_service->setResponse(updatePath(serial), response);
+    const QString fileName = m_folder.write(QStringLiteral("headers.pkpass"), old);
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    FileUpdate update(updater.get(), fileName, FileUpdate::Options());
+    QSignalSpy finished(&update, &FileUpdate::finished);
+    update.start();
+    QVERIFY(finished.wait(20 * 1000));
+    QCOMPARE(update.result(), result);
+    QVERIFY2(update.message().contains(reason), qPrintable(update.message()));
+    // The client hung up rather than take the rest.
+    if (hangsUp)
+        QTRY_COMPARE(m_service->abandonedAnswers, 1);
+    QCOMPARE(contents(fileName), old);
+}
+
+void tst_PassUpdater::answerFraming_data()
+{
+    // The answer's head; "BODY" stands for the newer pass and "SIZE" for its length in hex.
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<PassUpdater::Result>("result");
+
+    QTest::newRow("bare line feeds")
+        << QByteArray("HTTP/1.1 200 OK\nX-A: 1\n\nBODY") << PassUpdater::Updated;
+    QTest::newRow("interim answer first")
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n\r\nBODY")
+        << PassUpdater::Updated;
+    QTest::newRow("folded field") << QByteArray("HTTP/1.1 200 OK\r\nX-A: 1\r\n 2\r\n\r\nBODY")
+                                  << PassUpdater::Updated;
+    QTest::newRow("HTTP/1.0 without a reason")
+        << QByteArray("HTTP/1.0 200\r\n\r\nBODY") << PassUpdater::Updated;
+    QTest::newRow("chunk size with leading zeros")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                      "00000000000000000SIZE\r\nBODY\r\n0\r\n\r\n")
+        << PassUpdater::Updated;
+    QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH_9.2\r\n\r\n")
+                              << PassUpdater::ServerError;
+    QTest::newRow("status of two digits")
+        << QByteArray("HTTP/1.1 20 OK\r\n\r\nBODY") << PassUpdater::ServerError;
+    QTest::newRow("field without a name")
+        << QByteArray("HTTP/1.1 200 OK\r\n: x\r\n\r\nBODY") << PassUpdater::ServerError;
+    QTest::newRow("negative length")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\nBODY")
+        << PassUpdater::ServerError;
+    QTest::newRow("chunk size that is no number")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nBODY")
+        << PassUpdater::ServerError;
+    QTest::newRow("chunk size with a prefix")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0xSIZE\r\nBODY")
+        << PassUpdater::ServerError;
+    QTest::newRow("length with a sign")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: +12\r\n\r\nBODY")
+        << PassUpdater::ServerError;
+    QTest::newRow("chunk size beyond any bound") << QByteArray(
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+        "ffffffffffff\r\nBODY") << PassUpdater::Refused;
+    QTest::newRow("endless chunk-size line")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+            + QByteArray(4096, '1')
+        << PassUpdater::ServerError;
+    QTest::newRow("body cut short")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 999999\r\n\r\nBODY")
+        << PassUpdater::NetworkError;
+    QTest::newRow("no head at all") << QByteArray("\r\n\r\n") << PassUpdater::ServerError;
+}
+
+void tst_PassUpdater::answerFraming()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(PassUpdater::Result, result);
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    const QByteArray newer = newerSigned(c.webService);
+    TestResponse response;
+    response.raw
+        = answer.replace("SIZE", QByteArray::number(newer.size(), 16)).replace("BODY", newer);
+    m_service->setResponse(updatePath(serial), response);
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    PassUpdateReply *reply = finishedUpdate(
+        *updater, signedPackage(passJson(c.webService, serial, QStringLiteral("A1"))));
+    QVERIFY2(reply->result() == result, qPrintable(reply->message()));
+    QCOMPARE(reply->package().isEmpty(), result != PassUpdater::Updated);
+}
+
 void tst_PassUpdater::backupAndDryRun()
 {
     Case c;
@@ -565,10 +786,6 @@ void tst_PassUpdater::backupAndDryRun()
         update.start();
         QVERIFY(finished.wait(20 * 1000));
         QCOMPARE(update.outcome(), FileUpdate::Updated);
-    };
-    const auto contents = [](const QString &name) {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
 
     FileUpdate::Options dryRun;
@@ -590,6 +807,51 @@ void tst_PassUpdater::backupAndDryRun()
     const QFile::Permissions mode(0xf0ff);
     QCOMPARE(QFile::permissions(fileName) & mode, ownerOnly);
     QCOMPARE(QFile::permissions(TessaryFiles::backupName(fileName)) & mode, ownerOnly);
+}
+
+void tst_PassUpdater::backupReplacesALink_data()
+{
+    // Where FILE~ points; the target starts with these bytes, or does not exist when empty.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("targetBytes");
+
+    QTest::newRow("link to a file elsewhere")
+        << QStringLiteral("elsewhere.txt") << QByteArray("someone else's file");
+    QTest::newRow("dangling link") << QStringLiteral("created-through-the-link") << QByteArray();
+}
+
+void tst_PassUpdater::backupReplacesALink()
+{
+    QFETCH(QString, target);
+    QFETCH(QByteArray, targetBytes);
+    Case c;
+    c.webService = m_service->url(QStringLiteral("/service"));
+    const QByteArray old = signedPackage(passJson(c.webService, serial, QStringLiteral("A1")));
+    const QByteArray newer = newerSigned(c.webService);
+    m_service->setResponse(updatePath(serial), ok(newer));
+    const std::unique_ptr<PassUpdater> updater = updaterFor(c);
+    const QString fileName = m_folder.write(QStringLiteral("linked.pkpass"), old);
+    const QString backup = TessaryFiles::backupName(fileName);
+    const QString targetPath = m_folder.filePath(target);
+    QFile::remove(backup);
+    QFile::remove(targetPath);
+    if (!targetBytes.isEmpty())
+        m_folder.write(target, targetBytes);
+    QVERIFY(QFile::link(targetPath, backup));
+
+    FileUpdate::Options options;
+    options.backup = true;
+    FileUpdate update(updater.get(), fileName, options);
+    QSignalSpy finished(&update, &FileUpdate::finished);
+    update.start();
+    QVERIFY(finished.wait(20 * 1000));
+    QCOMPARE(update.outcome(), FileUpdate::Updated);
+
+    QCOMPARE(QFileInfo::exists(targetPath), !targetBytes.isEmpty());
+    QCOMPARE(contents(targetPath), targetBytes);
+    QVERIFY(!QFileInfo(backup).isSymLink());
+    QCOMPARE(contents(backup), old);
+    QCOMPARE(contents(fileName), newer);
 }
 
 void tst_PassUpdater::abort()

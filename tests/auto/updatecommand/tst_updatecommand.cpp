@@ -49,6 +49,8 @@ private Q_SLOTS:
     void reportFailures();
     void outputIsTerminalSafe();
     void lastModifiedIsKept();
+    void onlyRegularFiles_data();
+    void onlyRegularFiles();
     void usage_data();
     void usage();
 
@@ -252,6 +254,26 @@ void tst_UpdateCommand::lastModifiedIsKept()
     QVERIFY(!m_service->requests.at(0).headers.contains("if-modified-since"));
     QCOMPARE(m_service->requests.at(1).headers.value("if-modified-since"),
         QByteArray("Tue, 01 Dec 2026 10:00:00 GMT"));
+}
+
+void tst_UpdateCommand::onlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+    QTest::newRow("FIFO without a writer") << QStringLiteral("waits.pkpass");
+}
+
+void tst_UpdateCommand::onlyRegularFiles()
+{
+    QFETCH(QString, name);
+    const QString path = m_folder.filePath(name);
+    if (name == QLatin1String("waits.pkpass") && !QFile::exists(path))
+        QVERIFY(m_folder.makeFifo(name));
+    const Run result = run({path});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(QLatin1String("not a regular file")), qPrintable(result.err));
+    QVERIFY(m_service->requests.isEmpty());
 }
 
 void tst_UpdateCommand::usage_data()

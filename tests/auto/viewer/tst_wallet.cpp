@@ -89,6 +89,7 @@ private Q_SLOTS:
     void imports_data();
     void imports();
     void importsFromTheWalletItself();
+    void importsBesideADanglingLink();
     void replacesIntoTheTrash();
     void trashesOnlyWalletFiles();
     void window();
@@ -221,6 +222,26 @@ void tst_Wallet::importsFromTheWalletItself()
     QCOMPARE(import.result, WalletFolder::Import::AlreadyThere);
     QCOMPARE(import.target, inside);
     QCOMPARE(contents(wallet()), Folder({{QStringLiteral("ticket.pkpass"), bytes}}));
+}
+
+// A link whose target is missing holds its name: the copy takes the next one, and nothing is
+// written where the link points.
+void tst_Wallet::importsBesideADanglingLink()
+{
+    const QByteArray bytes
+        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
+    const QString outside = QDir(m_dir->path()).filePath(QStringLiteral("outside.pkpass"));
+    const QString link = QDir(wallet()).filePath(QStringLiteral("ticket.pkpass"));
+    QVERIFY(QFile::link(outside, link));
+    QVERIFY(write(incoming(QStringLiteral("ticket.pkpass")), bytes));
+
+    const WalletFolder::Import import
+        = WalletFolder(wallet()).importFile(incoming(QStringLiteral("ticket.pkpass")));
+    QCOMPARE(import.result, WalletFolder::Import::Added);
+    QCOMPARE(QFileInfo(import.target).fileName(), QStringLiteral("ticket (2).pkpass"));
+    QCOMPARE(contents(wallet()), Folder({{QStringLiteral("ticket (2).pkpass"), bytes}}));
+    QVERIFY(!QFileInfo::exists(outside));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), outside);
 }
 
 void tst_Wallet::replacesIntoTheTrash()
