@@ -580,8 +580,12 @@ void tst_Viewer::keyboardAndMouse()
     QTRY_VERIFY(findItem(window, "barcodeView"));
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!window->property("presenting").toBool());
+    // From a control of the card, the arrows go to the next pass, and the keys with them.
+    QTest::keyClick(window, Qt::Key_Tab);
+    QVERIFY(window->activeFocusItem() != list);
     QTest::keyClick(window, Qt::Key_Right);
     QCOMPARE(list->property("currentIndex").toInt(), 1);
+    QCOMPARE(window->activeFocusItem(), list);
     QTest::keyClick(window, Qt::Key_Home);
 
     // A double click anywhere on the pass turns it over too.

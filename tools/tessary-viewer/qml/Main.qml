@@ -126,6 +126,13 @@ Window {
         activeFocusOnTab: true
         // Under the barcode view neither the keyboard nor a screen reader reaches the cards.
         visible: !root.presenting
+        // The keys stay with the pass shown, not with a control of the one left behind.
+        onCurrentIndexChanged: {
+            if (!activeFocus || root.activeFocusItem === view)
+                return
+            root.activeFocusItem.focus = false
+            forceActiveFocus()
+        }
         model: root.cards
         delegate: Item {
             id: slot
