@@ -7,10 +7,6 @@
         <source>Done</source>
         <translation>تمّ</translation>
     </message>
-    <message>
-        <source>Show the pass</source>
-        <translation>عرض البطاقة</translation>
-    </message>
 </context>
 <context>
     <name>Main</name>

@@ -7,10 +7,6 @@
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
-    <message>
-        <source>Show the pass</source>
-        <translation>Pass zeigen</translation>
-    </message>
 </context>
 <context>
     <name>Main</name>

@@ -7,10 +7,6 @@
         <source>Done</source>
         <translation>終了</translation>
     </message>
-    <message>
-        <source>Show the pass</source>
-        <translation>パスを表示</translation>
-    </message>
 </context>
 <context>
     <name>Main</name>

@@ -7,10 +7,6 @@
         <source>Done</source>
         <translation>完成</translation>
     </message>
-    <message>
-        <source>Show the pass</source>
-        <translation>显示卡券</translation>
-    </message>
 </context>
 <context>
     <name>Main</name>

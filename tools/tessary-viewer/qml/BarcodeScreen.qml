@@ -45,7 +45,7 @@ FocusScope {
         font.weight: Font.DemiBold
         color: "#0a64d2"
         Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Show the pass")
+        Accessible.name: text
         Accessible.onPressAction: root.closed()
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
