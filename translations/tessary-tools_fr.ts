@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>cannot be used as a CA file: </source>
-        <translation>ne peut pas servir de fichier CA : </translation>
+        <translation>ne peut pas servir de fichier CA&#xa0;: </translation>
     </message>
     <message>
         <source>Image %1 does not decode</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Image %1 not decoded: the pictures decoded from this file exceed %2 megapixels</source>
-        <translation>Image %1 non décodée : les images décodées de ce fichier dépassent %2 mégapixels</translation>
+        <translation>Image %1 non décodée&#xa0;: les images décodées de ce fichier dépassent %2 mégapixels</translation>
     </message>
     <message>
         <source>Stopped after %1; the rest are not read</source>
-        <translation>Arrêt après %1 ; le reste n&apos;est pas lu</translation>
+        <translation>Arrêt après %1&#xa0;; le reste n&apos;est pas lu</translation>
     </message>
     <message>
         <source>no %1 object</source>
@@ -103,19 +103,19 @@
     </message>
     <message>
         <source>no pass has a relevant date; no calendar written</source>
-        <translation>aucune carte n&apos;a de date pertinente ; aucun calendrier écrit</translation>
+        <translation>aucune carte n&apos;a de date pertinente&#xa0;; aucun calendrier écrit</translation>
     </message>
     <message>
         <source>Writes one JSON document instead of text: an object for one file, an array for several.</source>
-        <translation>Écrit un document JSON au lieu de texte : un objet pour un fichier, un tableau pour plusieurs.</translation>
+        <translation>Écrit un document JSON au lieu de texte&#xa0;: un objet pour un fichier, un tableau pour plusieurs.</translation>
     </message>
     <message>
         <source>Writes an iCalendar file instead of text: one event per pass that has a relevant date, for a calendar application to import.</source>
-        <translation>Écrit un fichier iCalendar au lieu de texte : un événement par carte ayant une date pertinente, à importer dans une application de calendrier.</translation>
+        <translation>Écrit un fichier iCalendar au lieu de texte&#xa0;: un événement par carte ayant une date pertinente, à importer dans une application de calendrier.</translation>
     </message>
     <message>
         <source>Reads the passes as a user of language &lt;tag&gt; (such as de or pt-BR) would: translations and date formats.</source>
-        <translation>Lit les cartes comme le ferait un utilisateur de la langue &lt;tag&gt; (par exemple de ou pt-BR) : traductions et formats de date.</translation>
+        <translation>Lit les cartes comme le ferait un utilisateur de la langue &lt;tag&gt; (par exemple de ou pt-BR)&#xa0;: traductions et formats de date.</translation>
     </message>
     <message>
         <source>Shows only the member &lt;name&gt; of a bundle.</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Writes the images of each pass as PNG files into &lt;dir&gt;; member n of a bundle goes into &lt;dir&gt;/n, and with several files file k into &lt;dir&gt;/k.</source>
-        <translation>Écrit les images de chaque carte en fichiers PNG dans &lt;dir&gt; ; l&apos;élément n d&apos;un lot va dans &lt;dir&gt;/n et, avec plusieurs fichiers, le fichier k dans &lt;dir&gt;/k.</translation>
+        <translation>Écrit les images de chaque carte en fichiers PNG dans &lt;dir&gt;&#xa0;; l&apos;élément n d&apos;un lot va dans &lt;dir&gt;/n et, avec plusieurs fichiers, le fichier k dans &lt;dir&gt;/k.</translation>
     </message>
     <message>
         <source>Device pixel ratio of the images shown and written, a whole number from 1 to %1 (default 1).</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Checks each package the way a wallet would and lists every problem found; exits with 1 when a package has an error.</source>
-        <translation>Vérifie chaque paquet comme le ferait un portefeuille et liste chaque problème trouvé ; se termine avec le code 1 si un paquet contient une erreur.</translation>
+        <translation>Vérifie chaque paquet comme le ferait un portefeuille et liste chaque problème trouvé&#xa0;; se termine avec le code 1 si un paquet contient une erreur.</translation>
     </message>
     <message>
         <source>With --check, checks the signer&apos;s certificate chain against the PEM certificates in &lt;file&gt; instead of Apple&apos;s root certificate.</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>With --check, does not check the signer&apos;s certificate chain; a note says so.</source>
-        <translation>Avec --check, ne vérifie pas la chaîne de certificats du signataire ; une remarque le signale.</translation>
+        <translation>Avec --check, ne vérifie pas la chaîne de certificats du signataire&#xa0;; une remarque le signale.</translation>
     </message>
     <message>
         <source>Also shows the authentication token, which lets anyone who has it query the pass&apos;s web service.</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Try &apos;tessary-info --help&apos; for more information.</source>
-        <translation>Essayez « tessary-info --help » pour plus d&apos;informations.</translation>
+        <translation>Essayez «&#xa0;tessary-info --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>tessary-info %1 (Tessary library %2)</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>--lang: unknown language tag &apos;%1&apos;</source>
-        <translation>--lang : étiquette de langue inconnue « %1 »</translation>
+        <translation>--lang&#xa0;: étiquette de langue inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--json and --ics cannot be combined</source>
@@ -191,7 +191,7 @@
 Exit status: 0 when every file was read (with --check: no package has an error), 1 when at least one could not be, 2 for wrong usage.</source>
         <translation>Affiche le contenu de cartes Apple Wallet et de lots de cartes.
 
-Code de sortie : 0 si chaque fichier a été lu (avec --check : aucun paquet ne contient d&apos;erreur), 1 si au moins un n&apos;a pas pu l&apos;être, 2 en cas d&apos;utilisation incorrecte.</translation>
+Code de sortie&#xa0;: 0 si chaque fichier a été lu (avec --check&#xa0;: aucun paquet ne contient d&apos;erreur), 1 si au moins un n&apos;a pas pu l&apos;être, 2 en cas d&apos;utilisation incorrecte.</translation>
     </message>
     <message>
         <source>The .pkpass files or .pkpasses bundles to read.</source>
@@ -464,7 +464,7 @@ Code de sortie : 0 si chaque fichier a été lu (avec --check : aucun paquet n
     <name>TessaryUpdate</name>
     <message>
         <source>Try &apos;tessary-update --help&apos; for more information.</source>
-        <translation>Essayez « tessary-update --help » pour plus d&apos;informations.</translation>
+        <translation>Essayez «&#xa0;tessary-update --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>Updates Apple Wallet pass files from their issuers&apos; web services, in place.
@@ -472,7 +472,7 @@ Code de sortie : 0 si chaque fichier a été lu (avec --check : aucun paquet n
 Exit status: 0 when every file was updated, up to date or has no web service, 1 when at least one update failed, 2 for wrong usage.</source>
         <translation>Met à jour sur place des fichiers de carte Apple Wallet via les services web de leurs émetteurs.
 
-Code de sortie : 0 si chaque fichier a été mis à jour, est à jour ou n&apos;a pas de service web, 1 si au moins une mise à jour a échoué, 2 en cas d&apos;utilisation incorrecte.</translation>
+Code de sortie&#xa0;: 0 si chaque fichier a été mis à jour, est à jour ou n&apos;a pas de service web, 1 si au moins une mise à jour a échoué, 2 en cas d&apos;utilisation incorrecte.</translation>
     </message>
     <message>
         <source>Ask the web services, but change no file.</source>
@@ -516,14 +516,14 @@ Code de sortie : 0 si chaque fichier a été mis à jour, est à jour ou n&apos
     </message>
     <message>
         <source>: skipped: </source>
-        <translation>: ignoré : </translation>
+        <translation>: ignoré&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>TessaryViewer</name>
     <message>
         <source>cannot create the window: %1</source>
-        <translation>impossible de créer la fenêtre : %1</translation>
+        <translation>impossible de créer la fenêtre&#xa0;: %1</translation>
     </message>
     <message>
         <source>loading the files took too long</source>
@@ -531,7 +531,7 @@ Code de sortie : 0 si chaque fichier a été mis à jour, est à jour ou n&apos
     </message>
     <message>
         <source>there is no pass %1; the files hold %2</source>
-        <translation>il n&apos;y a pas de carte %1 ; les fichiers en contiennent %2</translation>
+        <translation>il n&apos;y a pas de carte %1&#xa0;; les fichiers en contiennent %2</translation>
     </message>
     <message>
         <source>drawing the pass took too long</source>
@@ -608,7 +608,7 @@ Code de sortie : 0 si chaque fichier a été mis à jour, est à jour ou n&apos
     </message>
     <message>
         <source>No pass holds “%1”.</source>
-        <translation>Aucune carte ne contient « %1 ».</translation>
+        <translation>Aucune carte ne contient «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No passes yet. Drop .pkpass files here to add them.</source>
@@ -628,15 +628,15 @@ Code de sortie : 0 si chaque fichier a été mis à jour, est à jour ou n&apos
     </message>
     <message>
         <source>Move the bundle %1 to the trash? This pass is one of its passes, and every pass in it goes.</source>
-        <translation>Mettre le lot %1 à la corbeille ? Cette carte en fait partie, et toutes les cartes du lot partent avec lui.</translation>
+        <translation>Mettre le lot %1 à la corbeille&#xa0;? Cette carte en fait partie, et toutes les cartes du lot partent avec lui.</translation>
     </message>
     <message>
         <source>Replace the pass?</source>
-        <translation>Remplacer la carte ?</translation>
+        <translation>Remplacer la carte&#xa0;?</translation>
     </message>
     <message>
         <source>The wallet holds another copy of “%1” (%2). Replace it with the one from %3? The older copy goes to the trash.</source>
-        <translation>Le portefeuille contient une autre copie de « %1 » (%2). La remplacer par celle de %3 ? L&apos;ancienne copie ira à la corbeille.</translation>
+        <translation>Le portefeuille contient une autre copie de «&#xa0;%1&#xa0;» (%2). La remplacer par celle de %3&#xa0;? L&apos;ancienne copie ira à la corbeille.</translation>
     </message>
 </context>
 <context>
@@ -651,19 +651,19 @@ Code de sortie : 0 si chaque fichier a été mis à jour, est à jour ou n&apos
     </message>
     <message>
         <source>%1: cannot create the folder</source>
-        <translation>%1 : impossible de créer le dossier</translation>
+        <translation>%1&#xa0;: impossible de créer le dossier</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: cannot copy into %2: %3</source>
-        <translation>%1 : copie dans %2 impossible : %3</translation>
+        <translation>%1&#xa0;: copie dans %2 impossible&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: no free name for it in %2</source>
-        <translation>%1 : aucun nom disponible pour lui dans %2</translation>
+        <translation>%1&#xa0;: aucun nom disponible pour lui dans %2</translation>
     </message>
     <message>
         <source>%1 is not in the wallet</source>
@@ -671,15 +671,15 @@ Code de sortie : 0 si chaque fichier a été mis à jour, est à jour ou n&apos
     </message>
     <message>
         <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
-        <translation>%1 : mise en place impossible ; l&apos;ancienne copie est dans la corbeille : %2</translation>
+        <translation>%1&#xa0;: mise en place impossible&#xa0;; l&apos;ancienne copie est dans la corbeille&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: cannot move it to the trash</source>
-        <translation>%1 : mise à la corbeille impossible</translation>
+        <translation>%1&#xa0;: mise à la corbeille impossible</translation>
     </message>
     <message>
         <source>%1: only local files can be added</source>
-        <translation>%1 : seuls des fichiers locaux peuvent être ajoutés</translation>
+        <translation>%1&#xa0;: seuls des fichiers locaux peuvent être ajoutés</translation>
     </message>
     <message>
         <source>No pass is shown.</source>
@@ -687,7 +687,7 @@ Code de sortie : 0 si chaque fichier a été mis à jour, est à jour ou n&apos
     </message>
     <message>
         <source>%1: only local files can be written</source>
-        <translation>%1 : seuls des fichiers locaux peuvent être écrits</translation>
+        <translation>%1&#xa0;: seuls des fichiers locaux peuvent être écrits</translation>
     </message>
     <message>
         <source>This pass has no date to put in a calendar.</source>
@@ -730,11 +730,11 @@ Code de sortie : 0 si chaque fichier a été mis à jour, est à jour ou n&apos
     </message>
     <message>
         <source>%1: not a pass</source>
-        <translation>%1 : ce n&apos;est pas une carte</translation>
+        <translation>%1&#xa0;: ce n&apos;est pas une carte</translation>
     </message>
     <message>
         <source>%1: cannot write the picture: %2</source>
-        <translation>%1 : impossible d&apos;écrire l&apos;image : %2</translation>
+        <translation>%1&#xa0;: impossible d&apos;écrire l&apos;image&#xa0;: %2</translation>
     </message>
     <message>
         <source>Shows Apple Wallet passes and bundles of passes.</source>
@@ -762,7 +762,7 @@ Code de sortie : 0 si chaque fichier a été mis à jour, est à jour ou n&apos
     </message>
     <message>
         <source>A .pkpass or .pkpasses file, or a folder of them to show as a wallet; without one, the wallet in the user&apos;s data folder.</source>
-        <translation>Un fichier .pkpass ou .pkpasses, ou un dossier de tels fichiers à afficher comme portefeuille ; sans argument, le portefeuille du dossier de données de l&apos;utilisateur.</translation>
+        <translation>Un fichier .pkpass ou .pkpasses, ou un dossier de tels fichiers à afficher comme portefeuille&#xa0;; sans argument, le portefeuille du dossier de données de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>--member needs a number from 1 up</source>
@@ -778,7 +778,7 @@ Code de sortie : 0 si chaque fichier a été mis à jour, est à jour ou n&apos
     </message>
     <message>
         <source>%1: cannot write the picture</source>
-        <translation>%1 : impossible d&apos;écrire l&apos;image</translation>
+        <translation>%1&#xa0;: impossible d&apos;écrire l&apos;image</translation>
     </message>
 </context>
 </TS>

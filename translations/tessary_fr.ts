@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>This archive is not a pass: it has no pass.json</source>
-        <translation>Cette archive n&apos;est pas une carte : elle ne contient pas de pass.json</translation>
+        <translation>Cette archive n&apos;est pas une carte&#xa0;: elle ne contient pas de pass.json</translation>
     </message>
     <message>
         <source>A file in the archive is too large</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>This member is itself a bundle; bundles inside bundles are not opened</source>
-        <translation>Cet élément est lui-même un lot ; les lots contenus dans des lots ne sont pas ouverts</translation>
+        <translation>Cet élément est lui-même un lot&#xa0;; les lots contenus dans des lots ne sont pas ouverts</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>%1 header fields; a wallet shows at most 3</source>
-        <translation>%1 champs d&apos;en-tête ; un portefeuille en affiche au plus 3</translation>
+        <translation>%1 champs d&apos;en-tête&#xa0;; un portefeuille en affiche au plus 3</translation>
     </message>
     <message>
         <source>%1 more findings of the same kinds were left out</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>The picture does not decode as PNG: </source>
-        <translation>L&apos;image ne se décode pas en PNG : </translation>
+        <translation>L&apos;image ne se décode pas en PNG&#xa0;: </translation>
     </message>
     <message>
         <source>The picture is %1x%2 pixels, too large to decode (at most %3 pixels)</source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>%1x%2 pixels; at ratio %3 a wallet shows at most %4x%5</source>
-        <translation>%1×%2 pixels ; au facteur %3, un portefeuille affiche au plus %4×%5</translation>
+        <translation>%1×%2 pixels&#xa0;; au facteur %3, un portefeuille affiche au plus %4×%5</translation>
     </message>
     <message>
         <source>A wallet refuses a pass without icon.png</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>%1 pictures were checked by their PNG header only: the package&apos;s pictures hold more than %2 pixels in all</source>
-        <translation>%1 images n&apos;ont été vérifiées que par leur en-tête PNG : les images du paquet dépassent au total %2 pixels</translation>
+        <translation>%1 images n&apos;ont été vérifiées que par leur en-tête PNG&#xa0;: les images du paquet dépassent au total %2 pixels</translation>
     </message>
     <message>
         <source>it has no %1 object</source>
@@ -351,19 +351,19 @@
     </message>
     <message>
         <source>The pass asks for the %1 layout, but %2; it is drawn as %3</source>
-        <translation>La carte demande la mise en page %1, mais %2 ; elle est affichée en %3</translation>
+        <translation>La carte demande la mise en page %1, mais %2&#xa0;; elle est affichée en %3</translation>
     </message>
     <message>
         <source>The pass has no classic style beside posterGeneric; wallets that do not know the poster layout cannot add it</source>
-        <translation>La carte n&apos;a pas de style classique à côté de posterGeneric ; les portefeuilles qui ne connaissent pas la mise en page poster ne peuvent pas l&apos;ajouter</translation>
+        <translation>La carte n&apos;a pas de style classique à côté de posterGeneric&#xa0;; les portefeuilles qui ne connaissent pas la mise en page poster ne peuvent pas l&apos;ajouter</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no known time zone; its times are shown in the viewer&apos;s zone</source>
-        <translation>« %1 » n&apos;est pas un fuseau horaire connu ; ses heures sont affichées dans le fuseau de l&apos;utilisateur</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fuseau horaire connu&#xa0;; ses heures sont affichées dans le fuseau de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>%1 featured actions; a wallet shows only the first %2</source>
-        <translation>%1 actions mises en avant ; un portefeuille n&apos;affiche que les %2 premières</translation>
+        <translation>%1 actions mises en avant&#xa0;; un portefeuille n&apos;affiche que les %2 premières</translation>
     </message>
     <message>
         <source>the entry is no object</source>
@@ -383,11 +383,11 @@
     </message>
     <message>
         <source>A wallet ignores this relevant date: %1</source>
-        <translation>Un portefeuille ignore cette date pertinente : %1</translation>
+        <translation>Un portefeuille ignore cette date pertinente&#xa0;: %1</translation>
     </message>
     <message>
         <source>manifest.json cannot be read, so the package counts as having none</source>
-        <translation>manifest.json est illisible ; le paquet est donc considéré comme sans manifeste</translation>
+        <translation>manifest.json est illisible&#xa0;; le paquet est donc considéré comme sans manifeste</translation>
     </message>
     <message>
         <source>The package has no manifest.json</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>The manifest lists this file more than once; a wallet may use either checksum</source>
-        <translation>Le manifeste liste ce fichier plus d&apos;une fois ; un portefeuille peut utiliser l&apos;une ou l&apos;autre somme de contrôle</translation>
+        <translation>Le manifeste liste ce fichier plus d&apos;une fois&#xa0;; un portefeuille peut utiliser l&apos;une ou l&apos;autre somme de contrôle</translation>
     </message>
     <message>
         <source>The checksum must be a string of 40 hexadecimal digits</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>the name has an empty, &quot;.&quot; or &quot;..&quot; part</source>
-        <translation>le nom a une partie vide, « . » ou « .. »</translation>
+        <translation>le nom a une partie vide, «&#xa0;.&#xa0;» ou «&#xa0;..&#xa0;»</translation>
     </message>
     <message>
         <source>The package is empty, not a ZIP archive</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>The package is not a readable ZIP archive: </source>
-        <translation>Le paquet n&apos;est pas une archive ZIP lisible : </translation>
+        <translation>Le paquet n&apos;est pas une archive ZIP lisible&#xa0;: </translation>
     </message>
     <message>
         <source>The ZIP archive&apos;s headers contradict each other</source>
@@ -463,11 +463,11 @@
     </message>
     <message>
         <source>The archive has %1 entries; only the first %2 were read</source>
-        <translation>L&apos;archive contient %1 entrées ; seules les %2 premières ont été lues</translation>
+        <translation>L&apos;archive contient %1 entrées&#xa0;; seules les %2 premières ont été lues</translation>
     </message>
     <message>
         <source>Unsafe entry name: </source>
-        <translation>Nom d&apos;entrée dangereux : </translation>
+        <translation>Nom d&apos;entrée dangereux&#xa0;: </translation>
     </message>
     <message>
         <source>The archive holds this name more than once</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>The entry is too large to check (%1 bytes; at most %2 for this file)</source>
-        <translation>L&apos;entrée est trop volumineuse pour être vérifiée (%1 octets ; au plus %2 pour ce fichier)</translation>
+        <translation>L&apos;entrée est trop volumineuse pour être vérifiée (%1 octets&#xa0;; au plus %2 pour ce fichier)</translation>
     </message>
     <message>
         <source>The entry is too large to check (%1 bytes)</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>The entry cannot be read: </source>
-        <translation>L&apos;entrée est illisible : </translation>
+        <translation>L&apos;entrée est illisible&#xa0;: </translation>
     </message>
     <message>
         <source>The name is used both for a file and for a folder</source>
@@ -499,11 +499,11 @@
     </message>
     <message>
         <source>A bundle holds only pass packages (.pkpass); a wallet ignores this file</source>
-        <translation>Un lot ne contient que des paquets de carte (.pkpass) ; un portefeuille ignore ce fichier</translation>
+        <translation>Un lot ne contient que des paquets de carte (.pkpass)&#xa0;; un portefeuille ignore ce fichier</translation>
     </message>
     <message>
         <source>The member is a bundle itself; a wallet opens no bundle inside a bundle</source>
-        <translation>L&apos;élément est lui-même un lot ; un portefeuille n&apos;ouvre aucun lot contenu dans un lot</translation>
+        <translation>L&apos;élément est lui-même un lot&#xa0;; un portefeuille n&apos;ouvre aucun lot contenu dans un lot</translation>
     </message>
     <message>
         <source>This is not a regular file</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>More than one style key: </source>
-        <translation>Plus d&apos;une clé de style : </translation>
+        <translation>Plus d&apos;une clé de style&#xa0;: </translation>
     </message>
     <message>
         <source>A boarding pass needs a transitType</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>The transitType must be one of </source>
-        <translation>Le transitType doit être l&apos;un des suivants : </translation>
+        <translation>Le transitType doit être l&apos;un des suivants&#xa0;: </translation>
     </message>
     <message>
         <source>The date </source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>Code 39 holds only digits, capital letters, space and -.$/+%; scanners read the full-ASCII pairs of other characters as the pairs</source>
-        <translation>Code 39 ne contient que des chiffres, des majuscules, l&apos;espace et -.$/+% ; un scanner lit les autres caractères comme les paires Full ASCII qui les codent</translation>
+        <translation>Code 39 ne contient que des chiffres, des majuscules, l&apos;espace et -.$/+%&#xa0;; un scanner lit les autres caractères comme les paires Full ASCII qui les codent</translation>
     </message>
     <message>
         <source>Codabar holds only digits and -$:/.+, between start and stop characters A to D when the message gives them</source>
@@ -619,7 +619,7 @@
     </message>
     <message>
         <source>The barcode format must be one of </source>
-        <translation>Le format du code-barres doit être l&apos;un des suivants : </translation>
+        <translation>Le format du code-barres doit être l&apos;un des suivants&#xa0;: </translation>
     </message>
     <message>
         <source>The barcode needs a message string</source>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>%1 locations; a wallet uses only the first 10</source>
-        <translation>%1 emplacements ; un portefeuille n&apos;utilise que les 10 premiers</translation>
+        <translation>%1 emplacements&#xa0;; un portefeuille n&apos;utilise que les 10 premiers</translation>
     </message>
     <message>
         <source>A location must be an object</source>
@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>%1 beacons; a wallet uses only the first 10</source>
-        <translation>%1 beacons ; un portefeuille n&apos;utilise que les 10 premiers</translation>
+        <translation>%1 beacons&#xa0;; un portefeuille n&apos;utilise que les 10 premiers</translation>
     </message>
     <message>
         <source>A beacon needs a proximityUUID string</source>
@@ -723,7 +723,7 @@
     </message>
     <message>
         <source>The signature does not say when it was made, so the certificate&apos;s validity was judged at the present time</source>
-        <translation>La signature n&apos;indique pas quand elle a été faite ; la validité du certificat a donc été évaluée à l&apos;heure actuelle</translation>
+        <translation>La signature n&apos;indique pas quand elle a été faite&#xa0;; la validité du certificat a donc été évaluée à l&apos;heure actuelle</translation>
     </message>
     <message>
         <source>The signature states no signing time, and the signing certificate is valid only </source>
@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>The signature says it was made at %1, which is still to come; the certificate and its chain were judged at the present time</source>
-        <translation>La signature indique avoir été faite le %1, date encore à venir ; le certificat et sa chaîne ont été évalués à l&apos;heure actuelle</translation>
+        <translation>La signature indique avoir été faite le %1, date encore à venir&#xa0;; le certificat et sa chaîne ont été évalués à l&apos;heure actuelle</translation>
     </message>
     <message>
         <source>The signing certificate is valid only %1, not now</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>The signing certificate is valid only %1, not now; it and its chain were judged at the signing time the signature states, %2</source>
-        <translation>Le certificat de signature n&apos;est valide que %1, pas maintenant ; lui et sa chaîne ont été évalués à l&apos;heure de signature indiquée par la signature, %2</translation>
+        <translation>Le certificat de signature n&apos;est valide que %1, pas maintenant&#xa0;; lui et sa chaîne ont été évalués à l&apos;heure de signature indiquée par la signature, %2</translation>
     </message>
     <message>
         <source>Signed at %1, but the signing certificate is valid only %2</source>
@@ -751,15 +751,15 @@
     </message>
     <message>
         <source>Signed at %1, when the signing certificate was not valid (it is valid %2); it and its chain were judged at the present time</source>
-        <translation>Signée le %1, alors que le certificat de signature n&apos;était pas valide (il est valide %2) ; lui et sa chaîne ont été évalués à l&apos;heure actuelle</translation>
+        <translation>Signée le %1, alors que le certificat de signature n&apos;était pas valide (il est valide %2)&#xa0;; lui et sa chaîne ont été évalués à l&apos;heure actuelle</translation>
     </message>
     <message>
         <source>The signing certificate is not a pass type ID certificate: it lacks the pass type ID extension (%1)</source>
-        <translation>Le certificat de signature n&apos;est pas un certificat Pass Type ID : il lui manque l&apos;extension Pass Type ID (%1)</translation>
+        <translation>Le certificat de signature n&apos;est pas un certificat Pass Type ID&#xa0;: il lui manque l&apos;extension Pass Type ID (%1)</translation>
     </message>
     <message>
         <source>The signing certificate is not a pass type ID certificate: its extended key usage lacks pass signing (%1)</source>
-        <translation>Le certificat de signature n&apos;est pas un certificat Pass Type ID : son utilisation étendue de la clé ne comprend pas la signature de cartes (%1)</translation>
+        <translation>Le certificat de signature n&apos;est pas un certificat Pass Type ID&#xa0;: son utilisation étendue de la clé ne comprend pas la signature de cartes (%1)</translation>
     </message>
     <message>
         <source>an unreadable name</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>Chain checking is turned off, so the signer&apos;s certificate chain was not checked</source>
-        <translation>La vérification de chaîne est désactivée ; la chaîne de certificats du signataire n&apos;a donc pas été vérifiée</translation>
+        <translation>La vérification de chaîne est désactivée&#xa0;; la chaîne de certificats du signataire n&apos;a donc pas été vérifiée</translation>
     </message>
     <message>
         <source>The CA file </source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source> cannot be read: </source>
-        <translation> est illisible : </translation>
+        <translation> est illisible&#xa0;: </translation>
     </message>
     <message>
         <source>Apple&apos;s root certificate</source>
@@ -799,11 +799,11 @@
     </message>
     <message>
         <source>The intermediate certificate %1 is not in the signature; a wallet trusts only the root certificate</source>
-        <translation>Le certificat intermédiaire %1 ne figure pas dans la signature ; un portefeuille ne fait confiance qu&apos;au certificat racine</translation>
+        <translation>Le certificat intermédiaire %1 ne figure pas dans la signature&#xa0;; un portefeuille ne fait confiance qu&apos;au certificat racine</translation>
     </message>
     <message>
         <source>it is not a PEM file: </source>
-        <translation>ce n&apos;est pas un fichier PEM : </translation>
+        <translation>ce n&apos;est pas un fichier PEM&#xa0;: </translation>
     </message>
     <message>
         <source>it holds no PEM certificate</source>
@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>The signature cannot be read, so the package counts as unsigned</source>
-        <translation>La signature est illisible ; le paquet est donc considéré comme non signé</translation>
+        <translation>La signature est illisible&#xa0;; le paquet est donc considéré comme non signé</translation>
     </message>
     <message>
         <source>The package has no signature</source>
@@ -839,7 +839,7 @@
     </message>
     <message>
         <source>The signature embeds its content; it must be detached from manifest.json</source>
-        <translation>La signature intègre son contenu ; elle doit être détachée de manifest.json</translation>
+        <translation>La signature intègre son contenu&#xa0;; elle doit être détachée de manifest.json</translation>
     </message>
     <message>
         <source>The signature carries no signing certificate</source>
@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>The signature does not verify over manifest.json: </source>
-        <translation>La signature ne se vérifie pas sur manifest.json : </translation>
+        <translation>La signature ne se vérifie pas sur manifest.json&#xa0;: </translation>
     </message>
     <message>
         <source>The strings file is not valid in the encoding its first bytes show (UTF-8, or UTF-16 by its byte-order mark or zero bytes)</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>The strings file does not parse: </source>
-        <translation>Impossible d&apos;analyser le fichier strings : </translation>
+        <translation>Impossible d&apos;analyser le fichier strings&#xa0;: </translation>
     </message>
     <message>
         <source>The text is translated in another language but not here</source>
@@ -1066,7 +1066,7 @@
     </message>
     <message>
         <source>%1 is not drawn: %2</source>
-        <translation>%1 n&apos;est pas affiché : %2</translation>
+        <translation>%1 n&apos;est pas affiché&#xa0;: %2</translation>
     </message>
     <message>
         <source>Additional Info</source>
@@ -1168,7 +1168,7 @@
     </message>
     <message>
         <source>No pass in the bundle can be read: %1</source>
-        <translation>Aucune carte du lot n&apos;est lisible : %1</translation>
+        <translation>Aucune carte du lot n&apos;est lisible&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1206,7 +1206,7 @@
     </message>
     <message>
         <source>The package does not load as a pass: </source>
-        <translation>Le paquet ne se charge pas comme une carte : </translation>
+        <translation>Le paquet ne se charge pas comme une carte&#xa0;: </translation>
     </message>
     <message>
         <source>The pass names no web service</source>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>The server&apos;s TLS certificate does not verify: </source>
-        <translation>Impossible de vérifier le certificat TLS du serveur : </translation>
+        <translation>Impossible de vérifier le certificat TLS du serveur&#xa0;: </translation>
     </message>
     <message>
         <source>The web service answered %1 without a location</source>
@@ -1262,7 +1262,7 @@
     </message>
     <message>
         <source>Redirected: </source>
-        <translation>Redirigé : </translation>
+        <translation>Redirigé&#xa0;: </translation>
     </message>
     <message>
         <source>The pass is up to date</source>
@@ -1294,7 +1294,7 @@
     </message>
     <message>
         <source>The update of a signed pass is not soundly signed: </source>
-        <translation>La mise à jour d&apos;une carte signée n&apos;est pas correctement signée : </translation>
+        <translation>La mise à jour d&apos;une carte signée n&apos;est pas correctement signée&#xa0;: </translation>
     </message>
     <message>
         <source>The update is signed by another team</source>
@@ -1302,7 +1302,7 @@
     </message>
     <message>
         <source>The answer is not a pass: </source>
-        <translation>La réponse n&apos;est pas une carte : </translation>
+        <translation>La réponse n&apos;est pas une carte&#xa0;: </translation>
     </message>
     <message>
         <source>The answer is a pass of another pass type</source>
@@ -1325,11 +1325,11 @@
     </message>
     <message>
         <source>Cannot keep a backup: </source>
-        <translation>Impossible de conserver une sauvegarde : </translation>
+        <translation>Impossible de conserver une sauvegarde&#xa0;: </translation>
     </message>
     <message>
         <source>Cannot write the new pass: </source>
-        <translation>Impossible d&apos;écrire la nouvelle carte : </translation>
+        <translation>Impossible d&apos;écrire la nouvelle carte&#xa0;: </translation>
     </message>
 </context>
 <context>
