@@ -63,7 +63,7 @@ Rectangle {
         x: 14
         y: 12
         width: parent.width - 28
-        spacing: 12
+        spacing: 10
 
         Item {
             width: parent.width
@@ -237,12 +237,14 @@ Rectangle {
         }
     }
 
+    // The turn-over control sits in the corner, beside the barcode rather than under it.
     Column {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 36
+        anchors.bottomMargin: 12
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
         Rectangle {
+            id: stateMark
             objectName: "stateMark"
             visible: root.pass !== null && (root.pass.isVoided || root.isExpired)
             anchors.horizontalCenter: parent.horizontalCenter
@@ -267,7 +269,8 @@ Rectangle {
             objectName: "barcodePanel"
             visible: root.pass !== null && root.pass.hasBarcode
             anchors.horizontalCenter: parent.horizontalCenter
-            readonly property real room: root.height - 36 - (content.y + content.height + 12)
+            readonly property real room: root.height - 12 - (content.y + content.height + 10)
+                - (stateMark.visible ? stateMark.height + 8 : 0)
             width: Math.min(root.width - 28, barcodeLoader.implicitWidth + 24)
             height: visible ? Math.max(0, Math.min(room, barcodeLoader.implicitHeight + 24)) : 0
             radius: 8
