@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BarcodeScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 – Tessary</source>
@@ -638,6 +645,10 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <source>Move the bundle %1 to the trash? This pass is one of its passes, and every pass in it goes.</source>
         <translation>Das Bündel %1 in den Papierkorb verschieben? Dieser Pass ist einer seiner Pässe, und alle Pässe darin kommen mit.</translation>
     </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation>%1 in den Papierkorb verschieben?</translation>
+    </message>
 </context>
 <context>
     <name>WalletFolder</name>
@@ -692,6 +703,25 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
     <message>
         <source>This pass has no date to put in a calendar.</source>
         <translation>Dieser Pass hat kein Datum, das in einen Kalender eingetragen werden könnte.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletList</name>
+    <message>
+        <source>Passes</source>
+        <translation>Pässe</translation>
+    </message>
+    <message>
+        <source>%1, could not be loaded: %2</source>
+        <translation>%1, konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>abgelaufen</translation>
     </message>
 </context>
 <context>
@@ -779,6 +809,36 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
     <message>
         <source>no certificate in %1</source>
         <translation>kein Zertifikat in %1</translation>
+    </message>
+    <message>
+        <source>Show the barcode of the pass alone, large enough to scan.</source>
+        <translation>Zeigt den Barcode des Passes allein, groß genug zum Scannen.</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Tasten:
+  Links, Rechts, Pos1, Ende  der vorige, nächste, erste oder letzte Pass
+  Hoch, Runter               der vorige oder nächste Pass der Liste einer Wallet
+  Eingabe                    den Pass umdrehen; in einer Wallet zu seinen Bedienelementen
+  F, Leertaste               den Pass umdrehen
+  B                          den Barcode allein zeigen, groß genug zum Scannen
+  Entf                       den Pass der Wallet nach einer Rückfrage in den Papierkorb
+  Strg+F                     in der Wallet suchen; Escape leert die Suche
+  F5, Strg+R                 den Pass der Wallet beim Aussteller aktualisieren
+  Tab, Umschalt+Tab          nächstes oder voriges Bedienelement; Leertaste oder Eingabe drückt es
+  Escape                     Barcode schließen, Vorderseite zeigen, zurück zur Liste; beenden
+  Strg+Q                     beenden</translation>
     </message>
 </context>
 </TS>

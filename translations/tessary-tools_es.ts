@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BarcodeScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 – Tessary</source>
@@ -638,6 +645,10 @@ Estado de salida: 0 si todos los archivos se actualizaron, están al día o no t
         <source>The wallet holds another copy of “%1” (%2). Replace it with the one from %3? The older copy goes to the trash.</source>
         <translation>La billetera contiene otra copia de «%1» (%2). ¿Reemplazarla por la de %3? La copia anterior irá a la papelera.</translation>
     </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation>¿Mover %1 a la papelera?</translation>
+    </message>
 </context>
 <context>
     <name>WalletFolder</name>
@@ -692,6 +703,25 @@ Estado de salida: 0 si todos los archivos se actualizaron, están al día o no t
     <message>
         <source>This pass has no date to put in a calendar.</source>
         <translation>Este pase no tiene ninguna fecha que añadir a un calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletList</name>
+    <message>
+        <source>Passes</source>
+        <translation>Pases</translation>
+    </message>
+    <message>
+        <source>%1, could not be loaded: %2</source>
+        <translation>%1, no se pudo cargar: %2</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>anulado</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expirado</translation>
     </message>
 </context>
 <context>
@@ -779,6 +809,36 @@ Estado de salida: 0 si todos los archivos se actualizaron, están al día o no t
     <message>
         <source>%1: cannot write the picture</source>
         <translation>%1: no se puede escribir la imagen</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Teclas:
+  Izquierda, Derecha, Inicio, Fin  el pase anterior, siguiente, primero o último
+  Arriba, Abajo                    el pase anterior o siguiente de la lista de una billetera
+  Intro                            girar el pase; en una billetera, ir a los controles del pase
+  F, Espacio                       girar el pase
+  B                                mostrar solo el código de barras, lo bastante grande para escanearlo
+  Supr                             mover el pase de la billetera a la papelera, tras una pregunta
+  Ctrl+F                           buscar en la billetera; Escape vacía la búsqueda
+  F5, Ctrl+R                       actualizar el pase de la billetera desde su emisor
+  Tab, Mayús+Tab                   el control siguiente o anterior; Espacio o Intro lo pulsa
+  Escape                           cerrar el código de barras, mostrar el anverso, volver a la lista; salir
+  Ctrl+Q                           salir</translation>
+    </message>
+    <message>
+        <source>Show the barcode of the pass alone, large enough to scan.</source>
+        <translation>Muestra solo el código de barras del pase, lo bastante grande para escanearlo.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BarcodeScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>Terminer</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 – Tessary</source>
@@ -638,6 +645,10 @@ Code de sortie&#xa0;: 0 si chaque fichier a été mis à jour, est à jour ou n&
         <source>The wallet holds another copy of “%1” (%2). Replace it with the one from %3? The older copy goes to the trash.</source>
         <translation>Le portefeuille contient une autre copie de «&#xa0;%1&#xa0;» (%2). La remplacer par celle de %3&#xa0;? L&apos;ancienne copie ira à la corbeille.</translation>
     </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation>Mettre %1 à la corbeille ?</translation>
+    </message>
 </context>
 <context>
     <name>WalletFolder</name>
@@ -692,6 +703,25 @@ Code de sortie&#xa0;: 0 si chaque fichier a été mis à jour, est à jour ou n&
     <message>
         <source>This pass has no date to put in a calendar.</source>
         <translation>Cette carte n&apos;a pas de date à inscrire dans un calendrier.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletList</name>
+    <message>
+        <source>Passes</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>%1, could not be loaded: %2</source>
+        <translation>%1, chargement impossible : %2</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>annulée</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expirée</translation>
     </message>
 </context>
 <context>
@@ -779,6 +809,36 @@ Code de sortie&#xa0;: 0 si chaque fichier a été mis à jour, est à jour ou n&
     <message>
         <source>%1: cannot write the picture</source>
         <translation>%1&#xa0;: impossible d&apos;écrire l&apos;image</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Touches :
+  Gauche, Droite, Début, Fin  la carte précédente, suivante, première ou dernière
+  Haut, Bas                   la carte précédente ou suivante de la liste d’un portefeuille
+  Entrée                      retourner la carte ; dans un portefeuille, aller aux commandes de la carte
+  F, Espace                   retourner la carte
+  B                           afficher le code-barres seul, assez grand pour être scanné
+  Suppr                       mettre la carte du portefeuille à la corbeille, après une question
+  Ctrl+F                      chercher dans le portefeuille ; Échap vide la recherche
+  F5, Ctrl+R                  mettre à jour la carte du portefeuille auprès de son émetteur
+  Tab, Maj+Tab                la commande suivante ou précédente ; Espace ou Entrée l’active
+  Échap                       fermer le code-barres, afficher le recto, revenir à la liste ; quitter
+  Ctrl+Q                      quitter</translation>
+    </message>
+    <message>
+        <source>Show the barcode of the pass alone, large enough to scan.</source>
+        <translation>Affiche le code-barres de la carte seul, assez grand pour être scanné.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>BarcodeScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 – Tessary</source>
@@ -638,6 +645,10 @@ Stato di uscita: 0 se ogni file è stato aggiornato, è già aggiornato o non ha
         <source>The wallet holds another copy of “%1” (%2). Replace it with the one from %3? The older copy goes to the trash.</source>
         <translation>Il portafoglio contiene un&apos;altra copia di «%1» (%2). Sostituirla con quella di %3? La copia precedente finirà nel cestino.</translation>
     </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation>Spostare %1 nel cestino?</translation>
+    </message>
 </context>
 <context>
     <name>WalletFolder</name>
@@ -692,6 +703,25 @@ Stato di uscita: 0 se ogni file è stato aggiornato, è già aggiornato o non ha
     <message>
         <source>This pass has no date to put in a calendar.</source>
         <translation>Questo pass non ha una data da inserire in un calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletList</name>
+    <message>
+        <source>Passes</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>%1, could not be loaded: %2</source>
+        <translation>%1, impossibile caricare: %2</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>scaduto</translation>
     </message>
 </context>
 <context>
@@ -779,6 +809,36 @@ Stato di uscita: 0 se ogni file è stato aggiornato, è già aggiornato o non ha
     <message>
         <source>%1: cannot write the picture</source>
         <translation>%1: impossibile scrivere l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Tasti:
+  Sinistra, Destra, Inizio, Fine  il pass precedente, successivo, primo o ultimo
+  Su, Giù                         il pass precedente o successivo dell’elenco di un portafoglio
+  Invio                           girare il pass; in un portafoglio, andare ai controlli del pass
+  F, Spazio                       girare il pass
+  B                               mostrare solo il codice a barre, grande abbastanza da essere scansionato
+  Canc                            spostare il pass del portafoglio nel cestino, dopo una domanda
+  Ctrl+F                          cercare nel portafoglio; Esc svuota la ricerca
+  F5, Ctrl+R                      aggiornare il pass del portafoglio dal suo emittente
+  Tab, Maiusc+Tab                 il controllo successivo o precedente; Spazio o Invio lo preme
+  Esc                             chiudere il codice a barre, mostrare il fronte, tornare all’elenco; uscire
+  Ctrl+Q                          uscire</translation>
+    </message>
+    <message>
+        <source>Show the barcode of the pass alone, large enough to scan.</source>
+        <translation>Mostra solo il codice a barre del pass, grande abbastanza da essere scansionato.</translation>
     </message>
 </context>
 </TS>

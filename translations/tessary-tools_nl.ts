@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>BarcodeScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>Gereed</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 – Tessary</source>
@@ -638,6 +645,10 @@ Afsluitstatus: 0 als elk bestand is bijgewerkt, actueel is of geen webservice he
         <source>The wallet holds another copy of “%1” (%2). Replace it with the one from %3? The older copy goes to the trash.</source>
         <translation>De wallet bevat al een kopie van “%1” (%2). Vervangen door die uit %3? De oudere kopie gaat naar de prullenbak.</translation>
     </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation>%1 naar de prullenbak verplaatsen?</translation>
+    </message>
 </context>
 <context>
     <name>WalletFolder</name>
@@ -692,6 +703,25 @@ Afsluitstatus: 0 als elk bestand is bijgewerkt, actueel is of geen webservice he
     <message>
         <source>This pass has no date to put in a calendar.</source>
         <translation>Deze pas heeft geen datum om in een agenda te zetten.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletList</name>
+    <message>
+        <source>Passes</source>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>%1, could not be loaded: %2</source>
+        <translation>%1, kon niet worden geladen: %2</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>ongeldig</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>verlopen</translation>
     </message>
 </context>
 <context>
@@ -779,6 +809,36 @@ Afsluitstatus: 0 als elk bestand is bijgewerkt, actueel is of geen webservice he
     <message>
         <source>%1: cannot write the picture</source>
         <translation>%1: kan de afbeelding niet schrijven</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Toetsen:
+  Links, Rechts, Home, End  de vorige, volgende, eerste of laatste pas
+  Omhoog, Omlaag            de vorige of volgende pas in de lijst van een wallet
+  Enter                     de pas omdraaien; in een wallet naar de bediening van de pas
+  F, Spatie                 de pas omdraaien
+  B                         alleen de barcode tonen, groot genoeg om te scannen
+  Delete                    de pas van de wallet na een vraag naar de prullenbak verplaatsen
+  Ctrl+F                    in de wallet zoeken; Escape maakt de zoekopdracht leeg
+  F5, Ctrl+R                de pas van de wallet bij de uitgever bijwerken
+  Tab, Shift+Tab            het volgende of vorige bedieningselement; Spatie of Enter drukt het in
+  Escape                    de barcode sluiten, de voorkant tonen, terug naar de lijst; afsluiten
+  Ctrl+Q                    afsluiten</translation>
+    </message>
+    <message>
+        <source>Show the barcode of the pass alone, large enough to scan.</source>
+        <translation>Toont alleen de barcode van de pas, groot genoeg om te scannen.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>BarcodeScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>Zrobione</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 – Tessary</source>
@@ -638,6 +645,10 @@ Kod wyjścia: 0, gdy każdy plik został zaktualizowany, jest aktualny lub nie m
         <source>The wallet holds another copy of “%1” (%2). Replace it with the one from %3? The older copy goes to the trash.</source>
         <translation>Portfel zawiera już inną kopię „%1” (%2). Zastąpić ją kopią z %3? Starsza kopia trafi do kosza.</translation>
     </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation>Przenieść %1 do kosza?</translation>
+    </message>
 </context>
 <context>
     <name>WalletFolder</name>
@@ -692,6 +703,25 @@ Kod wyjścia: 0, gdy każdy plik został zaktualizowany, jest aktualny lub nie m
     <message>
         <source>This pass has no date to put in a calendar.</source>
         <translation>Ta karta nie ma daty do wpisania w kalendarz.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletList</name>
+    <message>
+        <source>Passes</source>
+        <translation>Karty</translation>
+    </message>
+    <message>
+        <source>%1, could not be loaded: %2</source>
+        <translation>%1, nie można wczytać: %2</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>unieważniona</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>wygasła</translation>
     </message>
 </context>
 <context>
@@ -779,6 +809,36 @@ Kod wyjścia: 0, gdy każdy plik został zaktualizowany, jest aktualny lub nie m
     <message>
         <source>%1: cannot write the picture</source>
         <translation>%1: nie można zapisać obrazu</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Klawisze:
+  W lewo, W prawo, Home, End  poprzednia, następna, pierwsza lub ostatnia karta
+  W górę, W dół               poprzednia lub następna karta na liście portfela
+  Enter                       obróć kartę; w portfelu przejdź do elementów sterujących karty
+  F, Spacja                   obróć kartę
+  B                           pokaż sam kod kreskowy, dość duży, by go zeskanować
+  Delete                      przenieś kartę portfela do kosza, po pytaniu
+  Ctrl+F                      szukaj w portfelu; Escape czyści wyszukiwanie
+  F5, Ctrl+R                  zaktualizuj kartę portfela u jej wystawcy
+  Tab, Shift+Tab              następny lub poprzedni element sterujący; Spacja lub Enter go naciska
+  Escape                      zamknij kod kreskowy, pokaż przód, wróć do listy; zakończ
+  Ctrl+Q                      zakończ</translation>
+    </message>
+    <message>
+        <source>Show the barcode of the pass alone, large enough to scan.</source>
+        <translation>Pokazuje sam kod kreskowy karty, dość duży, by go zeskanować.</translation>
     </message>
 </context>
 </TS>

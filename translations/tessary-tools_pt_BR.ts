@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BarcodeScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 – Tessary</source>
@@ -638,6 +645,10 @@ Status de saída: 0 quando todos os arquivos foram atualizados, já estavam atua
         <source>The wallet holds another copy of “%1” (%2). Replace it with the one from %3? The older copy goes to the trash.</source>
         <translation>A carteira já contém outra cópia de “%1” (%2). Substituí-la pela de %3? A cópia mais antiga vai para a lixeira.</translation>
     </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation>Mover %1 para a lixeira?</translation>
+    </message>
 </context>
 <context>
     <name>WalletFolder</name>
@@ -692,6 +703,25 @@ Status de saída: 0 quando todos os arquivos foram atualizados, já estavam atua
     <message>
         <source>This pass has no date to put in a calendar.</source>
         <translation>Este passe não tem data para pôr em um calendário.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletList</name>
+    <message>
+        <source>Passes</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>%1, could not be loaded: %2</source>
+        <translation>%1, não foi possível carregar: %2</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>anulado</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expirado</translation>
     </message>
 </context>
 <context>
@@ -779,6 +809,36 @@ Status de saída: 0 quando todos os arquivos foram atualizados, já estavam atua
     <message>
         <source>%1: cannot write the picture</source>
         <translation>%1: não é possível gravar a imagem</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Teclas:
+  Esquerda, Direita, Home, End  o passe anterior, seguinte, primeiro ou último
+  Cima, Baixo                   o passe anterior ou seguinte da lista de uma carteira
+  Enter                         virar o passe; numa carteira, ir aos controles do passe
+  F, Espaço                     virar o passe
+  B                             mostrar só o código de barras, grande o bastante para ser lido
+  Delete                        mover o passe da carteira para a lixeira, após uma pergunta
+  Ctrl+F                        pesquisar na carteira; Esc limpa a pesquisa
+  F5, Ctrl+R                    atualizar o passe da carteira junto ao emissor
+  Tab, Shift+Tab                o controle seguinte ou anterior; Espaço ou Enter o pressiona
+  Esc                           fechar o código de barras, mostrar a frente, voltar à lista; sair
+  Ctrl+Q                        sair</translation>
+    </message>
+    <message>
+        <source>Show the barcode of the pass alone, large enough to scan.</source>
+        <translation>Mostra só o código de barras do passe, grande o bastante para ser lido.</translation>
     </message>
 </context>
 </TS>

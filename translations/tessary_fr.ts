@@ -71,10 +71,29 @@
     </message>
 </context>
 <context>
+    <name>FieldView</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>PassBack</name>
     <message>
         <source>Done</source>
         <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Back of the pass</source>
+        <translation>Verso de la carte</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show front</source>
+        <translation>Afficher le recto</translation>
     </message>
 </context>
 <context>
@@ -166,6 +185,47 @@
     <message>
         <source>The barcode message cannot be encoded</source>
         <translation>Le contenu du code-barres ne peut pas être encodé</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>PDF417 code</source>
+        <translation>Code PDF417</translation>
+    </message>
+    <message>
+        <source>Aztec code</source>
+        <translation>Code Aztec</translation>
+    </message>
+    <message>
+        <source>Code 128 barcode</source>
+        <translation>Code-barres Code 128</translation>
+    </message>
+    <message>
+        <source>Code 39 barcode</source>
+        <translation>Code-barres Code 39</translation>
+    </message>
+    <message>
+        <source>Codabar barcode</source>
+        <translation>Code-barres Codabar</translation>
+    </message>
+    <message>
+        <source>EAN-13 barcode</source>
+        <translation>Code-barres EAN-13</translation>
+    </message>
+    <message>
+        <source>Interleaved 2 of 5 barcode</source>
+        <translation>Code-barres 2 parmi 5 entrelacé</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A barcode&apos;s kind, then its alternative text, as a screen reader says them</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

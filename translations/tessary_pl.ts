@@ -71,10 +71,29 @@
     </message>
 </context>
 <context>
+    <name>FieldView</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>PassBack</name>
     <message>
         <source>Done</source>
         <translation>Zrobione</translation>
+    </message>
+    <message>
+        <source>Back of the pass</source>
+        <translation>Tył karty</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show front</source>
+        <translation>Pokaż przód</translation>
     </message>
 </context>
 <context>
@@ -166,6 +185,47 @@
     <message>
         <source>The barcode message cannot be encoded</source>
         <translation>Nie można zakodować treści kodu kreskowego</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Kod QR</translation>
+    </message>
+    <message>
+        <source>PDF417 code</source>
+        <translation>Kod PDF417</translation>
+    </message>
+    <message>
+        <source>Aztec code</source>
+        <translation>Kod Aztec</translation>
+    </message>
+    <message>
+        <source>Code 128 barcode</source>
+        <translation>Kod kreskowy Code 128</translation>
+    </message>
+    <message>
+        <source>Code 39 barcode</source>
+        <translation>Kod kreskowy Code 39</translation>
+    </message>
+    <message>
+        <source>Codabar barcode</source>
+        <translation>Kod kreskowy Codabar</translation>
+    </message>
+    <message>
+        <source>EAN-13 barcode</source>
+        <translation>Kod kreskowy EAN-13</translation>
+    </message>
+    <message>
+        <source>Interleaved 2 of 5 barcode</source>
+        <translation>Kod kreskowy Interleaved 2 of 5</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Kod kreskowy</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A barcode&apos;s kind, then its alternative text, as a screen reader says them</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,21 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QGuiApplication::translate("main", "Shows Apple Wallet passes and bundles of passes."));
+        QGuiApplication::translate("main", "Shows Apple Wallet passes and bundles of passes.")
+        + QLatin1String("\n\n")
+        + QGuiApplication::translate("main",
+            "Keys:\n"
+            "  Left, Right, Home, End  the previous, next, first or last pass\n"
+            "  Up, Down                the previous or next pass of a wallet's list\n"
+            "  Enter                   turn the pass; in a wallet, go to the pass's controls\n"
+            "  F, Space                turn the pass over\n"
+            "  B                       show the barcode alone, large enough to scan\n"
+            "  Delete                  move the wallet's pass to the trash, after a question\n"
+            "  Ctrl+F                  search the wallet; Escape empties the search\n"
+            "  F5, Ctrl+R              update the wallet's pass from its issuer\n"
+            "  Tab, Shift+Tab          the next or previous control; Space or Enter presses it\n"
+            "  Escape                  close the barcode, show the front, back to the list; quit\n"
+            "  Ctrl+Q                  quit"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
@@ -55,7 +69,10 @@ int main(int argc, char *argv[])
         QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption importOption(QStringLiteral("import"),
         QGuiApplication::translate("main", "Copy the files into the wallet folder and show it."));
-    parser.addOptions({screenshotOption, backOption, memberOption, importOption});
+    const QCommandLineOption barcodeOption(QStringLiteral("barcode"),
+        QGuiApplication::translate(
+            "main", "Show the barcode of the pass alone, large enough to scan."));
+    parser.addOptions({screenshotOption, backOption, barcodeOption, memberOption, importOption});
     const QCommandLineOption caOption(QStringLiteral("ca"),
         QGuiApplication::translate("main",
             "Trust the certificates in <file> (PEM) besides the system's when updating passes."),
@@ -102,6 +119,7 @@ int main(int argc, char *argv[])
         options.files = files;
     }
     options.back = parser.isSet(backOption);
+    options.barcode = parser.isSet(barcodeOption);
     options.memberIndex = member - 1;
     options.screenshot = parser.isSet(screenshotOption);
 
