@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>BarcodeScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>تمّ</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 – Tessary</source>
@@ -651,6 +658,10 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>تحتوي المحفظة على نسخة أخرى من «%1» (%2). هل تريد استبدالها بالنسخة الموجودة في %3؟ ستُنقل النسخة الأقدم إلى سلة المهملات.</translation>
     </message>
     <message>
+        <source>Move %1 to the trash?</source>
+        <translation>هل تريد نقل %1 إلى سلة المهملات؟</translation>
+    </message>
+    <message>
         <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
         <translation>المحفظة أكبر مما تسعه حزمة واحدة: %1 ملفات في %2 حزم مرقّمة، بدءًا من %3</translation>
     </message>
@@ -725,6 +736,25 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>Done.</source>
         <translation>تم.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletList</name>
+    <message>
+        <source>Passes</source>
+        <translation>البطاقات</translation>
+    </message>
+    <message>
+        <source>%1, could not be loaded: %2</source>
+        <translation>%1، تعذَّر تحميلها: %2</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>ملغاة</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>منتهية الصلاحية</translation>
     </message>
 </context>
 <context>
@@ -827,6 +857,36 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>no certificate in %1</source>
         <translation>لا توجد شهادة في %1</translation>
+    </message>
+    <message>
+        <source>Show the barcode of the pass alone, large enough to scan.</source>
+        <translation>يعرض رمز البطاقة الشريطي وحده، كبيرًا بما يكفي لمسحه.</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>المفاتيح:
+  Left وRight وHome وEnd  البطاقة السابقة أو التالية أو الأولى أو الأخيرة
+  Up وDown                البطاقة السابقة أو التالية في قائمة المحفظة
+  Enter                   قلب البطاقة؛ وفي المحفظة الانتقال إلى عناصر تحكم البطاقة
+  F وSpace                قلب البطاقة
+  B                       عرض الرمز الشريطي وحده، كبيرًا بما يكفي لمسحه
+  Delete                  نقل بطاقة المحفظة إلى سلة المهملات بعد سؤال
+  Ctrl+F                  البحث في المحفظة؛ يُفرغ Escape البحث
+  F5 وCtrl+R              تحديث بطاقة المحفظة من جهة إصدارها
+  Tab وShift+Tab          عنصر التحكم التالي أو السابق؛ يضغطه Space أو Enter
+  Escape                  إغلاق الرمز الشريطي، عرض الوجه الأمامي، العودة إلى القائمة؛ الخروج
+  Ctrl+Q                  الخروج</translation>
     </message>
     <message>
         <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>

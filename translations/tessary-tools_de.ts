@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BarcodeScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 – Tessary</source>
@@ -651,32 +658,20 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <translation>Das Bündel %1 in den Papierkorb verschieben? Dieser Pass ist einer seiner Pässe, und alle Pässe darin kommen mit.</translation>
     </message>
     <message>
+        <source>Move %1 to the trash?</source>
+        <translation>%1 in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
         <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
         <translation>Die Wallet ist größer, als ein Bündel fasst: %1 Dateien in %2 nummerierten Bündeln, ab %3</translation>
     </message>
     <message>
-        <source>%1 files exported into %2</source>
-        <translation>%1 Dateien nach %2 exportiert</translation>
-    </message>
-    <message>
-        <source>Export Wallet…</source>
-        <translation>Wallet exportieren …</translation>
-    </message>
-    <message>
-        <source>Wallet backup</source>
-        <translation>Wallet-Sicherung</translation>
-    </message>
-    <message>
-        <source>Export Wallet</source>
-        <translation>Wallet exportieren</translation>
-    </message>
-    <message>
-        <source>Pass bundles (*.pkpasses)</source>
-        <translation>Pass-Bündel (*.pkpasses)</translation>
-    </message>
-    <message>
         <source>1 file exported into %1</source>
         <translation>1 Datei nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>%1 files exported into %2</source>
+        <translation>%1 Dateien nach %2 exportiert</translation>
     </message>
     <message>
         <source>Printing %1…</source>
@@ -687,8 +682,24 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <translation>%1 wird gespeichert …</translation>
     </message>
     <message>
+        <source>Export Wallet…</source>
+        <translation>Wallet exportieren …</translation>
+    </message>
+    <message>
+        <source>Wallet backup</source>
+        <translation>Wallet-Sicherung</translation>
+    </message>
+    <message>
         <source>Print…</source>
         <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>Export Wallet</source>
+        <translation>Wallet exportieren</translation>
+    </message>
+    <message>
+        <source>Pass bundles (*.pkpasses)</source>
+        <translation>Pass-Bündel (*.pkpasses)</translation>
     </message>
     <message>
         <source>Print</source>
@@ -725,6 +736,25 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
     <message>
         <source>Done.</source>
         <translation>Fertig.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletList</name>
+    <message>
+        <source>Passes</source>
+        <translation>Pässe</translation>
+    </message>
+    <message>
+        <source>%1, could not be loaded: %2</source>
+        <translation>%1, konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>abgelaufen</translation>
     </message>
 </context>
 <context>
@@ -829,24 +859,46 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <translation>kein Zertifikat in %1</translation>
     </message>
     <message>
+        <source>Show the barcode of the pass alone, large enough to scan.</source>
+        <translation>Zeigt den Barcode des Passes allein, groß genug zum Scannen.</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Tasten:
+  Links, Rechts, Pos1, Ende  der vorige, nächste, erste oder letzte Pass
+  Hoch, Runter               der vorige oder nächste Pass der Liste einer Wallet
+  Eingabe                    den Pass umdrehen; in einer Wallet zu seinen Bedienelementen
+  F, Leertaste               den Pass umdrehen
+  B                          den Barcode allein zeigen, groß genug zum Scannen
+  Entf                       den Pass der Wallet nach einer Rückfrage in den Papierkorb
+  Strg+F                     in der Wallet suchen; Escape leert die Suche
+  F5, Strg+R                 den Pass der Wallet beim Aussteller aktualisieren
+  Tab, Umschalt+Tab          nächstes oder voriges Bedienelement; Leertaste oder Eingabe drückt es
+  Escape                     Barcode schließen, Vorderseite zeigen, zurück zur Liste; beenden
+  Strg+Q                     beenden</translation>
+    </message>
+    <message>
         <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
         <translation>%1 Dateien sind mehr, als ein Bündel fasst; sie liegen in %2 nummerierten Bündeln:</translation>
     </message>
     <message>
-        <source>%1 files written into %2</source>
-        <translation>%1 Dateien nach %2 geschrieben</translation>
-    </message>
-    <message>
-        <source>Write the wallet, or the files and folders given, into the bundle &lt;file&gt; as they are, for --import to restore; a larger wallet goes into numbered bundles.</source>
-        <translation>Die Wallet oder die angegebenen Dateien und Ordner unverändert in das Bündel &lt;file&gt; schreiben, das --import wiederherstellt; eine größere Wallet kommt in nummerierte Bündel.</translation>
-    </message>
-    <message>
-        <source>--export goes with neither --import nor --screenshot</source>
-        <translation>--export geht weder mit --import noch mit --screenshot</translation>
-    </message>
-    <message>
         <source>1 file written into %1</source>
         <translation>1 Datei nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 files written into %2</source>
+        <translation>%1 Dateien nach %2 geschrieben</translation>
     </message>
     <message>
         <source>no printer is set up</source>
@@ -855,6 +907,10 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
     <message>
         <source>%1: no such printer</source>
         <translation>%1: Diesen Drucker gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Write the wallet, or the files and folders given, into the bundle &lt;file&gt; as they are, for --import to restore; a larger wallet goes into numbered bundles.</source>
+        <translation>Die Wallet oder die angegebenen Dateien und Ordner unverändert in das Bündel &lt;file&gt; schreiben, das --import wiederherstellt; eine größere Wallet kommt in nummerierte Bündel.</translation>
     </message>
     <message>
         <source>Write the passes of the files into the PDF file &lt;file&gt;, one page each.</source>
@@ -871,6 +927,10 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
     <message>
         <source>--pdf and --print need the files to print, and go with no other of --pdf, --print, --import, --export and --screenshot</source>
         <translation>--pdf und --print brauchen die zu druckenden Dateien und gehen mit keiner anderen von --pdf, --print, --import, --export und --screenshot</translation>
+    </message>
+    <message>
+        <source>--export goes with neither --import nor --screenshot</source>
+        <translation>--export geht weder mit --import noch mit --screenshot</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>BarcodeScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 – Tessary</source>
@@ -651,6 +658,10 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>ウォレットには「%1」の別のコピー (%2) があります。%3 のものに置き換えますか? 古いコピーはゴミ箱に移動します。</translation>
     </message>
     <message>
+        <source>Move %1 to the trash?</source>
+        <translation>%1 をゴミ箱に移動しますか?</translation>
+    </message>
+    <message>
         <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
         <translation>ウォレットが 1 つのバンドルに収まりません: %1 個のファイルを %2 個の番号付きバンドルに書き出しました（%3 から）</translation>
     </message>
@@ -725,6 +736,25 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>Done.</source>
         <translation>完了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>WalletList</name>
+    <message>
+        <source>Passes</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>%1, could not be loaded: %2</source>
+        <translation>%1、読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>期限切れ</translation>
     </message>
 </context>
 <context>
@@ -827,6 +857,36 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>no certificate in %1</source>
         <translation>%1 に証明書がありません</translation>
+    </message>
+    <message>
+        <source>Show the barcode of the pass alone, large enough to scan.</source>
+        <translation>パスのバーコードだけを、スキャンできる大きさで表示します。</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>キー:
+  Left、Right、Home、End  前、次、最初、最後のパス
+  Up、Down                ウォレットの一覧の前または次のパス
+  Enter                   パスを裏返す。ウォレットではパスの操作部に移動
+  F、Space                パスを裏返す
+  B                       バーコードだけをスキャンできる大きさで表示
+  Delete                  確認のうえウォレットのパスをゴミ箱に移動
+  Ctrl+F                  ウォレットを検索。Escape で検索を消去
+  F5、Ctrl+R              ウォレットのパスを発行元から更新
+  Tab、Shift+Tab          次または前の操作部。Space または Enter で押す
+  Escape                  バーコードを閉じる、表面を表示、一覧に戻る、終了
+  Ctrl+Q                  終了</translation>
     </message>
     <message>
         <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BarcodeScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 – Tessary</source>
@@ -651,6 +658,10 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>钱包中已有“%1”的另一个副本（%2）。要用来自 %3 的副本替换它吗？旧副本将移到回收站。</translation>
     </message>
     <message>
+        <source>Move %1 to the trash?</source>
+        <translation>要将 %1 移到回收站吗？</translation>
+    </message>
+    <message>
         <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
         <translation>钱包超出一个卡券包的容量：%1 个文件分入 %2 个编号的卡券包，从 %3 开始</translation>
     </message>
@@ -725,6 +736,25 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>Done.</source>
         <translation>完成。</translation>
+    </message>
+</context>
+<context>
+    <name>WalletList</name>
+    <message>
+        <source>Passes</source>
+        <translation>卡券</translation>
+    </message>
+    <message>
+        <source>%1, could not be loaded: %2</source>
+        <translation>%1，无法加载：%2</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>已作废</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>已过期</translation>
     </message>
 </context>
 <context>
@@ -827,6 +857,36 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>no certificate in %1</source>
         <translation>%1 中没有证书</translation>
+    </message>
+    <message>
+        <source>Show the barcode of the pass alone, large enough to scan.</source>
+        <translation>单独显示卡券的条码，大到足以扫描。</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>按键：
+  Left、Right、Home、End  上一张、下一张、第一张或最后一张卡券
+  Up、Down                卡包列表中的上一张或下一张卡券
+  Enter                   翻转卡券；在卡包中转到卡券的控件
+  F、Space                翻转卡券
+  B                       单独显示条码，大到足以扫描
+  Delete                  确认后将卡包中的卡券移到回收站
+  Ctrl+F                  搜索卡包；Escape 清空搜索
+  F5、Ctrl+R              从发行方更新卡包中的卡券
+  Tab、Shift+Tab          下一个或上一个控件；Space 或 Enter 按下它
+  Escape                  关闭条码、显示正面、返回列表；退出
+  Ctrl+Q                  退出</translation>
     </message>
     <message>
         <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>

@@ -71,10 +71,29 @@
     </message>
 </context>
 <context>
+    <name>FieldView</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
     <name>PassBack</name>
     <message>
         <source>Done</source>
         <translation>تمّ</translation>
+    </message>
+    <message>
+        <source>Back of the pass</source>
+        <translation>الوجه الخلفي للبطاقة</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>Show front</source>
+        <translation>عرض الوجه الأمامي</translation>
     </message>
 </context>
 <context>
@@ -166,6 +185,47 @@
     <message>
         <source>The barcode message cannot be encoded</source>
         <translation>يتعذَّر ترميز رسالة الرمز الشريطي</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>رمز QR</translation>
+    </message>
+    <message>
+        <source>PDF417 code</source>
+        <translation>رمز PDF417</translation>
+    </message>
+    <message>
+        <source>Aztec code</source>
+        <translation>رمز Aztec</translation>
+    </message>
+    <message>
+        <source>Code 128 barcode</source>
+        <translation>رمز شريطي Code 128</translation>
+    </message>
+    <message>
+        <source>Code 39 barcode</source>
+        <translation>رمز شريطي Code 39</translation>
+    </message>
+    <message>
+        <source>Codabar barcode</source>
+        <translation>رمز شريطي Codabar</translation>
+    </message>
+    <message>
+        <source>EAN-13 barcode</source>
+        <translation>رمز شريطي EAN-13</translation>
+    </message>
+    <message>
+        <source>Interleaved 2 of 5 barcode</source>
+        <translation>رمز شريطي Interleaved 2 of 5</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>رمز شريطي</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A barcode&apos;s kind, then its alternative text, as a screen reader says them</extracomment>
+        <translation>%1، %2</translation>
     </message>
 </context>
 <context>

@@ -71,10 +71,29 @@
     </message>
 </context>
 <context>
+    <name>FieldView</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
     <name>PassBack</name>
     <message>
         <source>Done</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>Back of the pass</source>
+        <translation>パスの裏面</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Show front</source>
+        <translation>表面を表示</translation>
     </message>
 </context>
 <context>
@@ -166,6 +185,47 @@
     <message>
         <source>The barcode message cannot be encoded</source>
         <translation>バーコードのメッセージをエンコードできません</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR コード</translation>
+    </message>
+    <message>
+        <source>PDF417 code</source>
+        <translation>PDF417 コード</translation>
+    </message>
+    <message>
+        <source>Aztec code</source>
+        <translation>Aztec コード</translation>
+    </message>
+    <message>
+        <source>Code 128 barcode</source>
+        <translation>Code 128 バーコード</translation>
+    </message>
+    <message>
+        <source>Code 39 barcode</source>
+        <translation>Code 39 バーコード</translation>
+    </message>
+    <message>
+        <source>Codabar barcode</source>
+        <translation>Codabar バーコード</translation>
+    </message>
+    <message>
+        <source>EAN-13 barcode</source>
+        <translation>EAN-13 バーコード</translation>
+    </message>
+    <message>
+        <source>Interleaved 2 of 5 barcode</source>
+        <translation>Interleaved 2 of 5 バーコード</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A barcode&apos;s kind, then its alternative text, as a screen reader says them</extracomment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>

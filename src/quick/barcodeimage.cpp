@@ -142,6 +142,32 @@ int preferredScale(qreal points, qreal ratio, int modules)
 */
 
 /*!
+    \property Tessary::BarcodeImage::isLinear
+    \brief Whether the symbol is a single row of bars (Code 128), drawn as tall as the item
+    allows, rather than a grid of modules; false when there is no symbol.
+*/
+
+/*!
+    \property Tessary::BarcodeImage::accessibleName
+    \brief What a screen reader says for the barcode: its kind and its alternative text, as
+    in "QR code, Ticket number", or its kind alone.
+
+    The message is never part of it: it is what the gate reads, not the holder.
+*/
+
+/*!
+    \property Tessary::BarcodeImage::accessibleDescription
+    \brief Why the placeholder is shown in place of the symbol, for a screen reader: \l
+    errorString, or that the symbol is too large for the item; empty while the symbol is drawn.
+*/
+
+/*!
+    \fn void Tessary::BarcodeImage::accessibleDescriptionChanged()
+    Emitted when \l accessibleDescription may have changed, with the barcode or with
+    \l fits.
+*/
+
+/*!
     \fn void Tessary::BarcodeImage::barcodeChanged()
     Emitted when \l barcode changed, and with it \l isValid and \l errorString.
 */
@@ -248,6 +274,7 @@ void BarcodeImage::show(const Barcode &barcode, const QImage &modules, const QSt
     m_text = barcode.alternativeText().simplified();
     Q_EMIT barcodeChanged();
     updateLayout();
+    Q_EMIT accessibleDescriptionChanged();
     update();
 }
 
@@ -347,6 +374,83 @@ void BarcodeImage::setMaximumTextLines(int lines)
 }
 
 /*!
+    Returns whether the symbol is a single row of bars, such as Code 128.
+*/
+bool BarcodeImage::isLinear() const
+{
+    return BarcodeSymbol::isLinear(m_modules);
+}
+
+/*!
+    Returns the height, at most \a maximumHeight, that the item needs at \a boxWidth to show
+    the symbol with as many device pixels per module as fit \a boxWidth by \a maximumHeight
+    and the alternative text directly under it. Bars, and the placeholder, take
+    \a maximumHeight.
+*/
+qreal BarcodeImage::fittedHeight(qreal boxWidth, qreal maximumHeight) const
+{
+    const QStringList lines = textLines(boxWidth);
+    const Geometry layout = geometry(QSizeF(boxWidth, maximumHeight), lines);
+    if (layout.scale == 0 || isLinear())
+        return maximumHeight;
+    return std::min(maximumHeight, layout.pixels.height() / devicePixelRatio() + textHeight(lines));
+}
+
+/*!
+    Returns what a screen reader says for the barcode.
+*/
+QString BarcodeImage::accessibleName() const
+{
+    QString kind;
+    switch (m_barcode.format()) {
+    case Barcode::QR:
+        kind = tr("QR code");
+        break;
+    case Barcode::PDF417:
+        kind = tr("PDF417 code");
+        break;
+    case Barcode::Aztec:
+        kind = tr("Aztec code");
+        break;
+    case Barcode::Code128:
+        kind = tr("Code 128 barcode");
+        break;
+    case Barcode::Code39:
+        kind = tr("Code 39 barcode");
+        break;
+    case Barcode::Codabar:
+        kind = tr("Codabar barcode");
+        break;
+    case Barcode::EAN13:
+        kind = tr("EAN-13 barcode");
+        break;
+    case Barcode::I2of5:
+        kind = tr("Interleaved 2 of 5 barcode");
+        break;
+    case Barcode::Invalid:
+        kind = tr("Barcode");
+        break;
+    }
+    //: A barcode's kind, then its alternative text, as a screen reader says them
+    return m_text.isEmpty() ? kind : tr("%1, %2").arg(kind, m_text);
+}
+
+/*!
+    Returns why the placeholder is shown in place of the symbol, or an empty string.
+*/
+QString BarcodeImage::accessibleDescription() const
+{
+    if (m_modules.isNull())
+        return m_error;
+    return m_scale == 0 ? tooLarge() : QString();
+}
+
+QString BarcodeImage::tooLarge()
+{
+    return tr("This barcode is too large to show at this size");
+}
+
+/*!
     \reimp
 */
 void BarcodeImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -402,15 +506,16 @@ qreal BarcodeImage::textHeight(const QStringList &lines) const
     return lines.isEmpty() ? 0 : textSpacing + lines.size() * QFontMetricsF(m_font).height();
 }
 
-// The symbol's place above the alternative text, laid out as textLines(width()).
-BarcodeImage::Geometry BarcodeImage::geometry(const QStringList &lines) const
+// The symbol's place above the alternative text in an item of the box's size, the text laid
+// out as textLines(box.width()).
+BarcodeImage::Geometry BarcodeImage::geometry(const QSizeF &box, const QStringList &lines) const
 {
     Geometry result;
-    result.symbolHeight = std::max<qreal>(0, height() - textHeight(lines));
+    result.symbolHeight = std::max<qreal>(0, box.height() - textHeight(lines));
     if (m_modules.isNull())
         return result;
     const qreal ratio = devicePixelRatio();
-    const int availableWidth = devicePixels(width(), ratio);
+    const int availableWidth = devicePixels(box.width(), ratio);
     const int availableHeight = devicePixels(result.symbolHeight, ratio);
     const bool linear = BarcodeSymbol::isLinear(m_modules);
     int scale = availableWidth / m_modules.width();
@@ -450,10 +555,12 @@ void BarcodeImage::updateLayout()
     setImplicitSize(implicitWidth, symbol.height() + textHeight(lines));
 
     // The new implicit size can have resized the item.
-    const int scale = geometry(width() == textWidth ? lines : textLines(width())).scale;
+    const QStringList shownLines = width() == textWidth ? lines : textLines(width());
+    const int scale = geometry(size(), shownLines).scale;
     if (scale != m_scale) {
         m_scale = scale;
         Q_EMIT layoutChanged();
+        Q_EMIT accessibleDescriptionChanged();
     }
 }
 
@@ -476,7 +583,7 @@ void BarcodeImage::paint(QPainter *painter)
 {
     const qreal ratio = devicePixelRatio();
     const QStringList lines = textLines(width());
-    const Geometry layout = geometry(lines);
+    const Geometry layout = geometry(size(), lines);
     // The symbol and its text, one under the other, sit in the middle of the item: a square
     // code narrower than the room leaves the spare height above and below, not between them.
     qreal symbolHeight = layout.symbolHeight;
@@ -489,8 +596,7 @@ void BarcodeImage::paint(QPainter *painter)
     if (m_modules.isNull()) {
         paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight), m_error);
     } else if (layout.scale == 0) {
-        paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight),
-            tr("This barcode is too large to show at this size"));
+        paintPlaceholder(painter, QRectF(0, 0, width(), layout.symbolHeight), tooLarge());
     } else {
         QImage symbol
             = m_modules.scaled(layout.pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -30,6 +30,10 @@ class TESSARYQUICK_EXPORT BarcodeImage : public QQuickPaintedItem
     Q_PROPERTY(int moduleSize READ moduleSize NOTIFY layoutChanged)
     Q_PROPERTY(int maximumTextLines READ maximumTextLines WRITE setMaximumTextLines NOTIFY
             maximumTextLinesChanged)
+    Q_PROPERTY(bool isLinear READ isLinear NOTIFY barcodeChanged)
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY barcodeChanged)
+    Q_PROPERTY(QString accessibleDescription READ accessibleDescription NOTIFY
+            accessibleDescriptionChanged)
     QML_ELEMENT
 
 public:
@@ -51,6 +55,10 @@ public:
     int moduleSize() const;
     int maximumTextLines() const;
     void setMaximumTextLines(int lines);
+    bool isLinear() const;
+    Q_INVOKABLE qreal fittedHeight(qreal boxWidth, qreal maximumHeight) const;
+    QString accessibleName() const;
+    QString accessibleDescription() const;
 
     void paint(QPainter *painter) override;
 
@@ -61,6 +69,7 @@ Q_SIGNALS:
     void textColorChanged();
     void layoutChanged();
     void maximumTextLinesChanged();
+    void accessibleDescriptionChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -74,11 +83,12 @@ private:
         qreal symbolHeight = 0; // points above the alternative text
     };
 
+    static QString tooLarge();
     void show(const Barcode &barcode, const QImage &modules, const QString &error);
     qreal devicePixelRatio() const;
     QStringList textLines(qreal width) const;
     qreal textHeight(const QStringList &lines) const;
-    Geometry geometry(const QStringList &lines) const;
+    Geometry geometry(const QSizeF &box, const QStringList &lines) const;
     void updateLayout();
     void paintPlaceholder(QPainter *painter, const QRectF &area, const QString &reason);
 

@@ -109,7 +109,21 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QGuiApplication::translate("main", "Shows Apple Wallet passes and bundles of passes."));
+        QGuiApplication::translate("main", "Shows Apple Wallet passes and bundles of passes.")
+        + QLatin1String("\n\n")
+        + QGuiApplication::translate("main",
+            "Keys:\n"
+            "  Left, Right, Home, End  the previous, next, first or last pass\n"
+            "  Up, Down                the previous or next pass of a wallet's list\n"
+            "  Enter                   turn the pass; in a wallet, go to the pass's controls\n"
+            "  F, Space                turn the pass over\n"
+            "  B                       show the barcode alone, large enough to scan\n"
+            "  Delete                  move the wallet's pass to the trash, after a question\n"
+            "  Ctrl+F                  search the wallet; Escape empties the search\n"
+            "  F5, Ctrl+R              update the wallet's pass from its issuer\n"
+            "  Tab, Shift+Tab          the next or previous control; Space or Enter presses it\n"
+            "  Escape                  close the barcode, show the front, back to the list; quit\n"
+            "  Ctrl+Q                  quit"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
@@ -122,6 +136,9 @@ int main(int argc, char *argv[])
         QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption importOption(QStringLiteral("import"),
         QGuiApplication::translate("main", "Copy the files into the wallet folder and show it."));
+    const QCommandLineOption barcodeOption(QStringLiteral("barcode"),
+        QGuiApplication::translate(
+            "main", "Show the barcode of the pass alone, large enough to scan."));
     const QCommandLineOption exportOption(QStringLiteral("export"),
         QGuiApplication::translate("main",
             "Write the wallet, or the files and folders given, into the bundle <file> as they "
@@ -137,8 +154,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption printerOption(QStringLiteral("printer"),
         QGuiApplication::translate("main", "With --print, print on the printer <name>."),
         QStringLiteral("name"));
-    parser.addOptions({screenshotOption, backOption, memberOption, importOption, exportOption,
-        pdfOption, printOption, printerOption});
+    parser.addOptions({screenshotOption, backOption, barcodeOption, memberOption, importOption,
+        exportOption, pdfOption, printOption, printerOption});
     const QCommandLineOption caOption(QStringLiteral("ca"),
         QGuiApplication::translate("main",
             "Trust the certificates in <file> (PEM) besides the system's when updating passes."),
@@ -204,6 +221,7 @@ int main(int argc, char *argv[])
         options.files = files;
     }
     options.back = parser.isSet(backOption);
+    options.barcode = parser.isSet(barcodeOption);
     options.memberIndex = member - 1;
     options.screenshot = parser.isSet(screenshotOption);
 

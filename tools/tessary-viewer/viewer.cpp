@@ -234,6 +234,7 @@ QVariantMap TessaryViewer::windowProperties() const
     return {
         {QStringLiteral("screenshot"), m_options.screenshot},
         {QStringLiteral("showBack"), m_options.back},
+        {QStringLiteral("showBarcode"), m_options.barcode},
         {QStringLiteral("startIndex"), m_options.memberIndex},
         {QStringLiteral("margin"), m_options.margin},
         {QStringLiteral("color"), m_options.backdrop},

@@ -37,6 +37,8 @@ public:
         // Passes read of each file, -1 for all: the thumbnailer draws the first.
         int maximumPasses = -1;
         bool back = false;
+        // Opens on the barcode view of the pass shown.
+        bool barcode = false;
         bool screenshot = false;
         qreal margin = 24;
         QColor backdrop = QColor(0x1f, 0x1f, 0x24);

@@ -54,6 +54,15 @@ Column {
                     Accessible.role: modelData.link ? Accessible.Link : Accessible.StaticText
                     Accessible.name: [modelData.label, modelData.value].filter(t => t).join(", ")
                     Accessible.onPressAction: if (modelData.link) root.linkActivated(modelData.link)
+                    // A link is a stop of the Tab key too, opened with Enter or Space.
+                    activeFocusOnTab: modelData.link.length > 0
+                    Keys.onPressed: event => {
+                        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
+                            || event.key === Qt.Key_Enter) {
+                            root.linkActivated(modelData.link)
+                            event.accepted = true
+                        }
+                    }
                     Text {
                         width: parent.width
                         visible: text.length > 0
@@ -72,6 +81,12 @@ Column {
                         font.underline: modelData.link.length > 0
                         color: modelData.link ? "#0a64d2" : "#1c1c1e"
                         wrapMode: Text.Wrap
+                        // On the value: the row itself is laid out by its column.
+                        FocusRing {
+                            anchors.margins: -3
+                            radius: 4
+                            visible: parent.parent.activeFocus
+                        }
                         MouseArea {
                             anchors.fill: parent
                             enabled: parent.parent.modelData.link.length > 0

@@ -26,6 +26,8 @@ Rectangle {
             font.weight: Font.DemiBold
             color: "#8a1c12"
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Text {
             objectName: "errorText"
@@ -36,6 +38,8 @@ Rectangle {
             font.pixelSize: 13
             color: "#5a2a24"
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

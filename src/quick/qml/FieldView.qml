@@ -69,6 +69,12 @@ Item {
         return mirrored ? Text.AlignRight : Text.AlignLeft
     }
 
+    // Read as its label and the value as shown: "Departure, 9:15 AM".
+    Accessible.role: Accessible.StaticText
+    Accessible.name: {
+        const spoken = PassText.plainText(field && field.label ? String(field.label) : "").trim()
+        return spoken && valueText ? qsTr("%1, %2").arg(spoken).arg(valueText) : spoken || valueText
+    }
     implicitWidth: widthAt(valueSize)
     implicitHeight: labelLine + value.implicitHeight
     readonly property real labelLine: labelText.length > 0 || reserveLabel ? label.implicitHeight + 1 : 0
@@ -105,6 +111,7 @@ Item {
         font.letterSpacing: 0.4
         elide: Text.ElideRight
         horizontalAlignment: root.horizontalAlignment
+        Accessible.ignored: true
     }
     Text {
         id: value
@@ -118,5 +125,6 @@ Item {
         font.pixelSize: Math.floor(root.valueSize)
         elide: Text.ElideRight
         horizontalAlignment: root.horizontalAlignment
+        Accessible.ignored: true
     }
 }

@@ -34,8 +34,37 @@ Flipable {
                                           : frontSide !== null && frontSide.ready
     readonly property Item backSide: backLoader.item
     property bool backWanted: false
+    // The barcode was clicked or activated: show it large enough to scan.
+    signal barcodeRequested()
 
     onFlippedChanged: if (flipped) backWanted = true
+
+    // Turns the card over; the keyboard focus on its control goes with it to the other side,
+    // once the side has been shown.
+    function turn() {
+        const focused = keyboardFocus.holdsFocus()
+        flipped = !flipped
+        if (focused)
+            Qt.callLater(keyboardFocus.moveToShownSide)
+    }
+
+    QtObject {
+        id: keyboardFocus
+
+        function holdsFocus() {
+            for (let item = root.Window.activeFocusItem; item; item = item.parent) {
+                if (item === root)
+                    return true
+            }
+            return false
+        }
+
+        function moveToShownSide() {
+            const side = root.flipped ? backLoader.item : root.frontSide
+            if (side)
+                side.focusControl()
+        }
+    }
     implicitWidth: cardWidth
     implicitHeight: backGrows && flipped && backLoader.item
         ? Math.max(cardHeight, backLoader.item.contentImplicitHeight) : cardHeight
@@ -46,6 +75,8 @@ Flipable {
         readonly property bool elided: item !== null && item.elided
         width: root.width
         height: Math.min(root.height, root.cardHeight)
+        // The side turned away is hidden: neither the keyboard nor a screen reader reaches it.
+        visible: rotation.angle < 90
         sourceComponent: root.scheme === "posterEventTicket" ? posterEventFront
             : root.scheme === "semanticBoardingPass" ? semanticBoardingFront
             : root.scheme === "posterGeneric" ? posterGenericFront : classicFront
@@ -57,7 +88,8 @@ Flipable {
             radius: root.radius
             mirrored: root.mirrored
             backdropColor: root.backdropColor
-            onFlipRequested: root.flipped = !root.flipped
+            onFlipRequested: root.turn()
+            onBarcodeRequested: root.barcodeRequested()
         }
     }
     Component {
@@ -67,7 +99,8 @@ Flipable {
             radius: root.radius
             mirrored: root.mirrored
             backdropColor: root.backdropColor
-            onFlipRequested: root.flipped = !root.flipped
+            onFlipRequested: root.turn()
+            onBarcodeRequested: root.barcodeRequested()
         }
     }
     Component {
@@ -77,7 +110,8 @@ Flipable {
             radius: root.radius
             mirrored: root.mirrored
             backdropColor: root.backdropColor
-            onFlipRequested: root.flipped = !root.flipped
+            onFlipRequested: root.turn()
+            onBarcodeRequested: root.barcodeRequested()
         }
     }
     Component {
@@ -87,7 +121,8 @@ Flipable {
             radius: root.radius
             mirrored: root.mirrored
             backdropColor: root.backdropColor
-            onFlipRequested: root.flipped = !root.flipped
+            onFlipRequested: root.turn()
+            onBarcodeRequested: root.barcodeRequested()
         }
     }
     // The back is made the first time it is asked for.
@@ -96,11 +131,12 @@ Flipable {
         width: root.width
         height: root.height
         active: root.flipped || root.backWanted
+        visible: rotation.angle >= 90
         sourceComponent: PassBack {
             radius: root.radius
             pass: root.pass
             mirrored: root.mirrored
-            onFlipRequested: root.flipped = !root.flipped
+            onFlipRequested: root.turn()
         }
     }
 

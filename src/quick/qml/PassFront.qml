@@ -66,6 +66,13 @@ Rectangle {
         return journey.visible && (origin.elided || destination.elided)
     }
     signal flipRequested()
+    // The barcode was clicked or activated: show it large enough to scan.
+    signal barcodeRequested()
+
+    // Gives the keyboard focus to the control that turns the card over.
+    function focusControl() {
+        turnOver.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     // Black or white, whichever contrasts more with the colour (relative luminance).
     function readableOn(colour) {
@@ -85,6 +92,8 @@ Rectangle {
 
     LayoutMirroring.enabled: mirrored
     LayoutMirroring.childrenInherit: true
+    Accessible.role: Accessible.Grouping
+    Accessible.name: pass ? PassText.plainText(pass.description) : ""
     implicitWidth: 320
     implicitHeight: 440
     radius: 14
@@ -143,6 +152,9 @@ Rectangle {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 11
             elide: Text.ElideRight
+            // Says whose pass it is even when the logo alone shows it.
+            Accessible.role: Accessible.Heading
+            Accessible.name: text || (root.pass ? PassText.plainText(root.pass.organizationName) : "")
         }
         FieldRow {
             id: header
@@ -412,6 +424,8 @@ Rectangle {
                 id: stateText
                 anchors.centerIn: parent
                 text: root.pass && root.pass.isVoided ? qsTr("VOID") : qsTr("EXPIRED")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
                 font.pixelSize: 13
                 font.weight: Font.Bold
@@ -437,11 +451,12 @@ Rectangle {
                 active: barcodePanel.visible
                 width: Math.min(implicitWidth, barcodePanel.width - 24)
                 height: Math.min(implicitHeight, barcodePanel.height - 24)
-                sourceComponent: BarcodeImage {
+                sourceComponent: CardBarcode {
                     objectName: "barcode"
                     pass: root.pass
                     font.pixelSize: 12
                     opacity: root.pass.isVoided ? 0.25 : 1
+                    onRequested: root.barcodeRequested()
                 }
             }
         }
@@ -461,30 +476,12 @@ Rectangle {
         }
     }
 
-    // The info button turns the pass over
-    Rectangle {
+    TurnOverButton {
+        id: turnOver
+        objectName: "flipButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8
-        width: 22
-        height: 22
-        radius: 11
-        color: "transparent"
-        border.color: root.foreground
-        opacity: 0.8
-        Text {
-            anchors.centerIn: parent
-            text: "i"
-            color: root.foreground
-            font.pixelSize: 13
-            font.italic: true
-            font.weight: Font.Bold
-        }
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -6
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.flipRequested()
-        }
+        onClicked: root.flipRequested()
     }
 }

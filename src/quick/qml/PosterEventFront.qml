@@ -33,6 +33,13 @@ Rectangle {
     readonly property color footerForeground: readableOn(
         Qt.tint(pass && pass.backgroundColor.valid ? pass.backgroundColor : "#202024", footerColor))
     signal flipRequested()
+    // The barcode was clicked or activated: show it large enough to scan.
+    signal barcodeRequested()
+
+    // Gives the keyboard focus to the control that turns the card over.
+    function focusControl() {
+        turnOver.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     // Black or white, whichever contrasts more with the colour (relative luminance).
     function readableOn(colour) {
@@ -44,6 +51,8 @@ Rectangle {
 
     LayoutMirroring.enabled: mirrored
     LayoutMirroring.childrenInherit: true
+    Accessible.role: Accessible.Grouping
+    Accessible.name: pass ? PassText.plainText(pass.description) : ""
     implicitWidth: 320
     implicitHeight: 440
     radius: 14
@@ -153,6 +162,8 @@ Rectangle {
             font.pixelSize: 20
             font.weight: Font.Bold
             elide: Text.ElideRight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Text {
             id: eventName
@@ -179,6 +190,8 @@ Rectangle {
             color: root.foreground
             font.pixelSize: 15
             elide: Text.ElideRight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Text {
             id: venue
@@ -190,6 +203,8 @@ Rectangle {
             color: root.labelForeground
             font.pixelSize: 13
             elide: Text.ElideRight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
@@ -210,11 +225,12 @@ Rectangle {
             active: barcodePanel.visible
             width: Math.min(implicitWidth, barcodePanel.width - 20)
             height: Math.min(implicitHeight, barcodePanel.height - 20)
-            sourceComponent: BarcodeImage {
+            sourceComponent: CardBarcode {
                 objectName: "barcode"
                 pass: root.pass
                 font.pixelSize: 12
                 opacity: root.pass.isVoided ? 0.25 : 1
+                onRequested: root.barcodeRequested()
             }
         }
     }
@@ -300,6 +316,8 @@ Rectangle {
     }
 
     TurnOverButton {
+        id: turnOver
+        objectName: "flipButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8

@@ -25,9 +25,18 @@ Rectangle {
     readonly property bool isExpired: pass !== null && !isNaN(pass.expirationDate.getTime())
         && pass.expirationDate.getTime() < Date.now()
     signal flipRequested()
+    // The barcode was clicked or activated: show it large enough to scan.
+    signal barcodeRequested()
+
+    // Gives the keyboard focus to the control that turns the card over.
+    function focusControl() {
+        turnOver.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     LayoutMirroring.enabled: mirrored
     LayoutMirroring.childrenInherit: true
+    Accessible.role: Accessible.Grouping
+    Accessible.name: pass ? PassText.plainText(pass.description) : ""
     implicitWidth: 320
     implicitHeight: 440
     radius: 14
@@ -165,11 +174,12 @@ Rectangle {
             active: barcodePanel.visible
             width: Math.min(implicitWidth, barcodePanel.width - 20)
             height: Math.min(implicitHeight, barcodePanel.height - 20)
-            sourceComponent: BarcodeImage {
+            sourceComponent: CardBarcode {
                 objectName: "barcode"
                 pass: root.pass
                 font.pixelSize: 12
                 opacity: root.pass.isVoided ? 0.25 : 1
+                onRequested: root.barcodeRequested()
             }
         }
     }
@@ -211,6 +221,8 @@ Rectangle {
     }
 
     TurnOverButton {
+        id: turnOver
+        objectName: "flipButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8

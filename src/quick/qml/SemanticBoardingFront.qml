@@ -24,9 +24,18 @@ Rectangle {
     readonly property bool isExpired: pass !== null && !isNaN(pass.expirationDate.getTime())
         && pass.expirationDate.getTime() < Date.now()
     signal flipRequested()
+    // The barcode was clicked or activated: show it large enough to scan.
+    signal barcodeRequested()
+
+    // Gives the keyboard focus to the control that turns the card over.
+    function focusControl() {
+        turnOver.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     LayoutMirroring.enabled: mirrored
     LayoutMirroring.childrenInherit: true
+    Accessible.role: Accessible.Grouping
+    Accessible.name: pass ? PassText.plainText(pass.description) : ""
     implicitWidth: 320
     implicitHeight: 440
     radius: 14
@@ -54,7 +63,7 @@ Rectangle {
         x: 14
         y: 12
         width: parent.width - 28
-        spacing: 12
+        spacing: 10
 
         Item {
             width: parent.width
@@ -228,12 +237,14 @@ Rectangle {
         }
     }
 
+    // The turn-over control sits in the corner, beside the barcode rather than under it.
     Column {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 36
+        anchors.bottomMargin: 12
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
         Rectangle {
+            id: stateMark
             objectName: "stateMark"
             visible: root.pass !== null && (root.pass.isVoided || root.isExpired)
             anchors.horizontalCenter: parent.horizontalCenter
@@ -258,7 +269,8 @@ Rectangle {
             objectName: "barcodePanel"
             visible: root.pass !== null && root.pass.hasBarcode
             anchors.horizontalCenter: parent.horizontalCenter
-            readonly property real room: root.height - 36 - (content.y + content.height + 12)
+            readonly property real room: root.height - 12 - (content.y + content.height + 10)
+                - (stateMark.visible ? stateMark.height + 8 : 0)
             width: Math.min(root.width - 28, barcodeLoader.implicitWidth + 24)
             height: visible ? Math.max(0, Math.min(room, barcodeLoader.implicitHeight + 24)) : 0
             radius: 8
@@ -269,17 +281,20 @@ Rectangle {
                 active: barcodePanel.visible
                 width: Math.min(implicitWidth, barcodePanel.width - 24)
                 height: Math.min(implicitHeight, barcodePanel.height - 24)
-                sourceComponent: BarcodeImage {
+                sourceComponent: CardBarcode {
                     objectName: "barcode"
                     pass: root.pass
                     font.pixelSize: 12
                     opacity: root.pass.isVoided ? 0.25 : 1
+                    onRequested: root.barcodeRequested()
                 }
             }
         }
     }
 
     TurnOverButton {
+        id: turnOver
+        objectName: "flipButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8

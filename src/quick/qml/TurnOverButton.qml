@@ -14,8 +14,9 @@ Rectangle {
     height: 24
     radius: 12
     color: "#f2f2f7"
+    // Wide enough that its dark edge stands out from a white card at every angle.
     border.color: "#3a3a3c"
-    border.width: 1
+    border.width: 1.5
     activeFocusOnTab: true
     Keys.onSpacePressed: root.clicked()
     Keys.onReturnPressed: root.clicked()

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
+#include "cardwindow.h"
+#include "itemtree.h"
 #include "passbuilder.h"
 
 #include <QtCore/QDateTime>
@@ -122,33 +124,6 @@ QByteArray schemePackage(const QString &scheme, const QJsonObject &moreSemantics
         files.append(other);
     }
     return passPackage(json, files);
-}
-
-QQuickItem *findVisible(QQuickItem *item, const QString &name)
-{
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findVisible(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QList<QQuickItem *> fieldsOf(QQuickItem *row)
-{
-    QList<QQuickItem *> result;
-    const QList<QQuickItem *> children = row->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName().startsWith(QLatin1String("field:")) && child->isVisible())
-            result.append(child);
-        else
-            result += fieldsOf(child);
-    }
-    return result;
 }
 
 // The plain text of the back's value views, in order.
@@ -285,34 +260,7 @@ void tst_Card::init()
 // Shows the pass on a card in a window of the card's size; returns the card.
 QQuickItem *tst_Card::show(const QByteArray &package, bool mirror)
 {
-    m_window.reset();
-    m_pass = loadPass(package);
-    if (!m_pass)
-        return nullptr;
-    QQmlComponent component(&m_engine);
-    component.setData("import QtQuick\nimport Tessary\n"
-                      "Window {\n"
-                      "    id: window\n"
-                      "    property var pass\n"
-                      "    property bool mirror\n"
-                      "    width: 320; height: 440; visible: true\n"
-                      "    PassCard {\n"
-                      "        id: card; objectName: \"card\"; pass: window.pass; animated: false\n"
-                      "        Component.onCompleted: if (window.mirror) mirrored = true\n"
-                      "    }\n"
-                      "}\n",
-        QUrl(QStringLiteral("qrc:/card.qml")));
-    QObject *object = component.createWithInitialProperties(
-        {{QStringLiteral("pass"), QVariant::fromValue<QObject *>(m_pass.get())},
-            {QStringLiteral("mirror"), mirror}});
-    if (!object) {
-        qWarning() << component.errorString();
-        return nullptr;
-    }
-    m_window.reset(qobject_cast<QQuickWindow *>(object));
-    if (!m_window || !QTest::qWaitForWindowExposed(m_window.get()))
-        return nullptr;
-    QQuickItem *card = item("card");
+    QQuickItem *card = showCard(m_engine, package, mirror, m_pass, m_window);
     if (card && !QTest::qWaitFor([card] { return card->property("ready").toBool(); }))
         return nullptr;
     return card;

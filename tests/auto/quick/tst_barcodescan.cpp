@@ -64,6 +64,19 @@ QByteArray expectedBytes(const Barcode &barcode)
     return encoder.encode(barcode.message());
 }
 
+// The barcodes of the pass that a card draws, its older single barcode among them.
+QList<Barcode> drawnBarcodes(const Pass &pass)
+{
+    QList<Barcode> barcodes = pass.barcodes();
+    const QJsonObject legacy = pass.rawValue(QLatin1String("barcode")).toObject();
+    if (!legacy.isEmpty())
+        barcodes.append(Barcode(legacy, &pass));
+    barcodes.removeIf([](const Barcode &barcode) {
+        return barcode.format() == Barcode::Invalid || barcode.message().isEmpty();
+    });
+    return barcodes;
+}
+
 QString digits(int count)
 {
     QString text;
@@ -99,39 +112,57 @@ private Q_SLOTS:
     void refusesBeyondCapacity_data();
     void refusesBeyondCapacity();
     void alternativeTextElidesAtItsEnd();
+    void presentationViewDecoded_data();
+    void presentationViewDecoded();
 
 private:
+    static void addFixtureRows();
+    static void addRealPassRows();
     int scanEveryBarcode(const QByteArray &package);
     void scanBack(const Barcode &barcode, int *tooWide);
+    QQuickWindow *showWindow(const QByteArray &qml);
     QQuickItem *symbol() const;
     QImage textStart(const QString &altText);
 
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QQuickWindow> m_viewWindow;
 };
+
+// A window made of the QML, shown; null, with the reason as a warning, when it cannot be made.
+QQuickWindow *tst_BarcodeScan::showWindow(const QByteArray &qml)
+{
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport Tessary\n" + qml, QUrl());
+    auto *window = qobject_cast<QQuickWindow *>(component.create());
+    if (!window) {
+        qWarning() << component.errorString();
+        return nullptr;
+    }
+    window->show();
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
 
 void tst_BarcodeScan::initTestCase()
 {
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    QQmlComponent component(&m_engine);
-    component.setData("import QtQuick\nimport Tessary\n"
-                      "Window {\n"
-                      "    width: 320; height: 900; color: \"white\"\n"
-                      "    BarcodeImage {\n"
-                      "        objectName: \"symbol\"; x: 12; y: 12; font.pixelSize: 12\n"
-                      "        width: "
-            + QByteArray::number(panelWidth)
-            + "\n"
-              "        height: implicitHeight\n"
-              "    }\n"
-              "}",
-        QUrl());
-    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-    QVERIFY2(m_window, qPrintable(component.errorString()));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window.reset(showWindow("Window {\n"
+                              "    width: 320; height: 900; color: \"white\"\n"
+                              "    BarcodeImage {\n"
+                              "        objectName: \"symbol\"; x: 12; y: 12; font.pixelSize: 12\n"
+                              "        width: "
+        + QByteArray::number(panelWidth)
+        + "\n"
+          "        height: implicitHeight\n"
+          "    }\n"
+          "}"));
+    QVERIFY(m_window);
     QVERIFY(symbol());
     qInfo("Device pixel ratio %g", m_window->effectiveDevicePixelRatio());
+    // The barcode view in a laptop's window.
+    m_viewWindow.reset(showWindow("Window { width: 800; height: 600; "
+                                  "BarcodeView { objectName: \"view\"; anchors.fill: parent } }"));
+    QVERIFY(m_viewWindow);
 }
 
 QQuickItem *tst_BarcodeScan::symbol() const
@@ -176,20 +207,13 @@ int tst_BarcodeScan::scanEveryBarcode(const QByteArray &package)
         QTest::qSkip("Not a pass the library loads", __FILE__, __LINE__);
         return tooWide;
     }
-    QList<Barcode> barcodes = pass->barcodes();
-    const QJsonObject legacy = pass->rawValue(QLatin1String("barcode")).toObject();
-    if (!legacy.isEmpty())
-        barcodes.append(Barcode(legacy, pass.get()));
-    int scanned = 0;
-    for (const Barcode &barcode : std::as_const(barcodes)) {
-        if (barcode.format() == Barcode::Invalid || barcode.message().isEmpty())
-            continue;
+    const QList<Barcode> barcodes = drawnBarcodes(*pass);
+    for (const Barcode &barcode : barcodes) {
         scanBack(barcode, &tooWide);
         if (QTest::currentTestFailed())
             return tooWide;
-        ++scanned;
     }
-    if (scanned == 0)
+    if (barcodes.isEmpty())
         QTest::qSkip("No barcode that a card draws", __FILE__, __LINE__);
     return tooWide;
 }
@@ -197,7 +221,11 @@ int tst_BarcodeScan::scanEveryBarcode(const QByteArray &package)
 void tst_BarcodeScan::fixturesScanBack_data()
 {
     QTest::addColumn<QByteArray>("package");
+    addFixtureRows();
+}
 
+void tst_BarcodeScan::addFixtureRows()
+{
     const QString qr = QStringLiteral("PKBarcodeFormatQR");
     const QString pdf417 = QStringLiteral("PKBarcodeFormatPDF417");
     const QString aztec = QStringLiteral("PKBarcodeFormatAztec");
@@ -265,6 +293,11 @@ void tst_BarcodeScan::fixturesScanBack()
 void tst_BarcodeScan::realPassesScanBack_data()
 {
     QTest::addColumn<QByteArray>("package");
+    addRealPassRows();
+}
+
+void tst_BarcodeScan::addRealPassRows()
+{
     const QDir realWorld(QStringLiteral(TESSARY_REALWORLD_DIR));
     QDirIterator it(
         realWorld.path(), {QStringLiteral("*.pkpass")}, QDir::Files, QDirIterator::Subdirectories);
@@ -499,6 +532,39 @@ void tst_BarcodeScan::alternativeTextElidesAtItsEnd()
                  .bytes,
         QByteArray("ALT"));
     item->setProperty("maximumTextLines", 2);
+}
+
+void tst_BarcodeScan::presentationViewDecoded_data()
+{
+    QTest::addColumn<QByteArray>("package");
+    addFixtureRows();
+    addRealPassRows();
+}
+
+// Every barcode a card draws, shown alone in the barcode view, scans: also those too wide for
+// the card, which then shows a message in their place.
+void tst_BarcodeScan::presentationViewDecoded()
+{
+    QFETCH(QByteArray, package);
+    const std::unique_ptr<Pass> pass(Pass::fromData(package));
+    if (!pass)
+        QSKIP("Not a pass the library loads");
+    QQuickItem *view = m_viewWindow->findChild<QQuickItem *>(QStringLiteral("view"));
+    QVERIFY(view);
+    view->setProperty("pass", QVariant::fromValue(pass.get()));
+    const QList<Barcode> barcodes = drawnBarcodes(*pass);
+    for (const Barcode &barcode : barcodes) {
+        view->setProperty("barcode", QVariant::fromValue(barcode));
+        QVERIFY2(view->property("fits").toBool(), qPrintable(barcode.message().left(80)));
+        const DecodedBarcode decoded = decodeBarcode(m_viewWindow->grabWindow());
+        QVERIFY2(decoded.found, qPrintable(barcode.message().left(80)));
+        QCOMPARE(decoded.bytes, expectedBytes(barcode));
+    }
+    view->setProperty("barcode", QVariant());
+    view->setProperty("pass", QVariant());
+    qInfo("%lld barcodes scanned from the barcode view", qlonglong(barcodes.size()));
+    if (barcodes.isEmpty())
+        QSKIP("No barcode that a card draws");
 }
 
 QTEST_MAIN(tst_BarcodeScan)

@@ -168,6 +168,7 @@ private Q_SLOTS:
     void keyboardAndMouse();
     void commandLine_data();
     void commandLine();
+    void barcodeViewScans();
     void thumbnailer_data();
     void thumbnailer();
     void thumbnailerCutsTheNotch();
@@ -568,6 +569,24 @@ void tst_Viewer::keyboardAndMouse()
     QVERIFY(card->property("flipped").toBool());
     QTest::keyClick(window, Qt::Key_Return);
     QVERIFY(!card->property("flipped").toBool());
+    QTest::keyClick(window, Qt::Key_F);
+    QVERIFY(card->property("flipped").toBool());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!card->property("flipped").toBool());
+
+    // B shows the barcode alone; Escape goes back to the card, and the keys to the passes.
+    QTest::keyClick(window, Qt::Key_B);
+    QVERIFY(window->property("presenting").toBool());
+    QTRY_VERIFY(findItem(window, "barcodeView"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!window->property("presenting").toBool());
+    // From a control of the card, the arrows go to the next pass, and the keys with them.
+    QTest::keyClick(window, Qt::Key_Tab);
+    QVERIFY(window->activeFocusItem() != list);
+    QTest::keyClick(window, Qt::Key_Right);
+    QCOMPARE(list->property("currentIndex").toInt(), 1);
+    QCOMPARE(window->activeFocusItem(), list);
+    QTest::keyClick(window, Qt::Key_Home);
 
     // A double click anywhere on the pass turns it over too.
     const auto *cardItem = qobject_cast<const QQuickItem *>(card);
@@ -630,6 +649,30 @@ void tst_Viewer::commandLine()
         QVERIFY(QImage(output).width() > 300);
     if (arguments.isEmpty())
         QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("data/tessary-viewer/passes"))).isDir());
+}
+
+// A Code 128 of 32 letters is too wide for a card at one pixel a module; --barcode shows it
+// alone, and the picture scans.
+void tst_Viewer::barcodeViewScans()
+{
+    const QString message = QStringLiteral("TSY2026LINDAUKEMPTENSECONDCLASSX");
+    const QJsonObject json = genericPass({{QStringLiteral("barcodes"),
+        QJsonArray {
+            QJsonObject {{QStringLiteral("format"), QStringLiteral("PKBarcodeFormatCode128")},
+                {QStringLiteral("message"), message},
+                {QStringLiteral("altText"), QStringLiteral("Ticket")}}}}});
+    const QString file = writeFile(QStringLiteral("long-code.pkpass"), passPackage(json));
+    const QString output = m_dir.filePath(QStringLiteral("barcode.png"));
+    QProcess viewer;
+    viewer.start(QStringLiteral(TESSARY_VIEWER),
+        {QStringLiteral("--barcode"), QStringLiteral("--screenshot"), output, file});
+    QVERIFY(viewer.waitForFinished(60000));
+    QCOMPARE(viewer.exitCode(), 0);
+    const QImage picture(output);
+    QCOMPARE(picture.size(), QSize(800, 600));
+    const DecodedBarcode decoded = decodeBarcode(picture);
+    QVERIFY(decoded.found);
+    QCOMPARE(decoded.bytes, message.toLatin1());
 }
 
 void tst_Viewer::thumbnailer_data()

@@ -12,6 +12,12 @@ Window {
     // With screenshot set, loading is synchronous and nothing animates.
     property bool screenshot: false
     property bool showBack: false
+    // Opens on the barcode view of the pass at startIndex.
+    property bool showBarcode: false
+    // The barcode view is shown over the cards.
+    property bool presenting: false
+    // Prints the pass shown, once printing exists: a function of no arguments. Ctrl+P calls it.
+    property var printCurrent: null
     property int startIndex: 0
     property var cards: []
     property bool loaded: false
@@ -21,6 +27,9 @@ Window {
     readonly property real cardRadius: 14
     readonly property real cardWidth: 320
     readonly property Item currentCard: view.currentItem ? view.currentItem.card : null
+    readonly property Pass currentPass: view.currentItem ? view.currentItem.modelData.pass : null
+    // A picture of the barcode view is as large as a window a phone or laptop shows it in.
+    readonly property bool barcodePicture: screenshot && showBarcode
     // Everything is loaded and the current card has drawn what it shows.
     readonly property bool ready: loaded && (!currentCard || currentCard.ready === undefined
                                              || currentCard.ready)
@@ -51,17 +60,34 @@ Window {
             // A picture is taken right away: the card must already be in its place.
             if (screenshot && list.length > 0)
                 view.positionViewAtIndex(view.currentIndex, ListView.Beginning)
+            if (showBarcode)
+                presentBarcode()
         }
+    }
+
+    function presentBarcode() {
+        if (currentPass && currentPass.hasBarcode)
+            presenting = true
+    }
+
+    function endPresentation() {
+        presenting = false
+        view.forceActiveFocus()
+    }
+
+    function flipCurrent() {
+        if (currentCard && currentCard.turn !== undefined)
+            currentCard.turn()
     }
 
     function step(delta) {
         view.currentIndex = Math.max(0, Math.min(view.count - 1, view.currentIndex + delta))
     }
 
-    width: cardWidth + 2 * margin
+    width: barcodePicture ? 800 : cardWidth + 2 * margin
     // A screenshot is exactly one card; the window opens tall enough for most passes.
-    readonly property int pictureHeight: Math.ceil((currentCard ? currentCard.implicitHeight : 220)
-                                                   + 2 * margin)
+    readonly property int pictureHeight: barcodePicture ? 600
+        : Math.ceil((currentCard ? currentCard.implicitHeight : 220) + 2 * margin)
     height: screenshot ? pictureHeight : 660
     minimumWidth: cardWidth + 2 * margin
     visible: true
@@ -69,6 +95,9 @@ Window {
     title: currentCard && currentCard.pass
         ? qsTr("%1 – Tessary").arg(currentCard.pass.description || currentCard.pass.organizationName)
         : qsTr("Tessary")
+
+    // Keys go to the new window also where no window manager hands it the focus.
+    Component.onCompleted: if (!screenshot) requestActivate()
 
     Instantiator {
         id: loaders
@@ -94,6 +123,16 @@ Window {
         highlightMoveDuration: root.screenshot ? 0 : 250
         boundsBehavior: Flickable.StopAtBounds
         focus: true
+        activeFocusOnTab: true
+        // Under the barcode view neither the keyboard nor a screen reader reaches the cards.
+        visible: !root.presenting
+        // The keys stay with the pass shown, not with a control of the one left behind.
+        onCurrentIndexChanged: {
+            if (!activeFocus || root.activeFocusItem === view)
+                return
+            root.activeFocusItem.focus = false
+            forceActiveFocus()
+        }
         model: root.cards
         delegate: Item {
             id: slot
@@ -114,6 +153,19 @@ Window {
                 // Only the card shown and, to swipe to, its neighbours are made.
                 active: Math.abs(slot.index - view.currentIndex) <= (root.screenshot ? 0 : 1)
             }
+            // The pass the keys act on, while they do.
+            Rectangle {
+                x: cardLoader.x - 4
+                y: cardLoader.y - 4
+                width: cardLoader.width + 8
+                height: cardLoader.height + 8
+                radius: root.cardRadius + 4
+                visible: root.activeFocusItem === view && slot.index === view.currentIndex
+                    && !root.screenshot
+                color: "transparent"
+                border.color: "#6aa8ff"
+                border.width: 2
+            }
             Component {
                 id: passCard
                 PassCard {
@@ -124,6 +176,7 @@ Window {
                     backdropColor: root.color
                     backGrows: root.screenshot
                     flipped: root.showBack && slot.index === view.currentIndex
+                    onBarcodeRequested: root.presentBarcode()
                     MouseArea {
                         anchors.fill: parent
                         z: -1
@@ -149,9 +202,12 @@ Window {
             } else if (event.key === Qt.Key_End) {
                 view.currentIndex = view.count - 1
             } else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
-                       || event.key === Qt.Key_Enter) {
-                if (root.currentCard && root.currentCard.flipped !== undefined)
-                    root.currentCard.flipped = !root.currentCard.flipped
+                       || event.key === Qt.Key_Enter || event.key === Qt.Key_F) {
+                root.flipCurrent()
+            } else if (event.key === Qt.Key_B) {
+                root.presentBarcode()
+            } else if (event.key === Qt.Key_Escape && root.currentCard && root.currentCard.flipped) {
+                root.currentCard.turn()
             } else if (event.key === Qt.Key_Escape
                        || (event.key === Qt.Key_Q && (event.modifiers & Qt.ControlModifier))) {
                 Qt.quit()
@@ -160,6 +216,25 @@ Window {
             }
             event.accepted = true
         }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.presenting
+        z: 1
+        sourceComponent: BarcodeScreen {
+            focus: true
+            pass: root.currentPass
+            screenshot: root.screenshot
+            onClosed: root.endPresentation()
+        }
+        onLoaded: item.forceActiveFocus()
+    }
+
+    Shortcut {
+        sequence: StandardKey.Print
+        enabled: typeof root.printCurrent === "function"
+        onActivated: root.printCurrent()
     }
 
     // A picture is taken once the files are loaded: it never shows this.

@@ -20,6 +20,12 @@ Window {
     property var imports: []
     property bool screenshot: false
     property bool showBack: false
+    // Opens on the barcode view of the pass at startIndex.
+    property bool showBarcode: false
+    // The barcode view is shown over the wallet.
+    property bool presenting: false
+    // Prints the pass shown, once printing exists: a function of no arguments. Ctrl+P calls it.
+    property var printCurrent: null
     property int startIndex: 0
     property real margin: 24
     readonly property real cardRadius: 14
@@ -58,7 +64,44 @@ Window {
         if (!started && passes.status === PassListModel.Ready && rows.length > 0) {
             started = true
             list.currentIndex = Math.min(startIndex, rows.length - 1)
+            if (showBarcode)
+                presentBarcode()
         }
+    }
+
+    function presentBarcode() {
+        if (current && current.pass && current.pass.hasBarcode)
+            presenting = true
+    }
+
+    function endPresentation() {
+        presenting = false
+        list.forceActiveFocus()
+    }
+
+    function flipCurrent() {
+        if (currentCard && currentCard.turn !== undefined)
+            currentCard.turn()
+    }
+
+    // Keys that act on the pass shown, from the list and from the card alike.
+    function passKey(event) {
+        if (event.key === Qt.Key_F)
+            flipCurrent()
+        else if (event.key === Qt.Key_B)
+            presentBarcode()
+        else if (event.key === Qt.Key_Delete)
+            askToRemoveCurrent()
+        else
+            return false
+        return true
+    }
+
+    // Enter on the list: the keyboard goes on to the controls of the card.
+    function focusCard() {
+        const next = currentCard ? currentCard.nextItemInFocusChain(true) : null
+        if (next && next !== list)
+            next.forceActiveFocus(Qt.TabFocusReason)
     }
 
     function importUrls(urls) {
@@ -94,12 +137,20 @@ Window {
         if (!current)
             return
         if (current.memberName) {
-            trashDialog.file = current.filePath
-            trashDialog.fileName = current.fileName
-            trashDialog.open()
+            askToRemoveCurrent()
             return
         }
         trash(current.filePath, current.fileName)
+    }
+
+    // The Delete key asks before any file goes.
+    function askToRemoveCurrent() {
+        if (!current)
+            return
+        trashDialog.file = current.filePath
+        trashDialog.fileName = current.fileName
+        trashDialog.bundle = current.memberName.length > 0
+        trashDialog.open()
     }
 
     function trash(file, name) {
@@ -159,6 +210,9 @@ Window {
         : qsTr("Wallet – Tessary")
 
     Component.onCompleted: {
+        // Keys go to the new window also where no window manager hands it the focus.
+        if (!screenshot)
+            requestActivate()
         if (imports.length > 0)
             importUrls(imports)
     }
@@ -182,6 +236,20 @@ Window {
 
     Item {
         id: cardArea
+        // Under the barcode view neither the keyboard nor a screen reader reaches the wallet.
+        visible: !root.presenting
+        Keys.onPressed: event => {
+            if (root.passKey(event)) {
+                event.accepted = true
+            } else if (event.key === Qt.Key_Escape) {
+                // Back to the front, then back to the list.
+                if (root.currentCard && root.currentCard.flipped)
+                    root.currentCard.turn()
+                else
+                    list.forceActiveFocus()
+                event.accepted = true
+            }
+        }
         x: root.sideBySide ? list.x + list.width + root.margin : root.margin
         y: root.margin
         width: root.sideBySide ? root.cardWidth : root.width - 2 * root.margin
@@ -204,6 +272,7 @@ Window {
                 animated: !root.screenshot
                 backdropColor: root.color
                 flipped: root.showBack
+                onBarcodeRequested: root.presentBarcode()
                 MouseArea {
                     anchors.fill: parent
                     z: -1
@@ -229,8 +298,9 @@ Window {
         x: list.x
         y: root.sideBySide ? root.margin : cardArea.y + cardArea.height + root.margin
         width: list.width
-        visible: !root.screenshot
+        visible: !root.screenshot && !root.presenting
         placeholderText: qsTr("Search")
+        Accessible.name: placeholderText
         Keys.onEscapePressed: {
             text = ""
             list.forceActiveFocus()
@@ -257,13 +327,17 @@ Window {
         height: root.height - y - toolbar.height - 2 * root.margin
         model: passes
         animated: !root.screenshot
+        visible: !root.presenting
         currentIndex: -1
         Keys.onPressed: event => {
-            if (event.key === Qt.Key_Delete) {
-                root.removeCurrent()
-            } else if (event.key === Qt.Key_Space && root.currentCard
-                       && root.currentCard.flipped !== undefined) {
-                root.currentCard.flipped = !root.currentCard.flipped
+            if (root.passKey(event)) {
+                event.accepted = true
+                return
+            }
+            if (event.key === Qt.Key_Space) {
+                root.flipCurrent()
+            } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                root.focusCard()
             } else if (event.key === Qt.Key_Escape
                        || (event.key === Qt.Key_Q && (event.modifiers & Qt.ControlModifier))) {
                 Qt.quit()
@@ -306,7 +380,7 @@ Window {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.margin
         spacing: 10
-        visible: !root.screenshot
+        visible: !root.screenshot && !root.presenting
         Button {
             objectName: "removeButton"
             text: qsTr("Move to Trash")
@@ -352,8 +426,28 @@ Window {
             text: root.message
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            Accessible.ignored: text.length === 0
             color: "#e0c8c4"
         }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.presenting
+        z: 1
+        sourceComponent: BarcodeScreen {
+            focus: true
+            pass: root.current ? root.current.pass : null
+            screenshot: root.screenshot
+            onClosed: root.endPresentation()
+        }
+        onLoaded: item.forceActiveFocus()
+    }
+
+    Shortcut {
+        sequence: StandardKey.Print
+        enabled: typeof root.printCurrent === "function"
+        onActivated: root.printCurrent()
     }
 
     DropArea {
@@ -460,19 +554,39 @@ Window {
         objectName: "trashDialog"
         property string file
         property string fileName
+        property bool bundle: true
         parent: Overlay.overlay
         anchors.centerIn: parent
         width: Math.min(420, root.width - 2 * root.margin)
         modal: true
+        // Answered by keyboard too: Enter or Y for yes, Escape or N for no.
+        focus: true
         standardButtons: Dialog.Yes | Dialog.No
         contentItem: Label {
+            focus: true
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             // The question is the text, not a title: a long title loops the dialog's height.
-            text: qsTr("Move the bundle %1 to the trash? This pass is one of its passes, and every pass in it goes.")
+            text: trashDialog.bundle
+                ? qsTr("Move the bundle %1 to the trash? This pass is one of its passes, and every pass in it goes.")
                       .arg(trashDialog.fileName)
+                : qsTr("Move %1 to the trash?").arg(trashDialog.fileName)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                    || event.key === Qt.Key_Y) {
+                    trashDialog.accept()
+                } else if (event.key === Qt.Key_N) {
+                    trashDialog.reject()
+                } else {
+                    return
+                }
+                event.accepted = true
+            }
         }
         onAccepted: root.trash(file, fileName)
+        onClosed: list.forceActiveFocus()
     }
 
     Dialog {

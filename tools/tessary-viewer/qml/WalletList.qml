@@ -12,7 +12,10 @@ ListView {
     clip: true
     spacing: 6
     focus: true
+    activeFocusOnTab: true
     keyNavigationEnabled: true
+    Accessible.role: Accessible.List
+    Accessible.name: qsTr("Passes")
     highlightMoveDuration: animated ? 150 : 0
     boundsBehavior: Flickable.StopAtBounds
 
@@ -27,12 +30,32 @@ ListView {
         required property string errorString
         required property var relevantDate
         readonly property bool current: ListView.isCurrentItem
+        readonly property string when: relevantDate && !isNaN(relevantDate)
+            ? relevantDate.toLocaleDateString(Qt.locale(), Locale.ShortFormat) : ""
+        readonly property bool expired: pass !== null && !isNaN(pass.expirationDate.getTime())
+            && pass.expirationDate.getTime() < Date.now()
 
         width: ListView.view.width
         height: 56
         radius: 10
         color: current ? "#3a3a44" : "#2a2a31"
-        border.color: current ? "#8a8a96" : "transparent"
+        // The keyboard's place in the list shows while the list has the focus.
+        border.color: !current ? "transparent" : root.activeFocus ? "#6aa8ff" : "#8a8a96"
+        border.width: current && root.activeFocus ? 2 : 1
+        // "Organization, description, relevant date", then what keeps it from use.
+        Accessible.role: Accessible.ListItem
+        Accessible.name: {
+            if (!pass)
+                return qsTr("%1, could not be loaded: %2").arg(fileName)
+                    .arg(memberName ? memberName + ": " + errorString : errorString)
+            return [PassText.plainText(pass.organizationName) || fileName,
+                    PassText.plainText(pass.description), when,
+                    pass.isVoided ? qsTr("voided") : expired ? qsTr("expired") : ""]
+                .filter(part => part.length > 0).join(", ")
+        }
+        Accessible.selected: current
+        Accessible.selectable: true
+        Accessible.onPressAction: root.currentIndex = index
 
         Rectangle {
             id: swatch
@@ -82,10 +105,8 @@ ListView {
                     if (!line.pass)
                         return line.memberName ? line.memberName + ": " + line.errorString
                                                : line.errorString
-                    const when = line.relevantDate && !isNaN(line.relevantDate)
-                        ? line.relevantDate.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
-                        : ""
-                    return when ? when + " · " + line.pass.description : line.pass.description
+                    return line.when ? line.when + " · " + line.pass.description
+                                     : line.pass.description
                 }
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
