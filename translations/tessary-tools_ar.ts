@@ -24,10 +24,22 @@
     </message>
 </context>
 <context>
-    <name>TessaryCalendar</name>
+    <name>PassPrinter</name>
     <message>
-        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
-        <translation>يقع تاريخ البطاقة بعد عام 3000، وهو ما لا تحفظه التقويمات؛ لم يُنشأ أي حدث.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1، %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot start a page</source>
+        <translation>تعذّر بدء صفحة</translation>
+    </message>
+    <message>
+        <source>no pass to print</source>
+        <translation>لا توجد بطاقة للطباعة</translation>
     </message>
 </context>
 <context>
@@ -649,60 +661,81 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <source>Move %1 to the trash?</source>
         <translation>هل تريد نقل %1 إلى سلة المهملات؟</translation>
     </message>
-</context>
-<context>
-    <name>WalletFolder</name>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>الملف أكبر من %1 MiB.</translation>
+        <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
+        <translation>المحفظة أكبر مما تسعه حزمة واحدة: %1 ملفات في %2 حزم مرقّمة، بدءًا من %3</translation>
+    </message>
+    <message>
+        <source>1 file exported into %1</source>
+        <translation>صُدِّر ملف واحد إلى %1</translation>
+    </message>
+    <message>
+        <source>%1 files exported into %2</source>
+        <translation>صُدِّرت %1 ملفات إلى %2</translation>
+    </message>
+    <message>
+        <source>Printing %1…</source>
+        <translation>جارٍ طباعة %1…</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>جارٍ حفظ %1…</translation>
+    </message>
+    <message>
+        <source>Export Wallet…</source>
+        <translation>تصدير المحفظة…</translation>
+    </message>
+    <message>
+        <source>Wallet backup</source>
+        <translation>نسخة احتياطية من المحفظة</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>طباعة…</translation>
+    </message>
+    <message>
+        <source>Export Wallet</source>
+        <translation>تصدير المحفظة</translation>
+    </message>
+    <message>
+        <source>Pass bundles (*.pkpasses)</source>
+        <translation>حزم البطاقات (*.pkpasses)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>One page for each pass of %1, on:</source>
+        <translation>صفحة لكل بطاقة من %1، على:</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the pages as a PDF file instead.</source>
+        <translation>لم تُعَدّ أي طابعة. احفظ الصفحات ملفَّ PDF بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>حفظ بصيغة PDF…</translation>
     </message>
     <message>
         <source>pass</source>
         <translation>بطاقة</translation>
     </message>
     <message>
-        <source>%1: cannot create the folder</source>
-        <translation>%1: تعذَّر إنشاء المجلد</translation>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>Save as PDF</source>
+        <translation>حفظ بصيغة PDF</translation>
     </message>
     <message>
-        <source>%1: cannot copy into %2: %3</source>
-        <translation>%1: تعذَّر النسخ إلى %2: %3</translation>
+        <source>PDF files (*.pdf)</source>
+        <translation>ملفات PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>%1: no free name for it in %2</source>
-        <translation>%1: لا يوجد اسم متاح له في %2</translation>
-    </message>
-    <message>
-        <source>%1 is not in the wallet</source>
-        <translation>%1 غير موجود في المحفظة</translation>
-    </message>
-    <message>
-        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
-        <translation>%1: تعذَّر وضعه في مكانه؛ النسخة الأقدم في سلة المهملات: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot move it to the trash</source>
-        <translation>%1: تعذَّر نقله إلى سلة المهملات</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be added</source>
-        <translation>%1: لا يمكن إضافة إلا الملفات المحلية</translation>
-    </message>
-    <message>
-        <source>No pass is shown.</source>
-        <translation>لا تُعرض أي بطاقة.</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be written</source>
-        <translation>%1: لا يمكن كتابة إلا الملفات المحلية</translation>
-    </message>
-    <message>
-        <source>This pass has no date to put in a calendar.</source>
-        <translation>ليس لهذه البطاقة تاريخ يمكن إضافته إلى التقويم.</translation>
+        <source>Done.</source>
+        <translation>تم.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +755,21 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>expired</source>
         <translation>منتهية الصلاحية</translation>
+    </message>
+</context>
+<context>
+    <name>WalletPrinting</name>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: لا يمكن كتابة إلا الملفات المحلية</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>فشلت الطباعة.</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation>فشلت الطباعة: %1</translation>
     </message>
 </context>
 <context>
@@ -839,6 +887,50 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
   Tab وShift+Tab          عنصر التحكم التالي أو السابق؛ يضغطه Space أو Enter
   Escape                  إغلاق الرمز الشريطي، عرض الوجه الأمامي، العودة إلى القائمة؛ الخروج
   Ctrl+Q                  الخروج</translation>
+    </message>
+    <message>
+        <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
+        <translation>%1 ملفات أكثر مما تسعه حزمة واحدة؛ وهي في %2 حزم مرقّمة:</translation>
+    </message>
+    <message>
+        <source>1 file written into %1</source>
+        <translation>كُتب ملف واحد في %1</translation>
+    </message>
+    <message>
+        <source>%1 files written into %2</source>
+        <translation>كُتبت %1 ملفات في %2</translation>
+    </message>
+    <message>
+        <source>no printer is set up</source>
+        <translation>لم تُعَدّ أي طابعة</translation>
+    </message>
+    <message>
+        <source>%1: no such printer</source>
+        <translation>%1: لا توجد طابعة بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>Write the wallet, or the files and folders given, into the bundle &lt;file&gt; as they are, for --import to restore; a larger wallet goes into numbered bundles.</source>
+        <translation>كتابة المحفظة، أو الملفات والمجلدات المعطاة، كما هي في الحزمة &lt;file&gt; لتستعيدها --import؛ والمحفظة الأكبر تُكتب في حزم مرقّمة.</translation>
+    </message>
+    <message>
+        <source>Write the passes of the files into the PDF file &lt;file&gt;, one page each.</source>
+        <translation>كتابة بطاقات الملفات في ملف PDF ‏&lt;file&gt;، صفحة لكل بطاقة.</translation>
+    </message>
+    <message>
+        <source>Print the passes of the files, one page each, on the default printer.</source>
+        <translation>طباعة بطاقات الملفات، صفحة لكل بطاقة، على الطابعة الافتراضية.</translation>
+    </message>
+    <message>
+        <source>With --print, print on the printer &lt;name&gt;.</source>
+        <translation>مع --print، الطباعة على الطابعة &lt;name&gt;.</translation>
+    </message>
+    <message>
+        <source>--pdf and --print need the files to print, and go with no other of --pdf, --print, --import, --export and --screenshot</source>
+        <translation>يحتاج --pdf و--print إلى الملفات المراد طباعتها، ولا يُستعملان مع أي خيار آخر من --pdf و--print و--import و--export و--screenshot</translation>
+    </message>
+    <message>
+        <source>--export goes with neither --import nor --screenshot</source>
+        <translation>لا يُستعمل --export مع --import ولا مع --screenshot</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,22 @@
     </message>
 </context>
 <context>
-    <name>TessaryCalendar</name>
+    <name>PassPrinter</name>
     <message>
-        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
-        <translation>Das Datum des Passes liegt nach dem Jahr 3000, das Kalender nicht aufnehmen; es wurde kein Termin angelegt.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot start a page</source>
+        <translation>eine Seite kann nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>no pass to print</source>
+        <translation>kein Pass zum Drucken</translation>
     </message>
 </context>
 <context>
@@ -649,60 +661,81 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <source>Move %1 to the trash?</source>
         <translation>%1 in den Papierkorb verschieben?</translation>
     </message>
-</context>
-<context>
-    <name>WalletFolder</name>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>Die Datei ist größer als %1 MiB.</translation>
+        <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
+        <translation>Die Wallet ist größer, als ein Bündel fasst: %1 Dateien in %2 nummerierten Bündeln, ab %3</translation>
+    </message>
+    <message>
+        <source>1 file exported into %1</source>
+        <translation>1 Datei nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>%1 files exported into %2</source>
+        <translation>%1 Dateien nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>Printing %1…</source>
+        <translation>%1 wird gedruckt …</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>%1 wird gespeichert …</translation>
+    </message>
+    <message>
+        <source>Export Wallet…</source>
+        <translation>Wallet exportieren …</translation>
+    </message>
+    <message>
+        <source>Wallet backup</source>
+        <translation>Wallet-Sicherung</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>Export Wallet</source>
+        <translation>Wallet exportieren</translation>
+    </message>
+    <message>
+        <source>Pass bundles (*.pkpasses)</source>
+        <translation>Pass-Bündel (*.pkpasses)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>One page for each pass of %1, on:</source>
+        <translation>Eine Seite für jeden Pass aus %1, auf:</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the pages as a PDF file instead.</source>
+        <translation>Es ist kein Drucker eingerichtet. Speichern Sie die Seiten stattdessen als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Als PDF speichern …</translation>
     </message>
     <message>
         <source>pass</source>
         <translation>Pass</translation>
     </message>
     <message>
-        <source>%1: cannot create the folder</source>
-        <translation>%1: Der Ordner kann nicht angelegt werden</translation>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
-        <source>%1: cannot copy into %2: %3</source>
-        <translation>%1: Kopieren nach %2 nicht möglich: %3</translation>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <source>%1: no free name for it in %2</source>
-        <translation>%1: In %2 ist kein freier Name dafür vorhanden</translation>
-    </message>
-    <message>
-        <source>%1 is not in the wallet</source>
-        <translation>%1 ist nicht in der Wallet</translation>
-    </message>
-    <message>
-        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
-        <translation>%1: Kann nicht an seine Stelle gesetzt werden; die ältere Kopie liegt im Papierkorb: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot move it to the trash</source>
-        <translation>%1: Kann nicht in den Papierkorb verschoben werden</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be added</source>
-        <translation>%1: Nur lokale Dateien können hinzugefügt werden</translation>
-    </message>
-    <message>
-        <source>No pass is shown.</source>
-        <translation>Es wird kein Pass angezeigt.</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be written</source>
-        <translation>%1: Nur lokale Dateien können geschrieben werden</translation>
-    </message>
-    <message>
-        <source>This pass has no date to put in a calendar.</source>
-        <translation>Dieser Pass hat kein Datum, das in einen Kalender eingetragen werden könnte.</translation>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +755,21 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
     <message>
         <source>expired</source>
         <translation>abgelaufen</translation>
+    </message>
+</context>
+<context>
+    <name>WalletPrinting</name>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: Nur lokale Dateien können geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Das Drucken ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation>Das Drucken ist fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -839,6 +887,50 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
   Tab, Umschalt+Tab          nächstes oder voriges Bedienelement; Leertaste oder Eingabe drückt es
   Escape                     Barcode schließen, Vorderseite zeigen, zurück zur Liste; beenden
   Strg+Q                     beenden</translation>
+    </message>
+    <message>
+        <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
+        <translation>%1 Dateien sind mehr, als ein Bündel fasst; sie liegen in %2 nummerierten Bündeln:</translation>
+    </message>
+    <message>
+        <source>1 file written into %1</source>
+        <translation>1 Datei nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 files written into %2</source>
+        <translation>%1 Dateien nach %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>no printer is set up</source>
+        <translation>es ist kein Drucker eingerichtet</translation>
+    </message>
+    <message>
+        <source>%1: no such printer</source>
+        <translation>%1: Diesen Drucker gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Write the wallet, or the files and folders given, into the bundle &lt;file&gt; as they are, for --import to restore; a larger wallet goes into numbered bundles.</source>
+        <translation>Die Wallet oder die angegebenen Dateien und Ordner unverändert in das Bündel &lt;file&gt; schreiben, das --import wiederherstellt; eine größere Wallet kommt in nummerierte Bündel.</translation>
+    </message>
+    <message>
+        <source>Write the passes of the files into the PDF file &lt;file&gt;, one page each.</source>
+        <translation>Die Pässe der Dateien in die PDF-Datei &lt;file&gt; schreiben, jeden auf eine Seite.</translation>
+    </message>
+    <message>
+        <source>Print the passes of the files, one page each, on the default printer.</source>
+        <translation>Die Pässe der Dateien auf dem Standarddrucker drucken, jeden auf eine Seite.</translation>
+    </message>
+    <message>
+        <source>With --print, print on the printer &lt;name&gt;.</source>
+        <translation>Mit --print auf dem Drucker &lt;name&gt; drucken.</translation>
+    </message>
+    <message>
+        <source>--pdf and --print need the files to print, and go with no other of --pdf, --print, --import, --export and --screenshot</source>
+        <translation>--pdf und --print brauchen die zu druckenden Dateien und gehen mit keiner anderen von --pdf, --print, --import, --export und --screenshot</translation>
+    </message>
+    <message>
+        <source>--export goes with neither --import nor --screenshot</source>
+        <translation>--export geht weder mit --import noch mit --screenshot</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,22 @@
     </message>
 </context>
 <context>
-    <name>TessaryCalendar</name>
+    <name>PassPrinter</name>
     <message>
-        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
-        <translation>La fecha del pase es posterior al año 3000, que los calendarios no guardan; no se creó ningún evento.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot start a page</source>
+        <translation>no se puede empezar una página</translation>
+    </message>
+    <message>
+        <source>no pass to print</source>
+        <translation>no hay ningún pase que imprimir</translation>
     </message>
 </context>
 <context>
@@ -649,60 +661,81 @@ Estado de salida: 0 si todos los archivos se actualizaron, están al día o no t
         <source>Move %1 to the trash?</source>
         <translation>¿Mover %1 a la papelera?</translation>
     </message>
-</context>
-<context>
-    <name>WalletFolder</name>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>El archivo supera los %1 MiB.</translation>
+        <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
+        <translation>La cartera no cabe en un solo paquete: %1 archivos en %2 paquetes numerados, desde %3</translation>
+    </message>
+    <message>
+        <source>1 file exported into %1</source>
+        <translation>1 archivo exportado a %1</translation>
+    </message>
+    <message>
+        <source>%1 files exported into %2</source>
+        <translation>%1 archivos exportados a %2</translation>
+    </message>
+    <message>
+        <source>Printing %1…</source>
+        <translation>Imprimiendo %1…</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>Guardando %1…</translation>
+    </message>
+    <message>
+        <source>Export Wallet…</source>
+        <translation>Exportar cartera…</translation>
+    </message>
+    <message>
+        <source>Wallet backup</source>
+        <translation>Copia de seguridad de la cartera</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Export Wallet</source>
+        <translation>Exportar cartera</translation>
+    </message>
+    <message>
+        <source>Pass bundles (*.pkpasses)</source>
+        <translation>Paquetes de pases (*.pkpasses)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>One page for each pass of %1, on:</source>
+        <translation>Una página por cada pase de %1, en:</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the pages as a PDF file instead.</source>
+        <translation>No hay ninguna impresora configurada. Guarde las páginas como archivo PDF.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Guardar como PDF…</translation>
     </message>
     <message>
         <source>pass</source>
         <translation>pase</translation>
     </message>
     <message>
-        <source>%1: cannot create the folder</source>
-        <translation>%1: no se puede crear la carpeta</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
-        <source>%1: cannot copy into %2: %3</source>
-        <translation>%1: no se puede copiar en %2: %3</translation>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>%1: no free name for it in %2</source>
-        <translation>%1: no hay ningún nombre libre para él en %2</translation>
-    </message>
-    <message>
-        <source>%1 is not in the wallet</source>
-        <translation>%1 no está en la billetera</translation>
-    </message>
-    <message>
-        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
-        <translation>%1: no se puede colocar en su sitio; la copia anterior está en la papelera: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot move it to the trash</source>
-        <translation>%1: no se puede mover a la papelera</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be added</source>
-        <translation>%1: solo se pueden añadir archivos locales</translation>
-    </message>
-    <message>
-        <source>No pass is shown.</source>
-        <translation>No se muestra ningún pase.</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be written</source>
-        <translation>%1: solo se pueden escribir archivos locales</translation>
-    </message>
-    <message>
-        <source>This pass has no date to put in a calendar.</source>
-        <translation>Este pase no tiene ninguna fecha que añadir a un calendario.</translation>
+        <source>Done.</source>
+        <translation>Hecho.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +755,21 @@ Estado de salida: 0 si todos los archivos se actualizaron, están al día o no t
     <message>
         <source>expired</source>
         <translation>expirado</translation>
+    </message>
+</context>
+<context>
+    <name>WalletPrinting</name>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: solo se pueden escribir archivos locales</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>La impresión ha fallado.</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation>La impresión ha fallado: %1</translation>
     </message>
 </context>
 <context>
@@ -839,6 +887,50 @@ Estado de salida: 0 si todos los archivos se actualizaron, están al día o no t
     <message>
         <source>Show the barcode of the pass alone, large enough to scan.</source>
         <translation>Muestra solo el código de barras del pase, lo bastante grande para escanearlo.</translation>
+    </message>
+    <message>
+        <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
+        <translation>%1 archivos no caben en un solo paquete; están en %2 paquetes numerados:</translation>
+    </message>
+    <message>
+        <source>1 file written into %1</source>
+        <translation>1 archivo escrito en %1</translation>
+    </message>
+    <message>
+        <source>%1 files written into %2</source>
+        <translation>%1 archivos escritos en %2</translation>
+    </message>
+    <message>
+        <source>no printer is set up</source>
+        <translation>no hay ninguna impresora configurada</translation>
+    </message>
+    <message>
+        <source>%1: no such printer</source>
+        <translation>%1: no existe esa impresora</translation>
+    </message>
+    <message>
+        <source>Write the wallet, or the files and folders given, into the bundle &lt;file&gt; as they are, for --import to restore; a larger wallet goes into numbered bundles.</source>
+        <translation>Escribir la cartera, o los archivos y carpetas indicados, tal cual en el paquete &lt;file&gt;, para restaurarla con --import; una cartera mayor va en paquetes numerados.</translation>
+    </message>
+    <message>
+        <source>Write the passes of the files into the PDF file &lt;file&gt;, one page each.</source>
+        <translation>Escribir los pases de los archivos en el archivo PDF &lt;file&gt;, uno por página.</translation>
+    </message>
+    <message>
+        <source>Print the passes of the files, one page each, on the default printer.</source>
+        <translation>Imprimir los pases de los archivos, uno por página, en la impresora predeterminada.</translation>
+    </message>
+    <message>
+        <source>With --print, print on the printer &lt;name&gt;.</source>
+        <translation>Con --print, imprimir en la impresora &lt;name&gt;.</translation>
+    </message>
+    <message>
+        <source>--pdf and --print need the files to print, and go with no other of --pdf, --print, --import, --export and --screenshot</source>
+        <translation>--pdf y --print necesitan los archivos que imprimir y no se combinan con ninguna otra de --pdf, --print, --import, --export y --screenshot</translation>
+    </message>
+    <message>
+        <source>--export goes with neither --import nor --screenshot</source>
+        <translation>--export no se combina con --import ni con --screenshot</translation>
     </message>
 </context>
 </TS>

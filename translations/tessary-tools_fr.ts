@@ -24,10 +24,22 @@
     </message>
 </context>
 <context>
-    <name>TessaryCalendar</name>
+    <name>PassPrinter</name>
     <message>
-        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
-        <translation>La date de la carte est postérieure à l’an 3000, que les calendriers ne conservent pas ; aucun événement n’a été créé.</translation>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>cannot start a page</source>
+        <translation>impossible de commencer une page</translation>
+    </message>
+    <message>
+        <source>no pass to print</source>
+        <translation>aucun pass à imprimer</translation>
     </message>
 </context>
 <context>
@@ -647,62 +659,83 @@ Code de sortie&#xa0;: 0 si chaque fichier a été mis à jour, est à jour ou n&
     </message>
     <message>
         <source>Move %1 to the trash?</source>
-        <translation>Mettre %1 à la corbeille ?</translation>
+        <translation>Mettre %1 à la corbeille&#xa0;?</translation>
     </message>
-</context>
-<context>
-    <name>WalletFolder</name>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>Le fichier dépasse %1 MiB.</translation>
+        <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
+        <translation>Le portefeuille dépasse la taille d’un lot : %1 fichiers dans %2 lots numérotés, à partir de %3</translation>
+    </message>
+    <message>
+        <source>1 file exported into %1</source>
+        <translation>1 fichier exporté dans %1</translation>
+    </message>
+    <message>
+        <source>%1 files exported into %2</source>
+        <translation>%1 fichiers exportés dans %2</translation>
+    </message>
+    <message>
+        <source>Printing %1…</source>
+        <translation>Impression de %1…</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>Enregistrement de %1…</translation>
+    </message>
+    <message>
+        <source>Export Wallet…</source>
+        <translation>Exporter le portefeuille…</translation>
+    </message>
+    <message>
+        <source>Wallet backup</source>
+        <translation>Sauvegarde du portefeuille</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Export Wallet</source>
+        <translation>Exporter le portefeuille</translation>
+    </message>
+    <message>
+        <source>Pass bundles (*.pkpasses)</source>
+        <translation>Lots de pass (*.pkpasses)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>One page for each pass of %1, on:</source>
+        <translation>Une page pour chaque pass de %1, sur :</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the pages as a PDF file instead.</source>
+        <translation>Aucune imprimante n’est configurée. Enregistrez plutôt les pages dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
     </message>
     <message>
         <source>pass</source>
         <translation>carte</translation>
     </message>
     <message>
-        <source>%1: cannot create the folder</source>
-        <translation>%1&#xa0;: impossible de créer le dossier</translation>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
-        <source>%1: cannot copy into %2: %3</source>
-        <translation>%1&#xa0;: copie dans %2 impossible&#xa0;: %3</translation>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>%1: no free name for it in %2</source>
-        <translation>%1&#xa0;: aucun nom disponible pour lui dans %2</translation>
-    </message>
-    <message>
-        <source>%1 is not in the wallet</source>
-        <translation>%1 n&apos;est pas dans le portefeuille</translation>
-    </message>
-    <message>
-        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
-        <translation>%1&#xa0;: mise en place impossible&#xa0;; l&apos;ancienne copie est dans la corbeille&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot move it to the trash</source>
-        <translation>%1&#xa0;: mise à la corbeille impossible</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be added</source>
-        <translation>%1&#xa0;: seuls des fichiers locaux peuvent être ajoutés</translation>
-    </message>
-    <message>
-        <source>No pass is shown.</source>
-        <translation>Aucune carte n&apos;est affichée.</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be written</source>
-        <translation>%1&#xa0;: seuls des fichiers locaux peuvent être écrits</translation>
-    </message>
-    <message>
-        <source>This pass has no date to put in a calendar.</source>
-        <translation>Cette carte n&apos;a pas de date à inscrire dans un calendrier.</translation>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
     </message>
 </context>
 <context>
@@ -713,7 +746,7 @@ Code de sortie&#xa0;: 0 si chaque fichier a été mis à jour, est à jour ou n&
     </message>
     <message>
         <source>%1, could not be loaded: %2</source>
-        <translation>%1, chargement impossible : %2</translation>
+        <translation>%1, chargement impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>voided</source>
@@ -722,6 +755,21 @@ Code de sortie&#xa0;: 0 si chaque fichier a été mis à jour, est à jour ou n&
     <message>
         <source>expired</source>
         <translation>expirée</translation>
+    </message>
+</context>
+<context>
+    <name>WalletPrinting</name>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1 : seuls des fichiers locaux peuvent être écrits</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>L’impression a échoué.</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation>L’impression a échoué : %1</translation>
     </message>
 </context>
 <context>
@@ -823,22 +871,66 @@ Code de sortie&#xa0;: 0 si chaque fichier a été mis à jour, est à jour ou n&
   Tab, Shift+Tab          the next or previous control; Space or Enter presses it
   Escape                  close the barcode, show the front, back to the list; quit
   Ctrl+Q                  quit</source>
-        <translation>Touches :
+        <translation>Touches&#xa0;:
   Gauche, Droite, Début, Fin  la carte précédente, suivante, première ou dernière
   Haut, Bas                   la carte précédente ou suivante de la liste d’un portefeuille
-  Entrée                      retourner la carte ; dans un portefeuille, aller aux commandes de la carte
+  Entrée                      retourner la carte&#xa0;; dans un portefeuille, aller aux commandes de la carte
   F, Espace                   retourner la carte
   B                           afficher le code-barres seul, assez grand pour être scanné
   Suppr                       mettre la carte du portefeuille à la corbeille, après une question
-  Ctrl+F                      chercher dans le portefeuille ; Échap vide la recherche
+  Ctrl+F                      chercher dans le portefeuille&#xa0;; Échap vide la recherche
   F5, Ctrl+R                  mettre à jour la carte du portefeuille auprès de son émetteur
-  Tab, Maj+Tab                la commande suivante ou précédente ; Espace ou Entrée l’active
-  Échap                       fermer le code-barres, afficher le recto, revenir à la liste ; quitter
+  Tab, Maj+Tab                la commande suivante ou précédente&#xa0;; Espace ou Entrée l’active
+  Échap                       fermer le code-barres, afficher le recto, revenir à la liste&#xa0;; quitter
   Ctrl+Q                      quitter</translation>
     </message>
     <message>
         <source>Show the barcode of the pass alone, large enough to scan.</source>
         <translation>Affiche le code-barres de la carte seul, assez grand pour être scanné.</translation>
+    </message>
+    <message>
+        <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
+        <translation>%1 fichiers dépassent la taille d’un lot ; ils sont dans %2 lots numérotés :</translation>
+    </message>
+    <message>
+        <source>1 file written into %1</source>
+        <translation>1 fichier écrit dans %1</translation>
+    </message>
+    <message>
+        <source>%1 files written into %2</source>
+        <translation>%1 fichiers écrits dans %2</translation>
+    </message>
+    <message>
+        <source>no printer is set up</source>
+        <translation>aucune imprimante n’est configurée</translation>
+    </message>
+    <message>
+        <source>%1: no such printer</source>
+        <translation>%1 : imprimante inconnue</translation>
+    </message>
+    <message>
+        <source>Write the wallet, or the files and folders given, into the bundle &lt;file&gt; as they are, for --import to restore; a larger wallet goes into numbered bundles.</source>
+        <translation>Écrire le portefeuille, ou les fichiers et dossiers indiqués, tels quels dans le lot &lt;file&gt;, que --import restaure ; un portefeuille plus grand va dans des lots numérotés.</translation>
+    </message>
+    <message>
+        <source>Write the passes of the files into the PDF file &lt;file&gt;, one page each.</source>
+        <translation>Écrire les pass des fichiers dans le fichier PDF &lt;file&gt;, un par page.</translation>
+    </message>
+    <message>
+        <source>Print the passes of the files, one page each, on the default printer.</source>
+        <translation>Imprimer les pass des fichiers, un par page, sur l’imprimante par défaut.</translation>
+    </message>
+    <message>
+        <source>With --print, print on the printer &lt;name&gt;.</source>
+        <translation>Avec --print, imprimer sur l’imprimante &lt;name&gt;.</translation>
+    </message>
+    <message>
+        <source>--pdf and --print need the files to print, and go with no other of --pdf, --print, --import, --export and --screenshot</source>
+        <translation>--pdf et --print demandent les fichiers à imprimer et ne vont avec aucune autre option parmi --pdf, --print, --import, --export et --screenshot</translation>
+    </message>
+    <message>
+        <source>--export goes with neither --import nor --screenshot</source>
+        <translation>--export ne va ni avec --import ni avec --screenshot</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,22 @@
     </message>
 </context>
 <context>
-    <name>TessaryCalendar</name>
+    <name>PassPrinter</name>
     <message>
-        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
-        <translation>La data del pass è successiva all&apos;anno 3000, che i calendari non conservano; nessun evento è stato creato.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot start a page</source>
+        <translation>impossibile iniziare una pagina</translation>
+    </message>
+    <message>
+        <source>no pass to print</source>
+        <translation>nessun pass da stampare</translation>
     </message>
 </context>
 <context>
@@ -649,60 +661,81 @@ Stato di uscita: 0 se ogni file è stato aggiornato, è già aggiornato o non ha
         <source>Move %1 to the trash?</source>
         <translation>Spostare %1 nel cestino?</translation>
     </message>
-</context>
-<context>
-    <name>WalletFolder</name>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>Il file supera %1 MiB.</translation>
+        <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
+        <translation>Il portafoglio non entra in un solo pacchetto: %1 file in %2 pacchetti numerati, a partire da %3</translation>
+    </message>
+    <message>
+        <source>1 file exported into %1</source>
+        <translation>1 file esportato in %1</translation>
+    </message>
+    <message>
+        <source>%1 files exported into %2</source>
+        <translation>%1 file esportati in %2</translation>
+    </message>
+    <message>
+        <source>Printing %1…</source>
+        <translation>Stampa di %1…</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>Salvataggio di %1…</translation>
+    </message>
+    <message>
+        <source>Export Wallet…</source>
+        <translation>Esporta portafoglio…</translation>
+    </message>
+    <message>
+        <source>Wallet backup</source>
+        <translation>Backup del portafoglio</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
+    <message>
+        <source>Export Wallet</source>
+        <translation>Esporta portafoglio</translation>
+    </message>
+    <message>
+        <source>Pass bundles (*.pkpasses)</source>
+        <translation>Pacchetti di pass (*.pkpasses)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>One page for each pass of %1, on:</source>
+        <translation>Una pagina per ogni pass di %1, su:</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the pages as a PDF file instead.</source>
+        <translation>Nessuna stampante configurata. Salva invece le pagine come file PDF.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Salva come PDF…</translation>
     </message>
     <message>
         <source>pass</source>
         <translation>pass</translation>
     </message>
     <message>
-        <source>%1: cannot create the folder</source>
-        <translation>%1: impossibile creare la cartella</translation>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
-        <source>%1: cannot copy into %2: %3</source>
-        <translation>%1: impossibile copiare in %2: %3</translation>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>%1: no free name for it in %2</source>
-        <translation>%1: nessun nome libero in %2</translation>
-    </message>
-    <message>
-        <source>%1 is not in the wallet</source>
-        <translation>%1 non è nel portafoglio</translation>
-    </message>
-    <message>
-        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
-        <translation>%1: impossibile metterlo al suo posto; la copia precedente è nel cestino: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot move it to the trash</source>
-        <translation>%1: impossibile spostarlo nel cestino</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be added</source>
-        <translation>%1: si possono aggiungere solo file locali</translation>
-    </message>
-    <message>
-        <source>No pass is shown.</source>
-        <translation>Nessun pass visualizzato.</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be written</source>
-        <translation>%1: si possono scrivere solo file locali</translation>
-    </message>
-    <message>
-        <source>This pass has no date to put in a calendar.</source>
-        <translation>Questo pass non ha una data da inserire in un calendario.</translation>
+        <source>Done.</source>
+        <translation>Fatto.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +755,21 @@ Stato di uscita: 0 se ogni file è stato aggiornato, è già aggiornato o non ha
     <message>
         <source>expired</source>
         <translation>scaduto</translation>
+    </message>
+</context>
+<context>
+    <name>WalletPrinting</name>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: si possono scrivere solo file locali</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Stampa non riuscita.</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation>Stampa non riuscita: %1</translation>
     </message>
 </context>
 <context>
@@ -839,6 +887,50 @@ Stato di uscita: 0 se ogni file è stato aggiornato, è già aggiornato o non ha
     <message>
         <source>Show the barcode of the pass alone, large enough to scan.</source>
         <translation>Mostra solo il codice a barre del pass, grande abbastanza da essere scansionato.</translation>
+    </message>
+    <message>
+        <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
+        <translation>%1 file non entrano in un solo pacchetto; sono in %2 pacchetti numerati:</translation>
+    </message>
+    <message>
+        <source>1 file written into %1</source>
+        <translation>1 file scritto in %1</translation>
+    </message>
+    <message>
+        <source>%1 files written into %2</source>
+        <translation>%1 file scritti in %2</translation>
+    </message>
+    <message>
+        <source>no printer is set up</source>
+        <translation>nessuna stampante configurata</translation>
+    </message>
+    <message>
+        <source>%1: no such printer</source>
+        <translation>%1: stampante inesistente</translation>
+    </message>
+    <message>
+        <source>Write the wallet, or the files and folders given, into the bundle &lt;file&gt; as they are, for --import to restore; a larger wallet goes into numbered bundles.</source>
+        <translation>Scrive il portafoglio, o i file e le cartelle indicati, così come sono nel pacchetto &lt;file&gt;, da ripristinare con --import; un portafoglio più grande va in pacchetti numerati.</translation>
+    </message>
+    <message>
+        <source>Write the passes of the files into the PDF file &lt;file&gt;, one page each.</source>
+        <translation>Scrive i pass dei file nel file PDF &lt;file&gt;, uno per pagina.</translation>
+    </message>
+    <message>
+        <source>Print the passes of the files, one page each, on the default printer.</source>
+        <translation>Stampa i pass dei file, uno per pagina, sulla stampante predefinita.</translation>
+    </message>
+    <message>
+        <source>With --print, print on the printer &lt;name&gt;.</source>
+        <translation>Con --print, stampa sulla stampante &lt;name&gt;.</translation>
+    </message>
+    <message>
+        <source>--pdf and --print need the files to print, and go with no other of --pdf, --print, --import, --export and --screenshot</source>
+        <translation>--pdf e --print richiedono i file da stampare e non si usano con nessun'altra tra --pdf, --print, --import, --export e --screenshot</translation>
+    </message>
+    <message>
+        <source>--export goes with neither --import nor --screenshot</source>
+        <translation>--export non si usa né con --import né con --screenshot</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,22 @@
     </message>
 </context>
 <context>
-    <name>TessaryCalendar</name>
+    <name>PassPrinter</name>
     <message>
-        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
-        <translation>パスの日付がカレンダーで扱えない 3000 年より後のため、予定は作成しませんでした。</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1、%2: %3</translation>
+    </message>
+    <message>
+        <source>cannot start a page</source>
+        <translation>ページを開始できません</translation>
+    </message>
+    <message>
+        <source>no pass to print</source>
+        <translation>印刷するパスがありません</translation>
     </message>
 </context>
 <context>
@@ -649,60 +661,81 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <source>Move %1 to the trash?</source>
         <translation>%1 をゴミ箱に移動しますか?</translation>
     </message>
-</context>
-<context>
-    <name>WalletFolder</name>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>ファイルが %1 MiB を超えています。</translation>
+        <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
+        <translation>ウォレットが 1 つのバンドルに収まりません: %1 個のファイルを %2 個の番号付きバンドルに書き出しました（%3 から）</translation>
+    </message>
+    <message>
+        <source>1 file exported into %1</source>
+        <translation>1 個のファイルを %1 に書き出しました</translation>
+    </message>
+    <message>
+        <source>%1 files exported into %2</source>
+        <translation>%1 個のファイルを %2 に書き出しました</translation>
+    </message>
+    <message>
+        <source>Printing %1…</source>
+        <translation>%1 を印刷中…</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>%1 を保存中…</translation>
+    </message>
+    <message>
+        <source>Export Wallet…</source>
+        <translation>ウォレットを書き出す…</translation>
+    </message>
+    <message>
+        <source>Wallet backup</source>
+        <translation>ウォレットのバックアップ</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>印刷…</translation>
+    </message>
+    <message>
+        <source>Export Wallet</source>
+        <translation>ウォレットを書き出す</translation>
+    </message>
+    <message>
+        <source>Pass bundles (*.pkpasses)</source>
+        <translation>パスのバンドル (*.pkpasses)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>One page for each pass of %1, on:</source>
+        <translation>%1 の各パスを 1 ページずつ、次のプリンターで:</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the pages as a PDF file instead.</source>
+        <translation>プリンターが設定されていません。代わりにページを PDF ファイルとして保存してください。</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>PDF として保存…</translation>
     </message>
     <message>
         <source>pass</source>
         <translation>パス</translation>
     </message>
     <message>
-        <source>%1: cannot create the folder</source>
-        <translation>%1: フォルダを作成できません</translation>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>Save as PDF</source>
+        <translation>PDF として保存</translation>
     </message>
     <message>
-        <source>%1: cannot copy into %2: %3</source>
-        <translation>%1: %2 にコピーできません: %3</translation>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
     </message>
     <message>
-        <source>%1: no free name for it in %2</source>
-        <translation>%1: %2 に使用できる名前がありません</translation>
-    </message>
-    <message>
-        <source>%1 is not in the wallet</source>
-        <translation>%1 はウォレットにありません</translation>
-    </message>
-    <message>
-        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
-        <translation>%1: 所定の場所に配置できません。古いコピーはゴミ箱にあります: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot move it to the trash</source>
-        <translation>%1: ゴミ箱に移動できません</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be added</source>
-        <translation>%1: 追加できるのはローカルファイルだけです</translation>
-    </message>
-    <message>
-        <source>No pass is shown.</source>
-        <translation>パスが表示されていません。</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be written</source>
-        <translation>%1: 書き込めるのはローカルファイルだけです</translation>
-    </message>
-    <message>
-        <source>This pass has no date to put in a calendar.</source>
-        <translation>このパスにはカレンダーに登録できる日付がありません。</translation>
+        <source>Done.</source>
+        <translation>完了しました。</translation>
     </message>
 </context>
 <context>
@@ -722,6 +755,21 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>expired</source>
         <translation>期限切れ</translation>
+    </message>
+</context>
+<context>
+    <name>WalletPrinting</name>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: 書き込めるのはローカルファイルだけです</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>印刷に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation>印刷に失敗しました: %1</translation>
     </message>
 </context>
 <context>
@@ -839,6 +887,50 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
   Tab、Shift+Tab          次または前の操作部。Space または Enter で押す
   Escape                  バーコードを閉じる、表面を表示、一覧に戻る、終了
   Ctrl+Q                  終了</translation>
+    </message>
+    <message>
+        <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
+        <translation>%1 個のファイルは 1 つのバンドルに収まらないため、%2 個の番号付きバンドルに分けました:</translation>
+    </message>
+    <message>
+        <source>1 file written into %1</source>
+        <translation>1 個のファイルを %1 に書き込みました</translation>
+    </message>
+    <message>
+        <source>%1 files written into %2</source>
+        <translation>%1 個のファイルを %2 に書き込みました</translation>
+    </message>
+    <message>
+        <source>no printer is set up</source>
+        <translation>プリンターが設定されていません</translation>
+    </message>
+    <message>
+        <source>%1: no such printer</source>
+        <translation>%1: そのようなプリンターはありません</translation>
+    </message>
+    <message>
+        <source>Write the wallet, or the files and folders given, into the bundle &lt;file&gt; as they are, for --import to restore; a larger wallet goes into numbered bundles.</source>
+        <translation>ウォレット、または指定したファイルとフォルダーを、そのままバンドル &lt;file&gt; に書き込みます。--import で復元できます。大きなウォレットは番号付きバンドルに分けます。</translation>
+    </message>
+    <message>
+        <source>Write the passes of the files into the PDF file &lt;file&gt;, one page each.</source>
+        <translation>ファイルのパスを 1 ページずつ PDF ファイル &lt;file&gt; に書き込みます。</translation>
+    </message>
+    <message>
+        <source>Print the passes of the files, one page each, on the default printer.</source>
+        <translation>ファイルのパスを 1 ページずつ既定のプリンターで印刷します。</translation>
+    </message>
+    <message>
+        <source>With --print, print on the printer &lt;name&gt;.</source>
+        <translation>--print と共に使い、プリンター &lt;name&gt; で印刷します。</translation>
+    </message>
+    <message>
+        <source>--pdf and --print need the files to print, and go with no other of --pdf, --print, --import, --export and --screenshot</source>
+        <translation>--pdf と --print には印刷するファイルが必要で、--pdf、--print、--import、--export、--screenshot のほかのどれとも併用できません</translation>
+    </message>
+    <message>
+        <source>--export goes with neither --import nor --screenshot</source>
+        <translation>--export は --import とも --screenshot とも併用できません</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,22 @@
     </message>
 </context>
 <context>
-    <name>TessaryCalendar</name>
+    <name>PassPrinter</name>
     <message>
-        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
-        <translation>De datum van de pas ligt na het jaar 3000, dat agenda&apos;s niet bewaren; er is geen afspraak gemaakt.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot start a page</source>
+        <translation>kan geen pagina beginnen</translation>
+    </message>
+    <message>
+        <source>no pass to print</source>
+        <translation>geen pas om af te drukken</translation>
     </message>
 </context>
 <context>
@@ -649,60 +661,81 @@ Afsluitstatus: 0 als elk bestand is bijgewerkt, actueel is of geen webservice he
         <source>Move %1 to the trash?</source>
         <translation>%1 naar de prullenbak verplaatsen?</translation>
     </message>
-</context>
-<context>
-    <name>WalletFolder</name>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>Het bestand is groter dan %1 MiB.</translation>
+        <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
+        <translation>De portemonnee past niet in één bundel: %1 bestanden in %2 genummerde bundels, vanaf %3</translation>
+    </message>
+    <message>
+        <source>1 file exported into %1</source>
+        <translation>1 bestand geëxporteerd naar %1</translation>
+    </message>
+    <message>
+        <source>%1 files exported into %2</source>
+        <translation>%1 bestanden geëxporteerd naar %2</translation>
+    </message>
+    <message>
+        <source>Printing %1…</source>
+        <translation>%1 wordt afgedrukt…</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>%1 wordt opgeslagen…</translation>
+    </message>
+    <message>
+        <source>Export Wallet…</source>
+        <translation>Portemonnee exporteren…</translation>
+    </message>
+    <message>
+        <source>Wallet backup</source>
+        <translation>Reservekopie van de portemonnee</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Export Wallet</source>
+        <translation>Portemonnee exporteren</translation>
+    </message>
+    <message>
+        <source>Pass bundles (*.pkpasses)</source>
+        <translation>Passenbundels (*.pkpasses)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>One page for each pass of %1, on:</source>
+        <translation>Eén pagina voor elke pas van %1, op:</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the pages as a PDF file instead.</source>
+        <translation>Er is geen printer ingesteld. Sla de pagina's in plaats daarvan op als PDF-bestand.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Opslaan als PDF…</translation>
     </message>
     <message>
         <source>pass</source>
         <translation>pas</translation>
     </message>
     <message>
-        <source>%1: cannot create the folder</source>
-        <translation>%1: kan de map niet aanmaken</translation>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
     </message>
     <message>
-        <source>%1: cannot copy into %2: %3</source>
-        <translation>%1: kan niet naar %2 kopiëren: %3</translation>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
-        <source>%1: no free name for it in %2</source>
-        <translation>%1: geen vrije naam ervoor in %2</translation>
-    </message>
-    <message>
-        <source>%1 is not in the wallet</source>
-        <translation>%1 staat niet in de wallet</translation>
-    </message>
-    <message>
-        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
-        <translation>%1: kan niet op zijn plaats worden gezet; de oudere kopie staat in de prullenbak: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot move it to the trash</source>
-        <translation>%1: kan niet naar de prullenbak worden verplaatst</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be added</source>
-        <translation>%1: alleen lokale bestanden kunnen worden toegevoegd</translation>
-    </message>
-    <message>
-        <source>No pass is shown.</source>
-        <translation>Er wordt geen pas getoond.</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be written</source>
-        <translation>%1: alleen lokale bestanden kunnen worden geschreven</translation>
-    </message>
-    <message>
-        <source>This pass has no date to put in a calendar.</source>
-        <translation>Deze pas heeft geen datum om in een agenda te zetten.</translation>
+        <source>Done.</source>
+        <translation>Klaar.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +755,21 @@ Afsluitstatus: 0 als elk bestand is bijgewerkt, actueel is of geen webservice he
     <message>
         <source>expired</source>
         <translation>verlopen</translation>
+    </message>
+</context>
+<context>
+    <name>WalletPrinting</name>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: alleen lokale bestanden kunnen worden geschreven</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Afdrukken mislukt.</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation>Afdrukken mislukt: %1</translation>
     </message>
 </context>
 <context>
@@ -839,6 +887,50 @@ Afsluitstatus: 0 als elk bestand is bijgewerkt, actueel is of geen webservice he
     <message>
         <source>Show the barcode of the pass alone, large enough to scan.</source>
         <translation>Toont alleen de barcode van de pas, groot genoeg om te scannen.</translation>
+    </message>
+    <message>
+        <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
+        <translation>%1 bestanden passen niet in één bundel; ze staan in %2 genummerde bundels:</translation>
+    </message>
+    <message>
+        <source>1 file written into %1</source>
+        <translation>1 bestand geschreven naar %1</translation>
+    </message>
+    <message>
+        <source>%1 files written into %2</source>
+        <translation>%1 bestanden geschreven naar %2</translation>
+    </message>
+    <message>
+        <source>no printer is set up</source>
+        <translation>er is geen printer ingesteld</translation>
+    </message>
+    <message>
+        <source>%1: no such printer</source>
+        <translation>%1: printer bestaat niet</translation>
+    </message>
+    <message>
+        <source>Write the wallet, or the files and folders given, into the bundle &lt;file&gt; as they are, for --import to restore; a larger wallet goes into numbered bundles.</source>
+        <translation>De portemonnee, of de opgegeven bestanden en mappen, ongewijzigd naar de bundel &lt;file&gt; schrijven, die --import terugzet; een grotere portemonnee gaat in genummerde bundels.</translation>
+    </message>
+    <message>
+        <source>Write the passes of the files into the PDF file &lt;file&gt;, one page each.</source>
+        <translation>De passen van de bestanden naar het PDF-bestand &lt;file&gt; schrijven, één per pagina.</translation>
+    </message>
+    <message>
+        <source>Print the passes of the files, one page each, on the default printer.</source>
+        <translation>De passen van de bestanden afdrukken, één per pagina, op de standaardprinter.</translation>
+    </message>
+    <message>
+        <source>With --print, print on the printer &lt;name&gt;.</source>
+        <translation>Met --print afdrukken op de printer &lt;name&gt;.</translation>
+    </message>
+    <message>
+        <source>--pdf and --print need the files to print, and go with no other of --pdf, --print, --import, --export and --screenshot</source>
+        <translation>--pdf en --print hebben de af te drukken bestanden nodig en gaan niet samen met een andere van --pdf, --print, --import, --export en --screenshot</translation>
+    </message>
+    <message>
+        <source>--export goes with neither --import nor --screenshot</source>
+        <translation>--export gaat niet samen met --import of --screenshot</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,22 @@
     </message>
 </context>
 <context>
-    <name>TessaryCalendar</name>
+    <name>PassPrinter</name>
     <message>
-        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
-        <translation>Data karty przypada po roku 3000, którego kalendarze nie przechowują; nie utworzono wydarzenia.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot start a page</source>
+        <translation>nie można rozpocząć strony</translation>
+    </message>
+    <message>
+        <source>no pass to print</source>
+        <translation>brak karty do wydruku</translation>
     </message>
 </context>
 <context>
@@ -649,60 +661,81 @@ Kod wyjścia: 0, gdy każdy plik został zaktualizowany, jest aktualny lub nie m
         <source>Move %1 to the trash?</source>
         <translation>Przenieść %1 do kosza?</translation>
     </message>
-</context>
-<context>
-    <name>WalletFolder</name>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>Plik jest większy niż %1 MiB.</translation>
+        <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
+        <translation>Portfel nie mieści się w jednym pakiecie: %1 plików w %2 numerowanych pakietach, od %3</translation>
+    </message>
+    <message>
+        <source>1 file exported into %1</source>
+        <translation>Wyeksportowano 1 plik do %1</translation>
+    </message>
+    <message>
+        <source>%1 files exported into %2</source>
+        <translation>Wyeksportowano pliki (%1) do %2</translation>
+    </message>
+    <message>
+        <source>Printing %1…</source>
+        <translation>Drukowanie %1…</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>Zapisywanie %1…</translation>
+    </message>
+    <message>
+        <source>Export Wallet…</source>
+        <translation>Eksportuj portfel…</translation>
+    </message>
+    <message>
+        <source>Wallet backup</source>
+        <translation>Kopia zapasowa portfela</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drukuj…</translation>
+    </message>
+    <message>
+        <source>Export Wallet</source>
+        <translation>Eksportuj portfel</translation>
+    </message>
+    <message>
+        <source>Pass bundles (*.pkpasses)</source>
+        <translation>Pakiety kart (*.pkpasses)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>One page for each pass of %1, on:</source>
+        <translation>Jedna strona na każdą kartę z %1, na drukarce:</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the pages as a PDF file instead.</source>
+        <translation>Nie skonfigurowano drukarki. Zapisz zamiast tego strony jako plik PDF.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Zapisz jako PDF…</translation>
     </message>
     <message>
         <source>pass</source>
         <translation>karta</translation>
     </message>
     <message>
-        <source>%1: cannot create the folder</source>
-        <translation>%1: nie można utworzyć katalogu</translation>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>Save as PDF</source>
+        <translation>Zapisz jako PDF</translation>
     </message>
     <message>
-        <source>%1: cannot copy into %2: %3</source>
-        <translation>%1: nie można skopiować do %2: %3</translation>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>%1: no free name for it in %2</source>
-        <translation>%1: brak wolnej nazwy w %2</translation>
-    </message>
-    <message>
-        <source>%1 is not in the wallet</source>
-        <translation>%1 nie ma w portfelu</translation>
-    </message>
-    <message>
-        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
-        <translation>%1: nie można umieścić na miejscu; starsza kopia jest w koszu: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot move it to the trash</source>
-        <translation>%1: nie można przenieść do kosza</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be added</source>
-        <translation>%1: można dodawać tylko pliki lokalne</translation>
-    </message>
-    <message>
-        <source>No pass is shown.</source>
-        <translation>Nie jest pokazywana żadna karta.</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be written</source>
-        <translation>%1: można zapisywać tylko pliki lokalne</translation>
-    </message>
-    <message>
-        <source>This pass has no date to put in a calendar.</source>
-        <translation>Ta karta nie ma daty do wpisania w kalendarz.</translation>
+        <source>Done.</source>
+        <translation>Gotowe.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +755,21 @@ Kod wyjścia: 0, gdy każdy plik został zaktualizowany, jest aktualny lub nie m
     <message>
         <source>expired</source>
         <translation>wygasła</translation>
+    </message>
+</context>
+<context>
+    <name>WalletPrinting</name>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: można zapisywać tylko pliki lokalne</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Drukowanie nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation>Drukowanie nie powiodło się: %1</translation>
     </message>
 </context>
 <context>
@@ -839,6 +887,50 @@ Kod wyjścia: 0, gdy każdy plik został zaktualizowany, jest aktualny lub nie m
     <message>
         <source>Show the barcode of the pass alone, large enough to scan.</source>
         <translation>Pokazuje sam kod kreskowy karty, dość duży, by go zeskanować.</translation>
+    </message>
+    <message>
+        <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
+        <translation>Pliki (%1) nie mieszczą się w jednym pakiecie; są w %2 numerowanych pakietach:</translation>
+    </message>
+    <message>
+        <source>1 file written into %1</source>
+        <translation>Zapisano 1 plik w %1</translation>
+    </message>
+    <message>
+        <source>%1 files written into %2</source>
+        <translation>Zapisano pliki (%1) w %2</translation>
+    </message>
+    <message>
+        <source>no printer is set up</source>
+        <translation>nie skonfigurowano drukarki</translation>
+    </message>
+    <message>
+        <source>%1: no such printer</source>
+        <translation>%1: nie ma takiej drukarki</translation>
+    </message>
+    <message>
+        <source>Write the wallet, or the files and folders given, into the bundle &lt;file&gt; as they are, for --import to restore; a larger wallet goes into numbered bundles.</source>
+        <translation>Zapisz portfel albo podane pliki i foldery bez zmian w pakiecie &lt;file&gt;, który przywraca --import; większy portfel trafia do numerowanych pakietów.</translation>
+    </message>
+    <message>
+        <source>Write the passes of the files into the PDF file &lt;file&gt;, one page each.</source>
+        <translation>Zapisz karty z plików w pliku PDF &lt;file&gt;, po jednej na stronę.</translation>
+    </message>
+    <message>
+        <source>Print the passes of the files, one page each, on the default printer.</source>
+        <translation>Drukuj karty z plików, po jednej na stronę, na drukarce domyślnej.</translation>
+    </message>
+    <message>
+        <source>With --print, print on the printer &lt;name&gt;.</source>
+        <translation>Z --print drukuj na drukarce &lt;name&gt;.</translation>
+    </message>
+    <message>
+        <source>--pdf and --print need the files to print, and go with no other of --pdf, --print, --import, --export and --screenshot</source>
+        <translation>--pdf i --print wymagają plików do wydruku i nie łączą się z żadną inną z opcji --pdf, --print, --import, --export i --screenshot</translation>
+    </message>
+    <message>
+        <source>--export goes with neither --import nor --screenshot</source>
+        <translation>--export nie łączy się ani z --import, ani z --screenshot</translation>
     </message>
 </context>
 </TS>

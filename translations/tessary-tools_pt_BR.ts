@@ -24,10 +24,22 @@
     </message>
 </context>
 <context>
-    <name>TessaryCalendar</name>
+    <name>PassPrinter</name>
     <message>
-        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
-        <translation>A data do passe é posterior ao ano 3000, que os calendários não guardam; nenhum evento foi criado.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot start a page</source>
+        <translation>não é possível iniciar uma página</translation>
+    </message>
+    <message>
+        <source>no pass to print</source>
+        <translation>nenhum passe para imprimir</translation>
     </message>
 </context>
 <context>
@@ -649,60 +661,81 @@ Status de saída: 0 quando todos os arquivos foram atualizados, já estavam atua
         <source>Move %1 to the trash?</source>
         <translation>Mover %1 para a lixeira?</translation>
     </message>
-</context>
-<context>
-    <name>WalletFolder</name>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>O arquivo é maior que %1 MiB.</translation>
+        <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
+        <translation>A carteira não cabe em um pacote: %1 arquivos em %2 pacotes numerados, a partir de %3</translation>
+    </message>
+    <message>
+        <source>1 file exported into %1</source>
+        <translation>1 arquivo exportado para %1</translation>
+    </message>
+    <message>
+        <source>%1 files exported into %2</source>
+        <translation>%1 arquivos exportados para %2</translation>
+    </message>
+    <message>
+        <source>Printing %1…</source>
+        <translation>Imprimindo %1…</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>Salvando %1…</translation>
+    </message>
+    <message>
+        <source>Export Wallet…</source>
+        <translation>Exportar carteira…</translation>
+    </message>
+    <message>
+        <source>Wallet backup</source>
+        <translation>Backup da carteira</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Export Wallet</source>
+        <translation>Exportar carteira</translation>
+    </message>
+    <message>
+        <source>Pass bundles (*.pkpasses)</source>
+        <translation>Pacotes de passes (*.pkpasses)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>One page for each pass of %1, on:</source>
+        <translation>Uma página para cada passe de %1, em:</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the pages as a PDF file instead.</source>
+        <translation>Nenhuma impressora está configurada. Salve as páginas como arquivo PDF.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Salvar como PDF…</translation>
     </message>
     <message>
         <source>pass</source>
         <translation>passe</translation>
     </message>
     <message>
-        <source>%1: cannot create the folder</source>
-        <translation>%1: não é possível criar a pasta</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>Save as PDF</source>
+        <translation>Salvar como PDF</translation>
     </message>
     <message>
-        <source>%1: cannot copy into %2: %3</source>
-        <translation>%1: não é possível copiar para %2: %3</translation>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>%1: no free name for it in %2</source>
-        <translation>%1: não há nome livre para ele em %2</translation>
-    </message>
-    <message>
-        <source>%1 is not in the wallet</source>
-        <translation>%1 não está na carteira</translation>
-    </message>
-    <message>
-        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
-        <translation>%1: não é possível colocá-lo no lugar; a cópia mais antiga está na lixeira: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot move it to the trash</source>
-        <translation>%1: não é possível movê-lo para a lixeira</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be added</source>
-        <translation>%1: apenas arquivos locais podem ser adicionados</translation>
-    </message>
-    <message>
-        <source>No pass is shown.</source>
-        <translation>Nenhum passe está sendo mostrado.</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be written</source>
-        <translation>%1: apenas arquivos locais podem ser gravados</translation>
-    </message>
-    <message>
-        <source>This pass has no date to put in a calendar.</source>
-        <translation>Este passe não tem data para pôr em um calendário.</translation>
+        <source>Done.</source>
+        <translation>Concluído.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +755,21 @@ Status de saída: 0 quando todos os arquivos foram atualizados, já estavam atua
     <message>
         <source>expired</source>
         <translation>expirado</translation>
+    </message>
+</context>
+<context>
+    <name>WalletPrinting</name>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: apenas arquivos locais podem ser gravados</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Falha na impressão.</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation>Falha na impressão: %1</translation>
     </message>
 </context>
 <context>
@@ -839,6 +887,50 @@ Status de saída: 0 quando todos os arquivos foram atualizados, já estavam atua
     <message>
         <source>Show the barcode of the pass alone, large enough to scan.</source>
         <translation>Mostra só o código de barras do passe, grande o bastante para ser lido.</translation>
+    </message>
+    <message>
+        <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
+        <translation>%1 arquivos não cabem em um pacote; estão em %2 pacotes numerados:</translation>
+    </message>
+    <message>
+        <source>1 file written into %1</source>
+        <translation>1 arquivo gravado em %1</translation>
+    </message>
+    <message>
+        <source>%1 files written into %2</source>
+        <translation>%1 arquivos gravados em %2</translation>
+    </message>
+    <message>
+        <source>no printer is set up</source>
+        <translation>nenhuma impressora está configurada</translation>
+    </message>
+    <message>
+        <source>%1: no such printer</source>
+        <translation>%1: impressora inexistente</translation>
+    </message>
+    <message>
+        <source>Write the wallet, or the files and folders given, into the bundle &lt;file&gt; as they are, for --import to restore; a larger wallet goes into numbered bundles.</source>
+        <translation>Gravar a carteira, ou os arquivos e pastas indicados, como estão no pacote &lt;file&gt;, para restaurar com --import; uma carteira maior vai em pacotes numerados.</translation>
+    </message>
+    <message>
+        <source>Write the passes of the files into the PDF file &lt;file&gt;, one page each.</source>
+        <translation>Gravar os passes dos arquivos no arquivo PDF &lt;file&gt;, um por página.</translation>
+    </message>
+    <message>
+        <source>Print the passes of the files, one page each, on the default printer.</source>
+        <translation>Imprimir os passes dos arquivos, um por página, na impressora padrão.</translation>
+    </message>
+    <message>
+        <source>With --print, print on the printer &lt;name&gt;.</source>
+        <translation>Com --print, imprimir na impressora &lt;name&gt;.</translation>
+    </message>
+    <message>
+        <source>--pdf and --print need the files to print, and go with no other of --pdf, --print, --import, --export and --screenshot</source>
+        <translation>--pdf e --print precisam dos arquivos a imprimir e não se combinam com nenhuma outra de --pdf, --print, --import, --export e --screenshot</translation>
+    </message>
+    <message>
+        <source>--export goes with neither --import nor --screenshot</source>
+        <translation>--export não se combina com --import nem com --screenshot</translation>
     </message>
 </context>
 </TS>

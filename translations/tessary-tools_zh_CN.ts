@@ -24,10 +24,22 @@
     </message>
 </context>
 <context>
-    <name>TessaryCalendar</name>
+    <name>PassPrinter</name>
     <message>
-        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
-        <translation>卡券的日期晚于 3000 年，日历无法保存；未创建事件。</translation>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1，%2：%3</translation>
+    </message>
+    <message>
+        <source>cannot start a page</source>
+        <translation>无法开始新页面</translation>
+    </message>
+    <message>
+        <source>no pass to print</source>
+        <translation>没有可打印的卡券</translation>
     </message>
 </context>
 <context>
@@ -649,60 +661,81 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <source>Move %1 to the trash?</source>
         <translation>要将 %1 移到回收站吗？</translation>
     </message>
-</context>
-<context>
-    <name>WalletFolder</name>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>文件大于 %1 MiB。</translation>
+        <source>The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3</source>
+        <translation>钱包超出一个卡券包的容量：%1 个文件分入 %2 个编号的卡券包，从 %3 开始</translation>
+    </message>
+    <message>
+        <source>1 file exported into %1</source>
+        <translation>已将 1 个文件导出到 %1</translation>
+    </message>
+    <message>
+        <source>%1 files exported into %2</source>
+        <translation>已将 %1 个文件导出到 %2</translation>
+    </message>
+    <message>
+        <source>Printing %1…</source>
+        <translation>正在打印 %1…</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>正在保存 %1…</translation>
+    </message>
+    <message>
+        <source>Export Wallet…</source>
+        <translation>导出钱包…</translation>
+    </message>
+    <message>
+        <source>Wallet backup</source>
+        <translation>钱包备份</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>打印…</translation>
+    </message>
+    <message>
+        <source>Export Wallet</source>
+        <translation>导出钱包</translation>
+    </message>
+    <message>
+        <source>Pass bundles (*.pkpasses)</source>
+        <translation>卡券包 (*.pkpasses)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>One page for each pass of %1, on:</source>
+        <translation>%1 中每张卡券各一页，打印机：</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the pages as a PDF file instead.</source>
+        <translation>尚未设置打印机。请改为将页面保存为 PDF 文件。</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>另存为 PDF…</translation>
     </message>
     <message>
         <source>pass</source>
         <translation>卡券</translation>
     </message>
     <message>
-        <source>%1: cannot create the folder</source>
-        <translation>%1：无法创建文件夹</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
+        <source>Save as PDF</source>
+        <translation>另存为 PDF</translation>
     </message>
     <message>
-        <source>%1: cannot copy into %2: %3</source>
-        <translation>%1：无法复制到 %2：%3</translation>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
-        <source>%1: no free name for it in %2</source>
-        <translation>%1：在 %2 中没有可用的名称</translation>
-    </message>
-    <message>
-        <source>%1 is not in the wallet</source>
-        <translation>%1 不在钱包中</translation>
-    </message>
-    <message>
-        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
-        <translation>%1：无法放置到位；旧副本已在回收站中：%2</translation>
-    </message>
-    <message>
-        <source>%1: cannot move it to the trash</source>
-        <translation>%1：无法移到回收站</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be added</source>
-        <translation>%1：只能添加本地文件</translation>
-    </message>
-    <message>
-        <source>No pass is shown.</source>
-        <translation>未显示卡券。</translation>
-    </message>
-    <message>
-        <source>%1: only local files can be written</source>
-        <translation>%1：只能写入本地文件</translation>
-    </message>
-    <message>
-        <source>This pass has no date to put in a calendar.</source>
-        <translation>此卡券没有可添加到日历的日期。</translation>
+        <source>Done.</source>
+        <translation>完成。</translation>
     </message>
 </context>
 <context>
@@ -722,6 +755,21 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>expired</source>
         <translation>已过期</translation>
+    </message>
+</context>
+<context>
+    <name>WalletPrinting</name>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1：只能写入本地文件</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>打印失败。</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation>打印失败：%1</translation>
     </message>
 </context>
 <context>
@@ -839,6 +887,50 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
   Tab、Shift+Tab          下一个或上一个控件；Space 或 Enter 按下它
   Escape                  关闭条码、显示正面、返回列表；退出
   Ctrl+Q                  退出</translation>
+    </message>
+    <message>
+        <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
+        <translation>%1 个文件超出一个卡券包的容量，已分入 %2 个编号的卡券包：</translation>
+    </message>
+    <message>
+        <source>1 file written into %1</source>
+        <translation>已将 1 个文件写入 %1</translation>
+    </message>
+    <message>
+        <source>%1 files written into %2</source>
+        <translation>已将 %1 个文件写入 %2</translation>
+    </message>
+    <message>
+        <source>no printer is set up</source>
+        <translation>尚未设置打印机</translation>
+    </message>
+    <message>
+        <source>%1: no such printer</source>
+        <translation>%1：没有这台打印机</translation>
+    </message>
+    <message>
+        <source>Write the wallet, or the files and folders given, into the bundle &lt;file&gt; as they are, for --import to restore; a larger wallet goes into numbered bundles.</source>
+        <translation>将钱包或给定的文件和文件夹原样写入卡券包 &lt;file&gt;，可用 --import 恢复；较大的钱包会分入编号的卡券包。</translation>
+    </message>
+    <message>
+        <source>Write the passes of the files into the PDF file &lt;file&gt;, one page each.</source>
+        <translation>将文件中的卡券写入 PDF 文件 &lt;file&gt;，每张一页。</translation>
+    </message>
+    <message>
+        <source>Print the passes of the files, one page each, on the default printer.</source>
+        <translation>在默认打印机上打印文件中的卡券，每张一页。</translation>
+    </message>
+    <message>
+        <source>With --print, print on the printer &lt;name&gt;.</source>
+        <translation>与 --print 一起使用，在打印机 &lt;name&gt; 上打印。</translation>
+    </message>
+    <message>
+        <source>--pdf and --print need the files to print, and go with no other of --pdf, --print, --import, --export and --screenshot</source>
+        <translation>--pdf 和 --print 需要要打印的文件，且不能与 --pdf、--print、--import、--export 和 --screenshot 中的其他选项同时使用</translation>
+    </message>
+    <message>
+        <source>--export goes with neither --import nor --screenshot</source>
+        <translation>--export 不能与 --import 或 --screenshot 同时使用</translation>
     </message>
 </context>
 </TS>

@@ -296,6 +296,21 @@
     </message>
 </context>
 <context>
+    <name>Tessary::PassCalendar</name>
+    <message>
+        <source>No pass has a date to put in a calendar.</source>
+        <translation>لا توجد بطاقة لها تاريخ يوضع في التقويم.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: لا يمكن كتابة إلا الملفات المحلية</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>بطاقة</translation>
+    </message>
+</context>
+<context>
     <name>Tessary::PassChecker</name>
     <message>
         <source>%1 must be one of %2</source>
@@ -1371,6 +1386,128 @@
     <message>
         <source>The pass type identifier or serial number is . or .., which no request path can hold</source>
         <translation>معرّف نوع البطاقة أو الرقم التسلسلي هو . أو ..، وهو ما لا يمكن أن يحمله أي مسار طلب</translation>
+    </message>
+</context>
+<context>
+    <name>Tessary::WalletFolder</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the backup holds more than a bundle may</source>
+        <translation>تحوي النسخة الاحتياطية أكثر مما تسمح به الحزمة</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; choose the file itself</source>
+        <translation>%1 رابط رمزي؛ اختر الملف نفسه</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a file name</source>
+        <translation>%1 مجلد؛ اختر اسم ملف</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: المجلد %2 غير موجود</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 is not writable</source>
+        <translation>%1: لا يمكن الكتابة في المجلد %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write there: %2</source>
+        <translation>%1: تتعذّر الكتابة هناك: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot put the file in place: %2</source>
+        <translation>%1: يتعذّر وضع الملف في مكانه: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>الملف أكبر من %1 MiB.</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>بطاقة</translation>
+    </message>
+    <message>
+        <source>%1: larger than a bundle may hold (%2 MiB)</source>
+        <translation>%1: أكبر مما تسعه حزمة (%2 ميبيبايت)</translation>
+    </message>
+    <message>
+        <source>%1: left out, since it kept changing while it was read</source>
+        <translation>%1: أُسقط لأنه ظل يتغيّر أثناء قراءته</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1: لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1، %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot copy into %2: %3</source>
+        <translation>%1: تعذَّر النسخ إلى %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: no free name for it in %2</source>
+        <translation>%1: لا يوجد اسم متاح له في %2</translation>
+    </message>
+    <message>
+        <source>The wallet has no local folder.</source>
+        <translation>ليس للمحفظة مجلد محلي.</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1: تعذَّر إنشاء المجلد</translation>
+    </message>
+    <message>
+        <source>%1 is not in the wallet</source>
+        <translation>%1 غير موجود في المحفظة</translation>
+    </message>
+    <message>
+        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
+        <translation>%1: تعذَّر وضعه في مكانه؛ النسخة الأقدم في سلة المهملات: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot move it to the trash</source>
+        <translation>%1: تعذَّر نقله إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>%1: the wallet folder does not exist</source>
+        <translation>%1: مجلد المحفظة غير موجود</translation>
+    </message>
+    <message>
+        <source>%1: there are no files to export</source>
+        <translation>%1: لا توجد ملفات للتصدير</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be added</source>
+        <translation>%1: لا يمكن إضافة إلا الملفات المحلية</translation>
+    </message>
+    <message>
+        <source>No pass is chosen.</source>
+        <translation>لم تُختر أي بطاقة.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: لا يمكن كتابة إلا الملفات المحلية</translation>
+    </message>
+</context>
+<context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>يقع تاريخ البطاقة بعد عام 3000، وهو ما لا تحفظه التقويمات؛ لم يُنشأ أي حدث.</translation>
     </message>
 </context>
 <context>

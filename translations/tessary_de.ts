@@ -296,6 +296,21 @@
     </message>
 </context>
 <context>
+    <name>Tessary::PassCalendar</name>
+    <message>
+        <source>No pass has a date to put in a calendar.</source>
+        <translation>Kein Pass hat ein Datum, das in einen Kalender eingetragen werden könnte.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: Nur lokale Dateien können geschrieben werden</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>Pass</translation>
+    </message>
+</context>
+<context>
     <name>Tessary::PassChecker</name>
     <message>
         <source>%1 must be one of %2</source>
@@ -1371,6 +1386,128 @@
     <message>
         <source>pass.json does not name the pass type and team of its signer</source>
         <translation>pass.json nennt nicht den Pass-Typ und das Team seines Unterzeichners</translation>
+    </message>
+</context>
+<context>
+    <name>Tessary::WalletFolder</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the backup holds more than a bundle may</source>
+        <translation>die Sicherung enthält mehr, als ein Bündel enthalten darf</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; choose the file itself</source>
+        <translation>%1 ist ein symbolischer Link; wählen Sie die Datei selbst</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a file name</source>
+        <translation>%1 ist ein Ordner; wählen Sie einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: Der Ordner %2 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 is not writable</source>
+        <translation>%1: In den Ordner %2 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1: cannot write there: %2</source>
+        <translation>%1: Schreiben dort nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot put the file in place: %2</source>
+        <translation>%1: Die Datei kann nicht an ihre Stelle gesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Die Datei ist größer als %1 MiB.</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>%1: larger than a bundle may hold (%2 MiB)</source>
+        <translation>%1: Größer, als ein Bündel enthalten darf (%2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: left out, since it kept changing while it was read</source>
+        <translation>%1: Ausgelassen, da sich die Datei beim Lesen immer wieder änderte</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1: Datei oder Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot copy into %2: %3</source>
+        <translation>%1: Kopieren nach %2 nicht möglich: %3</translation>
+    </message>
+    <message>
+        <source>%1: no free name for it in %2</source>
+        <translation>%1: In %2 ist kein freier Name dafür vorhanden</translation>
+    </message>
+    <message>
+        <source>The wallet has no local folder.</source>
+        <translation>Die Wallet hat keinen lokalen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1: Der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 is not in the wallet</source>
+        <translation>%1 ist nicht in der Wallet</translation>
+    </message>
+    <message>
+        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
+        <translation>%1: Kann nicht an seine Stelle gesetzt werden; die ältere Kopie liegt im Papierkorb: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot move it to the trash</source>
+        <translation>%1: Kann nicht in den Papierkorb verschoben werden</translation>
+    </message>
+    <message>
+        <source>%1: the wallet folder does not exist</source>
+        <translation>%1: Der Wallet-Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1: there are no files to export</source>
+        <translation>%1: Es gibt keine Dateien zu exportieren</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be added</source>
+        <translation>%1: Nur lokale Dateien können hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>No pass is chosen.</source>
+        <translation>Es ist kein Pass ausgewählt.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: Nur lokale Dateien können geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>Das Datum des Passes liegt nach dem Jahr 3000, das Kalender nicht aufnehmen; es wurde kein Termin angelegt.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,21 @@
     </message>
 </context>
 <context>
+    <name>Tessary::PassCalendar</name>
+    <message>
+        <source>No pass has a date to put in a calendar.</source>
+        <translation>Ningún pase tiene una fecha que poner en un calendario.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: solo se pueden escribir archivos locales</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pase</translation>
+    </message>
+</context>
+<context>
     <name>Tessary::PassChecker</name>
     <message>
         <source>%1 must be one of %2</source>
@@ -1371,6 +1386,128 @@
     <message>
         <source>The answer is a pass with another serial number</source>
         <translation>La respuesta es un pase con otro número de serie</translation>
+    </message>
+</context>
+<context>
+    <name>Tessary::WalletFolder</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the backup holds more than a bundle may</source>
+        <translation>la copia de seguridad contiene más de lo que admite un paquete</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; choose the file itself</source>
+        <translation>%1 es un enlace simbólico; elija el archivo mismo</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a file name</source>
+        <translation>%1 es una carpeta; elija un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 es de solo lectura</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: la carpeta %2 no existe</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 is not writable</source>
+        <translation>%1: no se puede escribir en la carpeta %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write there: %2</source>
+        <translation>%1: no se puede escribir ahí: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot put the file in place: %2</source>
+        <translation>%1: no se puede poner el archivo en su sitio: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>El archivo supera los %1 MiB.</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pase</translation>
+    </message>
+    <message>
+        <source>%1: larger than a bundle may hold (%2 MiB)</source>
+        <translation>%1: mayor de lo que admite un paquete (%2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: left out, since it kept changing while it was read</source>
+        <translation>%1: omitido, porque no dejaba de cambiar mientras se leía</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1: no existe ese archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot copy into %2: %3</source>
+        <translation>%1: no se puede copiar en %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: no free name for it in %2</source>
+        <translation>%1: no hay ningún nombre libre para él en %2</translation>
+    </message>
+    <message>
+        <source>The wallet has no local folder.</source>
+        <translation>La cartera no tiene carpeta local.</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1: no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is not in the wallet</source>
+        <translation>%1 no está en la billetera</translation>
+    </message>
+    <message>
+        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
+        <translation>%1: no se puede colocar en su sitio; la copia anterior está en la papelera: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot move it to the trash</source>
+        <translation>%1: no se puede mover a la papelera</translation>
+    </message>
+    <message>
+        <source>%1: the wallet folder does not exist</source>
+        <translation>%1: la carpeta de la cartera no existe</translation>
+    </message>
+    <message>
+        <source>%1: there are no files to export</source>
+        <translation>%1: no hay archivos que exportar</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be added</source>
+        <translation>%1: solo se pueden añadir archivos locales</translation>
+    </message>
+    <message>
+        <source>No pass is chosen.</source>
+        <translation>No se ha elegido ningún pase.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: solo se pueden escribir archivos locales</translation>
+    </message>
+</context>
+<context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>La fecha del pase es posterior al año 3000, que los calendarios no guardan; no se creó ningún evento.</translation>
     </message>
 </context>
 <context>

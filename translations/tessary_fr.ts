@@ -296,6 +296,21 @@
     </message>
 </context>
 <context>
+    <name>Tessary::PassCalendar</name>
+    <message>
+        <source>No pass has a date to put in a calendar.</source>
+        <translation>Aucun pass n’a de date à mettre dans un agenda.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1 : seuls des fichiers locaux peuvent être écrits</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>carte</translation>
+    </message>
+</context>
+<context>
     <name>Tessary::PassChecker</name>
     <message>
         <source>%1 must be one of %2</source>
@@ -1371,6 +1386,128 @@
     <message>
         <source>The answer is a pass with another serial number</source>
         <translation>La réponse est une carte avec un autre numéro de série</translation>
+    </message>
+</context>
+<context>
+    <name>Tessary::WalletFolder</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>the backup holds more than a bundle may</source>
+        <translation>la sauvegarde contient plus qu’un lot ne peut contenir</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; choose the file itself</source>
+        <translation>%1 est un lien symbolique ; choisissez le fichier lui-même</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a file name</source>
+        <translation>%1 est un dossier ; choisissez un nom de fichier</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1 : le dossier %2 n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 is not writable</source>
+        <translation>%1 : impossible d’écrire dans le dossier %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write there: %2</source>
+        <translation>%1 : impossible d’écrire à cet endroit : %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot put the file in place: %2</source>
+        <translation>%1 : impossible de mettre le fichier en place : %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Le fichier dépasse %1 MiB.</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>carte</translation>
+    </message>
+    <message>
+        <source>%1: larger than a bundle may hold (%2 MiB)</source>
+        <translation>%1 : plus grand que ce qu’un lot peut contenir (%2 Mio)</translation>
+    </message>
+    <message>
+        <source>%1: left out, since it kept changing while it was read</source>
+        <translation>%1 : laissé de côté, car il changeait sans cesse pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1 : fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot copy into %2: %3</source>
+        <translation>%1 : copie dans %2 impossible : %3</translation>
+    </message>
+    <message>
+        <source>%1: no free name for it in %2</source>
+        <translation>%1 : aucun nom disponible pour lui dans %2</translation>
+    </message>
+    <message>
+        <source>The wallet has no local folder.</source>
+        <translation>Le portefeuille n’a pas de dossier local.</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1 : impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>%1 is not in the wallet</source>
+        <translation>%1 n'est pas dans le portefeuille</translation>
+    </message>
+    <message>
+        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
+        <translation>%1 : mise en place impossible ; l'ancienne copie est dans la corbeille : %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot move it to the trash</source>
+        <translation>%1 : mise à la corbeille impossible</translation>
+    </message>
+    <message>
+        <source>%1: the wallet folder does not exist</source>
+        <translation>%1 : le dossier du portefeuille n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1: there are no files to export</source>
+        <translation>%1 : aucun fichier à exporter</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be added</source>
+        <translation>%1 : seuls des fichiers locaux peuvent être ajoutés</translation>
+    </message>
+    <message>
+        <source>No pass is chosen.</source>
+        <translation>Aucun pass n’est choisi.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1 : seuls des fichiers locaux peuvent être écrits</translation>
+    </message>
+</context>
+<context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>La date de la carte est postérieure à l’an 3000, que les calendriers ne conservent pas ; aucun événement n’a été créé.</translation>
     </message>
 </context>
 <context>

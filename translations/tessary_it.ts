@@ -296,6 +296,21 @@
     </message>
 </context>
 <context>
+    <name>Tessary::PassCalendar</name>
+    <message>
+        <source>No pass has a date to put in a calendar.</source>
+        <translation>Nessun pass ha una data da mettere in un calendario.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: si possono scrivere solo file locali</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pass</translation>
+    </message>
+</context>
+<context>
     <name>Tessary::PassChecker</name>
     <message>
         <source>%1 must be one of %2</source>
@@ -1371,6 +1386,128 @@
     <message>
         <source>The answer is a pass with another serial number</source>
         <translation>La risposta è un pass con un altro numero di serie</translation>
+    </message>
+</context>
+<context>
+    <name>Tessary::WalletFolder</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the backup holds more than a bundle may</source>
+        <translation>il backup contiene più di quanto ammetta un pacchetto</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; choose the file itself</source>
+        <translation>%1 è un collegamento simbolico; scegli il file stesso</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a file name</source>
+        <translation>%1 è una cartella; scegli un nome di file</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 è di sola lettura</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: la cartella %2 non esiste</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 is not writable</source>
+        <translation>%1: impossibile scrivere nella cartella %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write there: %2</source>
+        <translation>%1: impossibile scrivere lì: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot put the file in place: %2</source>
+        <translation>%1: impossibile mettere il file al suo posto: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Il file supera %1 MiB.</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>%1: larger than a bundle may hold (%2 MiB)</source>
+        <translation>%1: più grande di quanto ammetta un pacchetto (%2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: left out, since it kept changing while it was read</source>
+        <translation>%1: tralasciato, perché continuava a cambiare durante la lettura</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1: file o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot copy into %2: %3</source>
+        <translation>%1: impossibile copiare in %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: no free name for it in %2</source>
+        <translation>%1: nessun nome libero in %2</translation>
+    </message>
+    <message>
+        <source>The wallet has no local folder.</source>
+        <translation>Il portafoglio non ha una cartella locale.</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1: impossibile creare la cartella</translation>
+    </message>
+    <message>
+        <source>%1 is not in the wallet</source>
+        <translation>%1 non è nel portafoglio</translation>
+    </message>
+    <message>
+        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
+        <translation>%1: impossibile metterlo al suo posto; la copia precedente è nel cestino: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot move it to the trash</source>
+        <translation>%1: impossibile spostarlo nel cestino</translation>
+    </message>
+    <message>
+        <source>%1: the wallet folder does not exist</source>
+        <translation>%1: la cartella del portafoglio non esiste</translation>
+    </message>
+    <message>
+        <source>%1: there are no files to export</source>
+        <translation>%1: nessun file da esportare</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be added</source>
+        <translation>%1: si possono aggiungere solo file locali</translation>
+    </message>
+    <message>
+        <source>No pass is chosen.</source>
+        <translation>Nessun pass scelto.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: si possono scrivere solo file locali</translation>
+    </message>
+</context>
+<context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>La data del pass è successiva all'anno 3000, che i calendari non conservano; nessun evento è stato creato.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,21 @@
     </message>
 </context>
 <context>
+    <name>Tessary::PassCalendar</name>
+    <message>
+        <source>No pass has a date to put in a calendar.</source>
+        <translation>カレンダーに入れる日付を持つパスがありません。</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: 書き込めるのはローカルファイルだけです</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>パス</translation>
+    </message>
+</context>
+<context>
     <name>Tessary::PassChecker</name>
     <message>
         <source>%1 must be one of %2</source>
@@ -1371,6 +1386,128 @@
     <message>
         <source>The pass type identifier or serial number is . or .., which no request path can hold</source>
         <translation>パスタイプ識別子またはシリアル番号が . または .. で、リクエストの URL に含められません</translation>
+    </message>
+</context>
+<context>
+    <name>Tessary::WalletFolder</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the backup holds more than a bundle may</source>
+        <translation>バックアップの内容が 1 つのバンドルの上限を超えています</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; choose the file itself</source>
+        <translation>%1 はシンボリックリンクです。ファイルそのものを選んでください</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a file name</source>
+        <translation>%1 はフォルダーです。ファイル名を選んでください</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 は読み取り専用です</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: フォルダー %2 がありません</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 is not writable</source>
+        <translation>%1: フォルダー %2 に書き込めません</translation>
+    </message>
+    <message>
+        <source>%1: cannot write there: %2</source>
+        <translation>%1: そこには書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot put the file in place: %2</source>
+        <translation>%1: ファイルを所定の場所に置けません: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>ファイルが %1 MiB を超えています。</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>%1: larger than a bundle may hold (%2 MiB)</source>
+        <translation>%1: 1 つのバンドルに収まる大きさ（%2 MiB）を超えています</translation>
+    </message>
+    <message>
+        <source>%1: left out, since it kept changing while it was read</source>
+        <translation>%1: 読み取り中に変更され続けたため除外しました</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1: そのようなファイルやフォルダーはありません</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1、%2: %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot copy into %2: %3</source>
+        <translation>%1: %2 にコピーできません: %3</translation>
+    </message>
+    <message>
+        <source>%1: no free name for it in %2</source>
+        <translation>%1: %2 に使用できる名前がありません</translation>
+    </message>
+    <message>
+        <source>The wallet has no local folder.</source>
+        <translation>ウォレットにローカルフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1: フォルダを作成できません</translation>
+    </message>
+    <message>
+        <source>%1 is not in the wallet</source>
+        <translation>%1 はウォレットにありません</translation>
+    </message>
+    <message>
+        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
+        <translation>%1: 所定の場所に配置できません。古いコピーはゴミ箱にあります: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot move it to the trash</source>
+        <translation>%1: ゴミ箱に移動できません</translation>
+    </message>
+    <message>
+        <source>%1: the wallet folder does not exist</source>
+        <translation>%1: ウォレットのフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>%1: there are no files to export</source>
+        <translation>%1: 書き出すファイルがありません</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be added</source>
+        <translation>%1: 追加できるのはローカルファイルだけです</translation>
+    </message>
+    <message>
+        <source>No pass is chosen.</source>
+        <translation>パスが選ばれていません。</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: 書き込めるのはローカルファイルだけです</translation>
+    </message>
+</context>
+<context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>パスの日付がカレンダーで扱えない 3000 年より後のため、予定は作成しませんでした。</translation>
     </message>
 </context>
 <context>

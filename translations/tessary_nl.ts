@@ -296,6 +296,21 @@
     </message>
 </context>
 <context>
+    <name>Tessary::PassCalendar</name>
+    <message>
+        <source>No pass has a date to put in a calendar.</source>
+        <translation>Geen enkele pas heeft een datum voor een agenda.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: alleen lokale bestanden kunnen worden geschreven</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pas</translation>
+    </message>
+</context>
+<context>
     <name>Tessary::PassChecker</name>
     <message>
         <source>%1 must be one of %2</source>
@@ -1371,6 +1386,128 @@
     <message>
         <source>The answer is a pass with another serial number</source>
         <translation>Het antwoord is een pas met een ander serienummer</translation>
+    </message>
+</context>
+<context>
+    <name>Tessary::WalletFolder</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the backup holds more than a bundle may</source>
+        <translation>de reservekopie bevat meer dan een bundel mag</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; choose the file itself</source>
+        <translation>%1 is een symbolische koppeling; kies het bestand zelf</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a file name</source>
+        <translation>%1 is een map; kies een bestandsnaam</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: de map %2 bestaat niet</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 is not writable</source>
+        <translation>%1: in de map %2 kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>%1: cannot write there: %2</source>
+        <translation>%1: kan daar niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot put the file in place: %2</source>
+        <translation>%1: kan het bestand niet op zijn plaats zetten: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Het bestand is groter dan %1 MiB.</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>%1: larger than a bundle may hold (%2 MiB)</source>
+        <translation>%1: groter dan een bundel mag bevatten (%2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: left out, since it kept changing while it was read</source>
+        <translation>%1: weggelaten, omdat het steeds veranderde terwijl het werd gelezen</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1: bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot copy into %2: %3</source>
+        <translation>%1: kan niet naar %2 kopiëren: %3</translation>
+    </message>
+    <message>
+        <source>%1: no free name for it in %2</source>
+        <translation>%1: geen vrije naam ervoor in %2</translation>
+    </message>
+    <message>
+        <source>The wallet has no local folder.</source>
+        <translation>De portemonnee heeft geen lokale map.</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1: kan de map niet aanmaken</translation>
+    </message>
+    <message>
+        <source>%1 is not in the wallet</source>
+        <translation>%1 staat niet in de wallet</translation>
+    </message>
+    <message>
+        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
+        <translation>%1: kan niet op zijn plaats worden gezet; de oudere kopie staat in de prullenbak: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot move it to the trash</source>
+        <translation>%1: kan niet naar de prullenbak worden verplaatst</translation>
+    </message>
+    <message>
+        <source>%1: the wallet folder does not exist</source>
+        <translation>%1: de map van de portemonnee bestaat niet</translation>
+    </message>
+    <message>
+        <source>%1: there are no files to export</source>
+        <translation>%1: er zijn geen bestanden om te exporteren</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be added</source>
+        <translation>%1: alleen lokale bestanden kunnen worden toegevoegd</translation>
+    </message>
+    <message>
+        <source>No pass is chosen.</source>
+        <translation>Er is geen pas gekozen.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: alleen lokale bestanden kunnen worden geschreven</translation>
+    </message>
+</context>
+<context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>De datum van de pas ligt na het jaar 3000, dat agenda's niet bewaren; er is geen afspraak gemaakt.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,21 @@
     </message>
 </context>
 <context>
+    <name>Tessary::PassCalendar</name>
+    <message>
+        <source>No pass has a date to put in a calendar.</source>
+        <translation>Żadna karta nie ma daty do wpisania w kalendarz.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: można zapisywać tylko pliki lokalne</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>karta</translation>
+    </message>
+</context>
+<context>
     <name>Tessary::PassChecker</name>
     <message>
         <source>%1 must be one of %2</source>
@@ -1371,6 +1386,128 @@
     <message>
         <source>The answer is a pass with another serial number</source>
         <translation>Odpowiedź jest kartą z innym numerem seryjnym</translation>
+    </message>
+</context>
+<context>
+    <name>Tessary::WalletFolder</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the backup holds more than a bundle may</source>
+        <translation>kopia zapasowa zawiera więcej, niż pozwala pakiet</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; choose the file itself</source>
+        <translation>%1 to dowiązanie symboliczne; wybierz sam plik</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a file name</source>
+        <translation>%1 to folder; wybierz nazwę pliku</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: folder %2 nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 is not writable</source>
+        <translation>%1: nie można zapisywać w folderze %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write there: %2</source>
+        <translation>%1: nie można tam zapisać: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot put the file in place: %2</source>
+        <translation>%1: nie można umieścić pliku na miejscu: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Plik jest większy niż %1 MiB.</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>karta</translation>
+    </message>
+    <message>
+        <source>%1: larger than a bundle may hold (%2 MiB)</source>
+        <translation>%1: większy, niż mieści pakiet (%2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: left out, since it kept changing while it was read</source>
+        <translation>%1: pominięty, bo zmieniał się podczas odczytu</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1: nie ma takiego pliku ani folderu</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot copy into %2: %3</source>
+        <translation>%1: nie można skopiować do %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: no free name for it in %2</source>
+        <translation>%1: brak wolnej nazwy w %2</translation>
+    </message>
+    <message>
+        <source>The wallet has no local folder.</source>
+        <translation>Portfel nie ma folderu lokalnego.</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1: nie można utworzyć katalogu</translation>
+    </message>
+    <message>
+        <source>%1 is not in the wallet</source>
+        <translation>%1 nie ma w portfelu</translation>
+    </message>
+    <message>
+        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
+        <translation>%1: nie można umieścić na miejscu; starsza kopia jest w koszu: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot move it to the trash</source>
+        <translation>%1: nie można przenieść do kosza</translation>
+    </message>
+    <message>
+        <source>%1: the wallet folder does not exist</source>
+        <translation>%1: folder portfela nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1: there are no files to export</source>
+        <translation>%1: brak plików do eksportu</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be added</source>
+        <translation>%1: można dodawać tylko pliki lokalne</translation>
+    </message>
+    <message>
+        <source>No pass is chosen.</source>
+        <translation>Nie wybrano karty.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: można zapisywać tylko pliki lokalne</translation>
+    </message>
+</context>
+<context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>Data karty przypada po roku 3000, którego kalendarze nie przechowują; nie utworzono wydarzenia.</translation>
     </message>
 </context>
 <context>

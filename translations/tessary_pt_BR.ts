@@ -296,6 +296,21 @@
     </message>
 </context>
 <context>
+    <name>Tessary::PassCalendar</name>
+    <message>
+        <source>No pass has a date to put in a calendar.</source>
+        <translation>Nenhum passe tem uma data para pôr em um calendário.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: apenas arquivos locais podem ser gravados</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passe</translation>
+    </message>
+</context>
+<context>
     <name>Tessary::PassChecker</name>
     <message>
         <source>%1 must be one of %2</source>
@@ -1371,6 +1386,128 @@
     <message>
         <source>The answer is a pass with another serial number</source>
         <translation>A resposta é um passe com outro número de série</translation>
+    </message>
+</context>
+<context>
+    <name>Tessary::WalletFolder</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the backup holds more than a bundle may</source>
+        <translation>o backup contém mais do que um pacote permite</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; choose the file itself</source>
+        <translation>%1 é um link simbólico; escolha o próprio arquivo</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a file name</source>
+        <translation>%1 é uma pasta; escolha um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 é somente leitura</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: a pasta %2 não existe</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 is not writable</source>
+        <translation>%1: não é possível gravar na pasta %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write there: %2</source>
+        <translation>%1: não é possível gravar ali: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot put the file in place: %2</source>
+        <translation>%1: não é possível colocar o arquivo no lugar: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>O arquivo é maior que %1 MiB.</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passe</translation>
+    </message>
+    <message>
+        <source>%1: larger than a bundle may hold (%2 MiB)</source>
+        <translation>%1: maior do que um pacote comporta (%2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: left out, since it kept changing while it was read</source>
+        <translation>%1: deixado de fora, pois não parava de mudar durante a leitura</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1: arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot copy into %2: %3</source>
+        <translation>%1: não é possível copiar para %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: no free name for it in %2</source>
+        <translation>%1: não há nome livre para ele em %2</translation>
+    </message>
+    <message>
+        <source>The wallet has no local folder.</source>
+        <translation>A carteira não tem pasta local.</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1: não é possível criar a pasta</translation>
+    </message>
+    <message>
+        <source>%1 is not in the wallet</source>
+        <translation>%1 não está na carteira</translation>
+    </message>
+    <message>
+        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
+        <translation>%1: não é possível colocá-lo no lugar; a cópia mais antiga está na lixeira: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot move it to the trash</source>
+        <translation>%1: não é possível movê-lo para a lixeira</translation>
+    </message>
+    <message>
+        <source>%1: the wallet folder does not exist</source>
+        <translation>%1: a pasta da carteira não existe</translation>
+    </message>
+    <message>
+        <source>%1: there are no files to export</source>
+        <translation>%1: não há arquivos a exportar</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be added</source>
+        <translation>%1: apenas arquivos locais podem ser adicionados</translation>
+    </message>
+    <message>
+        <source>No pass is chosen.</source>
+        <translation>Nenhum passe foi escolhido.</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1: apenas arquivos locais podem ser gravados</translation>
+    </message>
+</context>
+<context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>A data do passe é posterior ao ano 3000, que os calendários não guardam; nenhum evento foi criado.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,21 @@
     </message>
 </context>
 <context>
+    <name>Tessary::PassCalendar</name>
+    <message>
+        <source>No pass has a date to put in a calendar.</source>
+        <translation>没有卡券带有可放入日历的日期。</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1：只能写入本地文件</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>卡券</translation>
+    </message>
+</context>
+<context>
     <name>Tessary::PassChecker</name>
     <message>
         <source>%1 must be one of %2</source>
@@ -1371,6 +1386,128 @@
     <message>
         <source>The pass type identifier or serial number is . or .., which no request path can hold</source>
         <translation>卡券类型标识符或序列号为 . 或 ..，无法放入请求路径</translation>
+    </message>
+</context>
+<context>
+    <name>Tessary::WalletFolder</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>the backup holds more than a bundle may</source>
+        <translation>备份的内容超出一个卡券包的上限</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; choose the file itself</source>
+        <translation>%1 是符号链接；请选择文件本身</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a file name</source>
+        <translation>%1 是文件夹；请选择一个文件名</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 是只读的</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1：文件夹 %2 不存在</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 is not writable</source>
+        <translation>%1：文件夹 %2 不可写</translation>
+    </message>
+    <message>
+        <source>%1: cannot write there: %2</source>
+        <translation>%1：无法写入该位置：%2</translation>
+    </message>
+    <message>
+        <source>%1: cannot put the file in place: %2</source>
+        <translation>%1：无法将文件放到位：%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>文件大于 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>卡券</translation>
+    </message>
+    <message>
+        <source>%1: larger than a bundle may hold (%2 MiB)</source>
+        <translation>%1：超出一个卡券包可容纳的大小（%2 MiB）</translation>
+    </message>
+    <message>
+        <source>%1: left out, since it kept changing while it was read</source>
+        <translation>%1：读取时不断变化，已略过</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1：没有这个文件或文件夹</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1，%2：%3</translation>
+    </message>
+    <message>
+        <source>%1: cannot copy into %2: %3</source>
+        <translation>%1：无法复制到 %2：%3</translation>
+    </message>
+    <message>
+        <source>%1: no free name for it in %2</source>
+        <translation>%1：在 %2 中没有可用的名称</translation>
+    </message>
+    <message>
+        <source>The wallet has no local folder.</source>
+        <translation>钱包没有本地文件夹。</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1：无法创建文件夹</translation>
+    </message>
+    <message>
+        <source>%1 is not in the wallet</source>
+        <translation>%1 不在钱包中</translation>
+    </message>
+    <message>
+        <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
+        <translation>%1：无法放置到位；旧副本已在回收站中：%2</translation>
+    </message>
+    <message>
+        <source>%1: cannot move it to the trash</source>
+        <translation>%1：无法移到回收站</translation>
+    </message>
+    <message>
+        <source>%1: the wallet folder does not exist</source>
+        <translation>%1：钱包文件夹不存在</translation>
+    </message>
+    <message>
+        <source>%1: there are no files to export</source>
+        <translation>%1：没有可导出的文件</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be added</source>
+        <translation>%1：只能添加本地文件</translation>
+    </message>
+    <message>
+        <source>No pass is chosen.</source>
+        <translation>未选择卡券。</translation>
+    </message>
+    <message>
+        <source>%1: only local files can be written</source>
+        <translation>%1：只能写入本地文件</translation>
+    </message>
+</context>
+<context>
+    <name>TessaryCalendar</name>
+    <message>
+        <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
+        <translation>卡券的日期晚于 3000 年，日历无法保存；未创建事件。</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QTextStream>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <QtQuick/QQuickWindow>
 
 #include <cstdio>
@@ -30,31 +28,6 @@ int fail(const QString &message, int code)
     QTextStream(stderr) << "tessary-thumbnailer: " << TessaryTerminal::terminalSafe(message)
                         << Qt::endl;
     return code;
-}
-
-// The card without the window around its rounded corners and the notches of its top edge.
-QImage roundedCard(const QImage &picture, qreal radius, const QVariantList &notches)
-{
-    QImage card(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    card.fill(Qt::transparent);
-    QPainter painter(&card);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal scaledRadius = radius * picture.devicePixelRatio();
-    QPainterPath path;
-    path.addRoundedRect(QRectF(card.rect()), scaledRadius, scaledRadius);
-    const qreal ratio = picture.devicePixelRatio();
-    for (const QVariant &value : notches) {
-        const QVariantMap notch = value.toMap();
-        const qreal notchRadius = notch.value(QStringLiteral("radius")).toReal() * ratio;
-        QPainterPath circle;
-        circle.addEllipse(QPointF(notch.value(QStringLiteral("x")).toReal() * ratio,
-                              notch.value(QStringLiteral("y")).toReal() * ratio),
-            notchRadius, notchRadius);
-        path = path.subtracted(circle);
-    }
-    painter.fillPath(path, QBrush(picture));
-    painter.end();
-    return card;
 }
 
 // The size asked for, read before the application exists; 0 when absent or unreadable.
@@ -241,11 +214,8 @@ int main(int argc, char *argv[])
     // A file that does not load gets no thumbnail, so the file manager shows its own icon.
     if (viewer.hasError())
         return fail(QGuiApplication::translate("main", "%1: not a pass").arg(arguments.at(0)), 1);
-    const QObject *card = viewer.window()->property("currentCard").value<QObject *>();
-    const QVariantList notches = card ? card->property("notches").toList() : QVariantList();
-    const QImage thumbnail
-        = roundedCard(picture, viewer.window()->property("cardRadius").toReal(), notches)
-              .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage thumbnail = viewer.cardPicture(picture).scaled(
+        size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QByteArray png = pngOf(thumbnail);
     // The picture is ready: the watchdog must not end the process halfway through writing it.
     ::alarm(0);

@@ -3,8 +3,10 @@
 #include "terminal.h"
 #include "translators.h"
 #include "viewer.h"
-#include "walletfolder.h"
+#include "passprinter.h"
 #include "walletviewer.h"
+
+#include <Tessary/walletfolder.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
@@ -13,6 +15,8 @@
 #include <QtCore/QUrl>
 #include <QtGui/QGuiApplication>
 #include <QtNetwork/QSslCertificate>
+#include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
 
 #include <memory>
 
@@ -25,14 +29,77 @@ int fail(const QString &message, int code)
     return code;
 }
 
+// A backup of the wallet, or of the files and folders given, for --import to restore.
+int exportBundles(const QString &target, const QStringList &sources)
+{
+    const Tessary::WalletFolder wallet(Tessary::WalletFolder::defaultPath());
+    const Tessary::WalletFolder::Export result = wallet.exportFiles(target, sources);
+    for (const QString &problem : result.problems)
+        fail(problem, 1);
+    if (!result.error.isEmpty())
+        return fail(result.error, 1);
+    QTextStream &out = TessaryTerminal::standardOutput();
+    if (result.bundles.size() > 1) {
+        out << TessaryTerminal::terminalSafe(QGuiApplication::translate(
+            "main", "%1 files are more than one bundle holds; they are in %2 numbered bundles:")
+                                                 .arg(result.fileCount)
+                                                 .arg(result.bundles.size()))
+            << Qt::endl;
+        for (const QString &bundle : result.bundles)
+            out << "  " << TessaryTerminal::terminalSafe(bundle) << Qt::endl;
+    } else {
+        out << TessaryTerminal::terminalSafe(
+            (result.fileCount == 1 ? QGuiApplication::translate("main", "1 file written into %1")
+                                   : QGuiApplication::translate("main", "%1 files written into %2")
+                                         .arg(result.fileCount))
+                .arg(result.bundles.first()))
+            << Qt::endl;
+    }
+    return result.problems.isEmpty() ? 0 : 1;
+}
+
+// One page per pass, into a PDF file or onto a printer.
+int printPasses(const QList<QUrl> &files, const QString &pdf, const QString &printerName)
+{
+    PassPrinter printer(files);
+    QString error;
+    bool written = false;
+    if (!pdf.isEmpty()) {
+        written = printer.writePdf(pdf, &error);
+    } else {
+        const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                        : QPrinterInfo::printerInfo(printerName);
+        if (info.isNull()) {
+            error = printerName.isEmpty()
+                ? QGuiApplication::translate("main", "no printer is set up")
+                : QGuiApplication::translate("main", "%1: no such printer").arg(printerName);
+        } else {
+            QPrinter device(info, QPrinter::HighResolution);
+            device.setDocName(QFileInfo(files.first().toLocalFile()).fileName());
+            written = printer.print(device, &error);
+        }
+    }
+    const QStringList errors = printer.loadErrors();
+    for (const QString &message : errors)
+        fail(message, 1);
+    if (!written)
+        return fail(error, 1);
+    return errors.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     TessaryViewer::installMessageHandler();
-    const bool screenshot = TessaryViewer::wantsScreenshot(argc, argv);
-    if (screenshot)
+    const bool printing = TessaryViewer::hasOption(argc, argv, "pdf")
+        || TessaryViewer::hasOption(argc, argv, "print");
+    if (TessaryViewer::hasOption(argc, argv, "screenshot")
+        || TessaryViewer::hasOption(argc, argv, "export") || printing)
         TessaryViewer::prepareOffscreen();
+    // The cards are drawn for paper, at 300 dpi and more.
+    if (printing && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(PassPrinter::frontScale));
     QGuiApplication app(argc, argv);
     TessaryTerminal::installTranslators();
     QGuiApplication::setApplicationName(QStringLiteral("tessary-viewer"));
@@ -72,7 +139,23 @@ int main(int argc, char *argv[])
     const QCommandLineOption barcodeOption(QStringLiteral("barcode"),
         QGuiApplication::translate(
             "main", "Show the barcode of the pass alone, large enough to scan."));
-    parser.addOptions({screenshotOption, backOption, barcodeOption, memberOption, importOption});
+    const QCommandLineOption exportOption(QStringLiteral("export"),
+        QGuiApplication::translate("main",
+            "Write the wallet, or the files and folders given, into the bundle <file> as they "
+            "are, for --import to restore; a larger wallet goes into numbered bundles."),
+        QStringLiteral("file"));
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
+        QGuiApplication::translate(
+            "main", "Write the passes of the files into the PDF file <file>, one page each."),
+        QStringLiteral("file"));
+    const QCommandLineOption printOption(QStringLiteral("print"),
+        QGuiApplication::translate(
+            "main", "Print the passes of the files, one page each, on the default printer."));
+    const QCommandLineOption printerOption(QStringLiteral("printer"),
+        QGuiApplication::translate("main", "With --print, print on the printer <name>."),
+        QStringLiteral("name"));
+    parser.addOptions({screenshotOption, backOption, barcodeOption, memberOption, importOption,
+        exportOption, pdfOption, printOption, printerOption});
     const QCommandLineOption caOption(QStringLiteral("ca"),
         QGuiApplication::translate("main",
             "Trust the certificates in <file> (PEM) besides the system's when updating passes."),
@@ -95,6 +178,25 @@ int main(int argc, char *argv[])
     const bool importing = parser.isSet(importOption);
     if (importing && arguments.isEmpty())
         return fail(QGuiApplication::translate("main", "--import needs the files to add"), 2);
+    if (parser.isSet(pdfOption) || parser.isSet(printOption)) {
+        if (arguments.isEmpty() || importing || parser.isSet(screenshotOption)
+            || parser.isSet(exportOption) || (parser.isSet(pdfOption) && parser.isSet(printOption)))
+            return fail(QGuiApplication::translate("main",
+                            "--pdf and --print need the files to print, and go with no other "
+                            "of --pdf, --print, --import, --export and --screenshot"),
+                2);
+        QList<QUrl> files;
+        for (const QString &argument : arguments)
+            files.append(QUrl::fromLocalFile(QFileInfo(argument).absoluteFilePath()));
+        return printPasses(files, parser.value(pdfOption), parser.value(printerOption));
+    }
+    if (parser.isSet(exportOption)) {
+        if (importing || parser.isSet(screenshotOption))
+            return fail(QGuiApplication::translate(
+                            "main", "--export goes with neither --import nor --screenshot"),
+                2);
+        return exportBundles(parser.value(exportOption), arguments);
+    }
 
     QList<QUrl> files;
     for (const QString &argument : arguments)
@@ -108,10 +210,10 @@ int main(int argc, char *argv[])
         options.caCertificates += certificates;
     }
     if (importing || arguments.isEmpty()) {
-        options.folder = WalletFolder::defaultPath();
+        options.folder = Tessary::WalletFolder::defaultPath();
         options.imports = files;
         QString error;
-        if (!WalletFolder(options.folder).create(&error))
+        if (!Tessary::WalletFolder(options.folder).create(&error))
             return fail(error, 1);
     } else if (arguments.size() == 1 && QFileInfo(arguments.first()).isDir()) {
         options.folder = arguments.first();

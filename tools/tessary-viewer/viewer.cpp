@@ -14,6 +14,8 @@
 #include <QtCore/QVariant>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QImageWriter>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
@@ -23,6 +25,7 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -86,6 +89,30 @@ void loadQmlPlugin(const QString &path)
         ::dlopen(QFile::encodeName(path).constData(), RTLD_LAZY);
 }
 
+// The card without the window around its rounded corners and the notches of its top edge.
+QImage roundedCard(const QImage &picture, qreal ratio, qreal radius, const QVariantList &notches)
+{
+    QImage card(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    card.fill(Qt::transparent);
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal scaledRadius = radius * ratio;
+    QPainterPath path;
+    path.addRoundedRect(QRectF(card.rect()), scaledRadius, scaledRadius);
+    for (const QVariant &value : notches) {
+        const QVariantMap notch = value.toMap();
+        const qreal notchRadius = notch.value(QStringLiteral("radius")).toReal() * ratio;
+        QPainterPath circle;
+        circle.addEllipse(QPointF(notch.value(QStringLiteral("x")).toReal() * ratio,
+                              notch.value(QStringLiteral("y")).toReal() * ratio),
+            notchRadius, notchRadius);
+        path = path.subtracted(circle);
+    }
+    painter.fillPath(path, QBrush(picture));
+    painter.end();
+    return card;
+}
+
 } // namespace
 
 TessaryViewer::Preload::Preload()
@@ -126,11 +153,13 @@ const TessaryViewer::Options &TessaryViewer::options() const
     return m_options;
 }
 
-bool TessaryViewer::wantsScreenshot(int argc, char **argv)
+bool TessaryViewer::hasOption(int argc, char **argv, const char *name)
 {
+    const std::size_t length = std::strlen(name);
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0
-            || std::strncmp(argv[i], "--screenshot=", 13) == 0)
+        const char *argument = argv[i];
+        if (std::strncmp(argument, "--", 2) == 0 && std::strncmp(argument + 2, name, length) == 0
+            && (argument[2 + length] == '\0' || argument[2 + length] == '='))
             return true;
     }
     return false;
@@ -288,6 +317,27 @@ QStringList TessaryViewer::loadErrors() const
 QString TessaryViewer::errorString() const
 {
     return m_error;
+}
+
+QImage TessaryViewer::cardPicture(const QImage &picture) const
+{
+    const auto *card = m_window
+        ? qobject_cast<QQuickItem *>(m_window->property("currentCard").value<QObject *>())
+        : nullptr;
+    if (!card)
+        return picture;
+    // The window may be a pixel taller than the card, which it rounds up to whole pixels. The
+    // ratio is measured, since the picture of a scaled window need not say it.
+    const qreal ratio = qreal(picture.width()) / std::max(1, m_window->width());
+    const QRectF scene = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    const QRect pixels = QRect(QPoint(qRound(scene.left() * ratio), qRound(scene.top() * ratio)),
+        QPoint(int(scene.right() * ratio) - 1, int(scene.bottom() * ratio) - 1))
+                             .intersected(picture.rect());
+    QImage cropped = picture.copy(pixels);
+    // Drawn pixel for pixel as the brush of the card's shape.
+    cropped.setDevicePixelRatio(1);
+    return roundedCard(cropped, ratio, m_window->property("cardRadius").toReal(),
+        card->property("notches").toList());
 }
 
 QQuickWindow *TessaryViewer::window() const

@@ -47,6 +47,8 @@ public:
         QList<QUrl> imports;
         // Trusted besides the system's authorities when the wallet updates its passes.
         QList<QSslCertificate> caCertificates;
+        // What makes the pages of the wallet's Print…: tessary-viewer, by default this program.
+        QString printProgram;
     };
 
     explicit TessaryViewer(const Options &options);
@@ -67,8 +69,9 @@ public:
         std::thread m_thread;
     };
 
-    // Call before the application object exists when rendering without a display.
-    static bool wantsScreenshot(int argc, char **argv);
+    // Whether the arguments hold --name or --name=value, before the application object exists:
+    // a screenshot or an export needs no display.
+    static bool hasOption(int argc, char **argv, const char *name);
     static void prepareOffscreen();
     // Writes Qt's own messages, which may quote a pass's text or a file name, with the
     // tools' terminal escaping, prefixed by the application's name.
@@ -80,6 +83,9 @@ public:
     bool create();
     // Waits until every file is loaded, then renders the window into an image.
     QImage grab();
+    // The card shown in a picture grab() took, without the window around it: cropped to the
+    // card, with its rounded corners and the notches of its top edge transparent.
+    QImage cardPicture(const QImage &picture) const;
     bool hasError() const;
     // The messages of the files that did not load.
     QStringList loadErrors() const;

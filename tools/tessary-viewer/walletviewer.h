@@ -6,10 +6,11 @@
 
 #include <memory>
 
-class WalletFolder;
+class WalletPrinting;
 class WalletUpdate;
 
-// The viewer's window over a wallet folder (Options::folder), with its imports and updates.
+// The viewer's window over a wallet folder (Options::folder), with its imports, updates and
+// printing.
 class WalletViewer : public TessaryViewer
 {
 public:
@@ -20,6 +21,6 @@ protected:
     QString prepareRoot(QQmlApplicationEngine &engine) override;
 
 private:
-    std::unique_ptr<WalletFolder> m_wallet;
     std::unique_ptr<WalletUpdate> m_updates;
+    std::unique_ptr<WalletPrinting> m_printing;
 };

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
-#include "passbuilder.h"
-#include "walletfolder.h"
+#include "walletfixtures.h"
 #include "walletviewer.h"
+
+#include <Tessary/passcalendar.h>
+#include <Tessary/walletfolder.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -17,52 +19,7 @@
 
 #include <memory>
 
-using Folder = QMap<QString, QByteArray>;
-
 namespace {
-
-QByteArray pass(const QString &type, const QString &serial, const QString &description,
-    const QString &relevantDate = {})
-{
-    QJsonObject json = genericPass({{QStringLiteral("passTypeIdentifier"), type},
-        {QStringLiteral("serialNumber"), serial}, {QStringLiteral("description"), description},
-        {QStringLiteral("organizationName"), QStringLiteral("Tessary Tests")}});
-    if (!relevantDate.isEmpty())
-        json.insert(QStringLiteral("relevantDate"), relevantDate);
-    return passPackage(json);
-}
-
-Folder contents(const QString &path)
-{
-    Folder folder;
-    const QFileInfoList entries
-        = QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &entry : entries) {
-        QFile file(entry.absoluteFilePath());
-        if (file.open(QIODevice::ReadOnly))
-            folder.insert(entry.fileName(), file.readAll());
-    }
-    return folder;
-}
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The files of the trash that hold these bytes.
-int inTrash(const QString &dataHome, const QByteArray &bytes)
-{
-    int found = 0;
-    QDirIterator files(QDir(dataHome).filePath(QStringLiteral("Trash/files")), QDir::Files);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
-            ++found;
-    }
-    return found;
-}
 
 QStringList descriptions(QQuickWindow *window)
 {
@@ -76,39 +33,43 @@ QStringList descriptions(QQuickWindow *window)
     }
     return list;
 }
-
 } // namespace
 
-class tst_Wallet : public QObject
+class tst_Wallet : public WalletTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
     void init();
-    void imports_data();
-    void imports();
-    void importsFromTheWalletItself();
-    void importsBesideADanglingLink();
-    void replacesIntoTheTrash();
-    void trashesOnlyWalletFiles();
     void window();
     void addsToCalendar();
     void asksBeforeTrashingABundle();
     void searches();
     void importFromCommandLine();
     void folderFromCommandLine();
+    void exportFromCommandLine_data();
+    void exportFromCommandLine();
+    void exportsFromTheWindow();
+    void printsFromTheWindow();
 
 private:
-    QString wallet() const { return QDir(m_dir->path()).filePath(QStringLiteral("wallet")); }
-    QString dataHome() const { return QDir(m_dir->path()).filePath(QStringLiteral("data")); }
-    QString incoming(const QString &name) const
-    {
-        return QDir(m_dir->path()).filePath(QStringLiteral("incoming/") + name);
-    }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WalletViewer> openWallet(const QString &printProgram = {});
 };
+
+// The window over wallet(), drawn once as the screenshot tool draws it; null when it fails.
+std::unique_ptr<WalletViewer> tst_Wallet::openWallet(const QString &printProgram)
+{
+    TessaryViewer::Options options;
+    options.folder = wallet();
+    options.screenshot = true;
+    options.printProgram = printProgram;
+    auto viewer = std::make_unique<WalletViewer>(options);
+    if (viewer->create() && !viewer->grab().isNull())
+        return viewer;
+    qWarning("%s", qPrintable(viewer->errorString()));
+    return nullptr;
+}
 
 void tst_Wallet::initTestCase()
 {
@@ -118,182 +79,20 @@ void tst_Wallet::initTestCase()
 // Each test has its own wallet, data folder and trash.
 void tst_Wallet::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("wallet")));
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("incoming")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
-}
-
-void tst_Wallet::imports_data()
-{
-    QTest::addColumn<Folder>("before");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<WalletFolder::Import::Result>("result");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<Folder>("after");
-
-    const QByteArray first
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
-    const QByteArray updated
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A, updated"));
-    const QByteArray other
-        = pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("B"));
-    const QByteArray sameTypeOtherSerial
-        = pass(QStringLiteral("pass.a"), QStringLiteral("2"), QStringLiteral("A2"));
-    const QByteArray bundle
-        = zipOf({{QStringLiteral("1.pkpass"), first}, {QStringLiteral("2.pkpass"), other}});
-    const QString ticket = QStringLiteral("ticket.pkpass");
-
-    QTest::newRow("new pass") << Folder {} << ticket << first << WalletFolder::Import::Added
-                              << ticket << Folder {{ticket, first}};
-    QTest::newRow("same bytes under another name")
-        << Folder {{QStringLiteral("old.pkpass"), first}} << ticket << first
-        << WalletFolder::Import::AlreadyThere << QStringLiteral("old.pkpass")
-        << Folder {{QStringLiteral("old.pkpass"), first}};
-    // A different pass of the same name never overwrites the one there.
-    QTest::newRow("other pass of the same name")
-        << Folder {{ticket, other}} << ticket << first << WalletFolder::Import::Added
-        << QStringLiteral("ticket (2).pkpass")
-        << Folder {{ticket, other}, {QStringLiteral("ticket (2).pkpass"), first}};
-    QTest::newRow("same type, other serial")
-        << Folder {{ticket, first}} << ticket << sameTypeOtherSerial << WalletFolder::Import::Added
-        << QStringLiteral("ticket (2).pkpass")
-        << Folder {{ticket, first}, {QStringLiteral("ticket (2).pkpass"), sameTypeOtherSerial}};
-    // The same pass, other bytes: nothing changes until the user says so.
-    QTest::newRow("newer copy of a pass")
-        << Folder {{QStringLiteral("saved.pkpass"), first}} << ticket << updated
-        << WalletFolder::Import::SamePass << QStringLiteral("saved.pkpass")
-        << Folder {{QStringLiteral("saved.pkpass"), first}};
-    QTest::newRow("name without suffix")
-        << Folder {} << QStringLiteral("download") << first << WalletFolder::Import::Added
-        << QStringLiteral("download.pkpass") << Folder {{QStringLiteral("download.pkpass"), first}};
-    QTest::newRow("bundle") << Folder {} << QStringLiteral("tickets.zip") << bundle
-                            << WalletFolder::Import::Added << QStringLiteral("tickets.pkpasses")
-                            << Folder {{QStringLiteral("tickets.pkpasses"), bundle}};
-    // Hidden in the folder, it would never be listed.
-    QTest::newRow("hidden name") << Folder {} << QStringLiteral(".ticket.pkpass") << first
-                                 << WalletFolder::Import::Added << ticket
-                                 << Folder {{ticket, first}};
-    QTest::newRow("not a pass") << Folder {} << QStringLiteral("notes.pkpass")
-                                << QByteArray("Just some text") << WalletFolder::Import::Failed
-                                << QString() << Folder {};
-    QTest::newRow("missing file") << Folder {} << QStringLiteral("missing.pkpass") << QByteArray()
-                                  << WalletFolder::Import::Failed << QString() << Folder {};
-}
-
-void tst_Wallet::imports()
-{
-    QFETCH(Folder, before);
-    QFETCH(QString, name);
-    QFETCH(QByteArray, bytes);
-    QFETCH(WalletFolder::Import::Result, result);
-    QFETCH(QString, target);
-    QFETCH(Folder, after);
-
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        QVERIFY(write(QDir(wallet()).filePath(it.key()), it.value()));
-    const QString source = incoming(name);
-    if (!bytes.isEmpty())
-        QVERIFY(write(source, bytes));
-
-    const WalletFolder folder(wallet());
-    const WalletFolder::Import import = folder.importFile(source);
-    QCOMPARE(import.result, result);
-    QCOMPARE(import.source, source);
-    QCOMPARE(QFileInfo(import.target).fileName(), target);
-    if (result == WalletFolder::Import::Failed)
-        QVERIFY2(import.message.startsWith(name + QLatin1String(": ")), qPrintable(import.message));
-    QCOMPARE(contents(wallet()), after);
-    // The file added stays where it was.
-    if (!bytes.isEmpty())
-        QCOMPARE(contents(QFileInfo(source).absolutePath()).value(name), bytes);
-}
-
-// A file dropped from the wallet's own folder is not copied beside itself.
-void tst_Wallet::importsFromTheWalletItself()
-{
-    const QByteArray bytes
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
-    const QString inside = QDir(wallet()).filePath(QStringLiteral("ticket.pkpass"));
-    QVERIFY(write(inside, bytes));
-    const WalletFolder::Import import = WalletFolder(wallet()).importFile(inside);
-    QCOMPARE(import.result, WalletFolder::Import::AlreadyThere);
-    QCOMPARE(import.target, inside);
-    QCOMPARE(contents(wallet()), Folder({{QStringLiteral("ticket.pkpass"), bytes}}));
-}
-
-// A link whose target is missing holds its name: the copy takes the next one, and nothing is
-// written where the link points.
-void tst_Wallet::importsBesideADanglingLink()
-{
-    const QByteArray bytes
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
-    const QString outside = QDir(m_dir->path()).filePath(QStringLiteral("outside.pkpass"));
-    const QString link = QDir(wallet()).filePath(QStringLiteral("ticket.pkpass"));
-    QVERIFY(QFile::link(outside, link));
-    QVERIFY(write(incoming(QStringLiteral("ticket.pkpass")), bytes));
-
-    const WalletFolder::Import import
-        = WalletFolder(wallet()).importFile(incoming(QStringLiteral("ticket.pkpass")));
-    QCOMPARE(import.result, WalletFolder::Import::Added);
-    QCOMPARE(QFileInfo(import.target).fileName(), QStringLiteral("ticket (2).pkpass"));
-    QCOMPARE(contents(wallet()), Folder({{QStringLiteral("ticket (2).pkpass"), bytes}}));
-    QVERIFY(!QFileInfo::exists(outside));
-    QCOMPARE(QFileInfo(link).symLinkTarget(), outside);
-}
-
-void tst_Wallet::replacesIntoTheTrash()
-{
-    const QByteArray first
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
-    const QByteArray updated
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A, updated"));
-    const QString saved = QDir(wallet()).filePath(QStringLiteral("saved.pkpass"));
-    QVERIFY(write(saved, first));
-    QVERIFY(write(incoming(QStringLiteral("ticket.pkpass")), updated));
-
-    const WalletFolder folder(wallet());
-    QString error;
-    QVERIFY2(folder.replace(incoming(QStringLiteral("ticket.pkpass")), saved, &error),
-        qPrintable(error));
-    QCOMPARE(contents(wallet()), Folder({{QStringLiteral("saved.pkpass"), updated}}));
-    QCOMPARE(inTrash(dataHome(), first), 1);
-}
-
-void tst_Wallet::trashesOnlyWalletFiles()
-{
-    const QByteArray bytes
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
-    const QString outside = incoming(QStringLiteral("ticket.pkpass"));
-    QVERIFY(write(outside, bytes));
-    const WalletFolder folder(wallet());
-    QString error;
-    QVERIFY(!folder.moveToTrash(outside, &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(QFileInfo::exists(outside));
-    QVERIFY(!folder.replace(outside, outside, &error));
-    QVERIFY(QFileInfo::exists(outside));
-
-    const QString inside = QDir(wallet()).filePath(QStringLiteral("ticket.pkpass"));
-    QVERIFY(write(inside, bytes));
-    QVERIFY2(folder.trashFile(inside).isEmpty(), qPrintable(folder.trashFile(inside)));
-    QVERIFY(!QFileInfo::exists(inside));
-    QCOMPARE(inTrash(dataHome(), bytes), 1);
+    QVERIFY(makeFolders());
 }
 
 // The window lists the folder newest relevant first and follows imports, replacements and
 // removals through the folder.
 void tst_Wallet::window()
 {
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
-        pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("Old"),
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("Old"),
             QStringLiteral("2025-01-01T10:00:00Z"))));
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("b.pkpass")),
-        pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated"))));
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("c.pkpass")),
-        pass(QStringLiteral("pass.c"), QStringLiteral("1"), QStringLiteral("New"),
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("b.pkpass")),
+        walletPass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated"))));
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("c.pkpass")),
+        walletPass(QStringLiteral("pass.c"), QStringLiteral("1"), QStringLiteral("New"),
             QStringLiteral("2026-06-01T10:00:00Z"))));
 
     TessaryViewer::Options options;
@@ -329,15 +128,15 @@ void tst_Wallet::window()
 
     // A new pass comes in; newer copies of "Old" and "Undated" wait for the user's answers,
     // asked one after the other.
-    const QByteArray newer = pass(QStringLiteral("pass.a"), QStringLiteral("1"),
+    const QByteArray newer = walletPass(QStringLiteral("pass.a"), QStringLiteral("1"),
         QStringLiteral("Old, updated"), QStringLiteral("2025-01-01T10:00:00Z"));
-    const QByteArray declined
-        = pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated, updated"));
-    const QByteArray undated = contents(wallet()).value(QStringLiteral("b.pkpass"));
-    QVERIFY(write(incoming(QStringLiteral("a.pkpass")), newer));
-    QVERIFY(write(incoming(QStringLiteral("d.pkpass")),
-        pass(QStringLiteral("pass.d"), QStringLiteral("1"), QStringLiteral("Added"))));
-    QVERIFY(write(incoming(QStringLiteral("b-new.pkpass")), declined));
+    const QByteArray declined = walletPass(
+        QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated, updated"));
+    const QByteArray undated = folderContents(wallet()).value(QStringLiteral("b.pkpass"));
+    QVERIFY(writeFile(incoming(QStringLiteral("a.pkpass")), newer));
+    QVERIFY(writeFile(incoming(QStringLiteral("d.pkpass")),
+        walletPass(QStringLiteral("pass.d"), QStringLiteral("1"), QStringLiteral("Added"))));
+    QVERIFY(writeFile(incoming(QStringLiteral("b-new.pkpass")), declined));
     QVERIFY(QMetaObject::invokeMethod(window, "importUrls",
         Q_ARG(QVariant,
             QVariant(QVariantList {QUrl::fromLocalFile(incoming(QStringLiteral("a.pkpass"))),
@@ -354,33 +153,33 @@ void tst_Wallet::window()
     QTRY_COMPARE(descriptions(window),
         QStringList({QStringLiteral("New"), QStringLiteral("Old, updated"),
             QStringLiteral("Undated"), QStringLiteral("Added")}));
-    QCOMPARE(contents(wallet()).value(QStringLiteral("a.pkpass")), newer);
+    QCOMPARE(folderContents(wallet()).value(QStringLiteral("a.pkpass")), newer);
     QVERIFY(dialog->property("visible").toBool());
     QVERIFY(QMetaObject::invokeMethod(window, "answer", Q_ARG(QVariant, false)));
     QTRY_VERIFY(!dialog->property("visible").toBool());
-    QCOMPARE(contents(wallet()).value(QStringLiteral("b.pkpass")), undated);
-    QCOMPARE(contents(wallet()).size(), 4);
+    QCOMPARE(folderContents(wallet()).value(QStringLiteral("b.pkpass")), undated);
+    QCOMPARE(folderContents(wallet()).size(), 4);
 
     // Removing the pass shown moves its file to the trash.
-    const QByteArray shown = contents(wallet()).value(QStringLiteral("c.pkpass"));
+    const QByteArray shown = folderContents(wallet()).value(QStringLiteral("c.pkpass"));
     QVERIFY(QMetaObject::invokeMethod(window, "removeCurrent"));
     QTRY_COMPARE(descriptions(window),
         QStringList(
             {QStringLiteral("Old, updated"), QStringLiteral("Undated"), QStringLiteral("Added")}));
     QVERIFY(!QFileInfo::exists(QDir(wallet()).filePath(QStringLiteral("c.pkpass"))));
     QCOMPARE(inTrash(dataHome(), shown), 1);
-    QCOMPARE(contents(wallet()).size(), 3);
+    QCOMPARE(folderContents(wallet()).size(), 3);
     QCOMPARE(inTrash(dataHome(), declined), 0);
 }
 
 // The shown pass's event goes into an .ics file that a calendar parser reads back.
 void tst_Wallet::addsToCalendar()
 {
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
-        pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("Concert"),
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("Concert"),
             QStringLiteral("2026-06-01T18:30:00Z"))));
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("b.pkpass")),
-        pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated"))));
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("b.pkpass")),
+        walletPass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Undated"))));
     TessaryViewer::Options options;
     options.folder = wallet();
     options.screenshot = true;
@@ -393,7 +192,7 @@ void tst_Wallet::addsToCalendar()
     QVERIFY(button);
     QVERIFY(button->property("enabled").toBool());
 
-    const QString file = QDir(m_dir->path()).filePath(QStringLiteral("Concert.ics"));
+    const QString file = QDir(root()).filePath(QStringLiteral("Concert.ics"));
     QVERIFY(QMetaObject::invokeMethod(
         window, "addToCalendar", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(file)))));
     QFile saved(file);
@@ -414,26 +213,26 @@ void tst_Wallet::addsToCalendar()
     // A pass without a date offers no event and writes no file.
     QVERIFY(QMetaObject::invokeMethod(window, "setCurrentRow", Q_ARG(QVariant, 1)));
     QTRY_VERIFY(!button->property("enabled").toBool());
-    const WalletFolder folder(wallet());
-    const QString undated = QDir(m_dir->path()).filePath(QStringLiteral("Undated.ics"));
+    const Tessary::PassCalendar passCalendar;
+    const QString undated = QDir(root()).filePath(QStringLiteral("Undated.ics"));
     QObject *shown
         = window->property("current").value<QObject *>()->property("pass").value<QObject *>();
     QVERIFY(shown);
-    QVERIFY(!folder.saveCalendar(shown, QUrl::fromLocalFile(undated)).isEmpty());
+    QVERIFY(!passCalendar.save(QVariant::fromValue(shown), QUrl::fromLocalFile(undated)).isEmpty());
     QVERIFY(!QFileInfo::exists(undated));
     // A description never makes a name that leaves the folder.
-    QCOMPARE(folder.calendarFileName(shown), QStringLiteral("Undated.ics"));
+    QCOMPARE(passCalendar.fileName(QVariant::fromValue(shown)), QStringLiteral("Undated.ics"));
 }
 
 void tst_Wallet::asksBeforeTrashingABundle()
 {
     const QByteArray bundle
         = zipOf({{QStringLiteral("1.pkpass"),
-                     pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("One"),
-                         QStringLiteral("2026-02-01T10:00:00Z"))},
+                     walletPass(QStringLiteral("pass.a"), QStringLiteral("1"),
+                         QStringLiteral("One"), QStringLiteral("2026-02-01T10:00:00Z"))},
             {QStringLiteral("2.pkpass"),
-                pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Two"))}});
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("both.pkpasses")), bundle));
+                walletPass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Two"))}});
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("both.pkpasses")), bundle));
     TessaryViewer::Options options;
     options.folder = wallet();
     options.screenshot = true;
@@ -449,13 +248,13 @@ void tst_Wallet::asksBeforeTrashingABundle()
     QTRY_VERIFY(dialog->property("visible").toBool());
     QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
     QTRY_VERIFY(!dialog->property("visible").toBool());
-    QCOMPARE(contents(wallet()).size(), 1);
+    QCOMPARE(folderContents(wallet()).size(), 1);
 
     QVERIFY(QMetaObject::invokeMethod(window, "removeCurrent"));
     QTRY_VERIFY(dialog->property("visible").toBool());
     QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
     QTRY_COMPARE(descriptions(window).size(), 0);
-    QVERIFY(contents(wallet()).isEmpty());
+    QVERIFY(folderContents(wallet()).isEmpty());
     QCOMPARE(inTrash(dataHome(), bundle), 1);
 }
 
@@ -464,10 +263,10 @@ void tst_Wallet::asksBeforeTrashingABundle()
 // goes back to the list.
 void tst_Wallet::searches()
 {
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
-        pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("Concert Hall"))));
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("b.pkpass")),
-        pass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Café Crème"))));
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("Concert Hall"))));
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("b.pkpass")),
+        walletPass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("Café Crème"))));
 
     TessaryViewer::Options options;
     options.folder = wallet();
@@ -509,20 +308,20 @@ void tst_Wallet::searches()
 void tst_Wallet::importFromCommandLine()
 {
     const QByteArray bytes
-        = pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
-    QVERIFY(write(incoming(QStringLiteral("ticket.pkpass")), bytes));
+        = walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"));
+    QVERIFY(writeFile(incoming(QStringLiteral("ticket.pkpass")), bytes));
     QProcess viewer;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     viewer.setProcessEnvironment(environment);
-    const QString picture = QDir(m_dir->path()).filePath(QStringLiteral("wallet.png"));
+    const QString picture = QDir(root()).filePath(QStringLiteral("wallet.png"));
     viewer.start(QStringLiteral(TESSARY_VIEWER),
         {QStringLiteral("--screenshot"), picture, QStringLiteral("--import"),
             incoming(QStringLiteral("ticket.pkpass"))});
     QVERIFY(viewer.waitForFinished(60000));
     QCOMPARE(viewer.exitCode(), 0);
-    QCOMPARE(contents(QDir(dataHome()).filePath(QStringLiteral("tessary-viewer/passes"))),
+    QCOMPARE(folderContents(QDir(dataHome()).filePath(QStringLiteral("tessary-viewer/passes"))),
         Folder({{QStringLiteral("ticket.pkpass"), bytes}}));
     QVERIFY(!QImage(picture).isNull());
 }
@@ -531,9 +330,9 @@ void tst_Wallet::importFromCommandLine()
 // picture as it does among files.
 void tst_Wallet::folderFromCommandLine()
 {
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
-        pass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
-    const QString picture = QDir(m_dir->path()).filePath(QStringLiteral("wallet.png"));
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
+    const QString picture = QDir(root()).filePath(QStringLiteral("wallet.png"));
     auto run = [&] {
         QProcess viewer;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -549,8 +348,133 @@ void tst_Wallet::folderFromCommandLine()
     QVERIFY(QImage(picture).width() >= 320 + 300);
     QVERIFY(!QFileInfo::exists(QDir(dataHome()).filePath(QStringLiteral("tessary-viewer"))));
 
-    QVERIFY(write(QDir(wallet()).filePath(QStringLiteral("b.pkpass")), QByteArray("no pass")));
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("b.pkpass")), QByteArray("no pass")));
     QCOMPARE(run(), 1);
+}
+
+void tst_Wallet::exportFromCommandLine_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("whole wallet") << QStringLiteral("backup.pkpasses") << QStringList() << 0
+                                  << QStringLiteral("2 files written into ");
+    QTest::newRow("files given") << QStringLiteral("backup.pkpasses")
+                                 << QStringList {QStringLiteral("incoming/new.pkpass")} << 0
+                                 << QStringLiteral("1 file written into ");
+    QTest::newRow("missing file") << QStringLiteral("backup.pkpasses")
+                                  << QStringList {QStringLiteral("incoming/new.pkpass"),
+                                         QStringLiteral("incoming/gone.pkpass")}
+                                  << 1 << QStringLiteral("gone.pkpass: no such file or folder");
+    QTest::newRow("link") << QStringLiteral("link.pkpasses") << QStringList() << 1
+                          << QStringLiteral("link.pkpasses is a symbolic link");
+    QTest::newRow("folder") << QStringLiteral("incoming") << QStringList() << 1
+                            << QStringLiteral("incoming is a folder");
+    QTest::newRow("with --import")
+        << QStringLiteral("backup.pkpasses")
+        << QStringList {QStringLiteral("--import"), QStringLiteral("incoming/new.pkpass")} << 2
+        << QStringLiteral("--export goes with neither");
+}
+
+// --export writes a backup without a display; what it refuses, it names.
+void tst_Wallet::exportFromCommandLine()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, extra);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    const QString folder = QDir(dataHome()).filePath(QStringLiteral("tessary-viewer/passes"));
+    QVERIFY(QDir().mkpath(folder));
+    const Folder files {
+        {QStringLiteral("a.pkpass"),
+            walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))},
+        {QStringLiteral("b.pkpass"),
+            walletPass(QStringLiteral("pass.b"), QStringLiteral("1"), QStringLiteral("B"))}};
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QVERIFY(writeFile(QDir(folder).filePath(it.key()), it.value()));
+    QVERIFY(writeFile(incoming(QStringLiteral("new.pkpass")),
+        walletPass(QStringLiteral("pass.c"), QStringLiteral("1"), QStringLiteral("C"))));
+    const QString victim = QDir(root()).filePath(QStringLiteral("victim"));
+    QVERIFY(QFile::link(victim, QDir(root()).filePath(QStringLiteral("link.pkpasses"))));
+
+    QProcess viewer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+    // No display: an export needs none.
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    viewer.setProcessEnvironment(environment);
+    viewer.setWorkingDirectory(root());
+    viewer.start(
+        QStringLiteral(TESSARY_VIEWER), QStringList {QStringLiteral("--export"), target} + extra);
+    QVERIFY(viewer.waitForFinished(60000));
+    const QString printed
+        = QString::fromLocal8Bit(viewer.readAllStandardOutput() + viewer.readAllStandardError());
+    QVERIFY2(printed.contains(output), qPrintable(printed));
+    QCOMPARE(viewer.exitCode(), exitCode);
+    QVERIFY(!QFileInfo::exists(victim));
+    if (exitCode == 0) {
+        const QString restored = QDir(root()).filePath(QStringLiteral("restored"));
+        const QList<Tessary::WalletFolder::Import> imports
+            = Tessary::WalletFolder(restored).importFiles({QDir(root()).filePath(target)});
+        QCOMPARE(imports.size(), extra.isEmpty() ? 2 : 1);
+        if (extra.isEmpty())
+            QCOMPARE(folderContents(restored), files);
+    }
+}
+
+void tst_Wallet::exportsFromTheWindow()
+{
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
+    const std::unique_ptr<WalletViewer> viewer = openWallet();
+    QVERIFY(viewer);
+    QQuickWindow *window = viewer->window();
+    QObject *button = window->findChild<QObject *>(QStringLiteral("exportButton"));
+    QVERIFY(button);
+    QVERIFY(button->property("enabled").toBool());
+
+    const QString target = QDir(root()).filePath(QStringLiteral("backup.pkpasses"));
+    QVERIFY(QMetaObject::invokeMethod(
+        window, "exportWallet", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(target)))));
+    QCOMPARE(window->property("message").toString(),
+        QStringLiteral("1 file exported into backup.pkpasses"));
+    QVERIFY(QFileInfo(target).isFile());
+    // Refused, with the reason shown.
+    QVERIFY(QMetaObject::invokeMethod(
+        window, "exportWallet", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(root())))));
+    QVERIFY2(window->property("message").toString().contains(QLatin1String("is a folder")),
+        qPrintable(window->property("message").toString()));
+}
+
+// Save as PDF… of Print… makes the pages in a process of its own and says when they are written.
+void tst_Wallet::printsFromTheWindow()
+{
+    QVERIFY(writeFile(QDir(wallet()).filePath(QStringLiteral("a.pkpass")),
+        walletPass(QStringLiteral("pass.a"), QStringLiteral("1"), QStringLiteral("A"))));
+    const std::unique_ptr<WalletViewer> viewer = openWallet(QStringLiteral(TESSARY_VIEWER));
+    QVERIFY(viewer);
+    QQuickWindow *window = viewer->window();
+    QObject *button = window->findChild<QObject *>(QStringLiteral("printButton"));
+    QVERIFY(button);
+    QVERIFY(button->property("enabled").toBool());
+
+    const QString pdf = QDir(root()).filePath(QStringLiteral("A.pdf"));
+    QVERIFY(QMetaObject::invokeMethod(
+        window, "savePdf", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(pdf)))));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        window->property("message").toString(), QStringLiteral("Done."), 60000);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+
+    // A failure shows its reason.
+    QVERIFY(QMetaObject::invokeMethod(
+        window, "savePdf", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(root())))));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->property("message").toString().contains(QLatin1String("is a folder")), 60000);
 }
 
 QTEST_MAIN(tst_Wallet)

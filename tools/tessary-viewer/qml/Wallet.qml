@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import Tessary
+import Tessary.Wallet
 import "ErrorText.js" as ErrorText
 
 // The viewer on a folder of passes: the list, newest relevant first, and the chosen pass
@@ -12,9 +13,10 @@ Window {
     id: root
 
     required property url folder
-    required property QtObject wallet
     // Fetches passes again from their web services; see UpdateAction.
     property QtObject updates: null
+    // Makes the pages of Print… in a process of its own; see WalletPrinting.
+    property QtObject printing: null
     property var imports: []
     property bool screenshot: false
     property bool showBack: false
@@ -103,7 +105,7 @@ Window {
     }
 
     function importUrls(urls) {
-        const results = wallet.importUrls(urls)
+        const results = wallet.importFiles(urls)
         const notes = []
         const asks = questions.slice()
         for (const result of results) {
@@ -152,7 +154,7 @@ Window {
     }
 
     function trash(file, name) {
-        const error = wallet.trashFile(file)
+        const error = wallet.remove(file)
         message = error ? error : qsTr("%1 is in the trash.").arg(name)
     }
 
@@ -160,10 +162,42 @@ Window {
     function addToCalendar(file) {
         if (!current || !current.pass)
             return
-        const error = wallet.saveCalendar(current.pass, file)
+        const error = PassCalendar.save(current.pass, file)
         message = error ? error : qsTr("Saved %1").arg(decodeURIComponent(String(file).split("/").pop()))
         if (!error && !screenshot)
             Qt.openUrlExternally(file)
+    }
+
+    // A backup of every file of the wallet, which dropping it back in restores.
+    function exportWallet(file) {
+        const result = wallet.exportBundle(file)
+        const notes = result.problems.slice()
+        if (result.error)
+            notes.unshift(result.error)
+        else if (result.bundles.length > 1)
+            notes.unshift(qsTr("The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3")
+                          .arg(result.fileCount).arg(result.bundles.length)
+                          .arg(decodeURIComponent(String(result.bundles[0]).split("/").pop())))
+        else
+            notes.unshift((result.fileCount === 1 ? qsTr("1 file exported into %1")
+                                                  : qsTr("%1 files exported into %2").arg(result.fileCount))
+                          .arg(decodeURIComponent(String(result.bundles[0]).split("/").pop())))
+        message = notes.join("\n")
+    }
+
+    // The pages of the shown pass's file: every pass of a bundle.
+    function printCurrent(printer) {
+        if (!current || !printing)
+            return
+        printing.print(current.filePath, printer)
+        message = qsTr("Printing %1…").arg(current.fileName)
+    }
+
+    function savePdf(file) {
+        if (!current || !printing)
+            return
+        printing.savePdf(current.filePath, file)
+        message = qsTr("Saving %1…").arg(decodeURIComponent(String(file).split("/").pop()))
     }
 
     width: listWidth + cardWidth + 3 * margin
@@ -181,6 +215,11 @@ Window {
             requestActivate()
         if (imports.length > 0)
             importUrls(imports)
+    }
+
+    WalletFolder {
+        id: wallet
+        folder: root.folder
     }
 
     PassListModel {
@@ -352,11 +391,27 @@ Window {
             objectName: "calendarButton"
             text: qsTr("Add to Calendar")
             enabled: root.current !== null && root.current.pass !== null
-                && root.wallet.hasCalendarEvent(root.current.pass)
+                && PassCalendar.hasEvent(root.current.pass)
             onClicked: {
-                calendarDialog.selectedFile = root.wallet.calendarFileName(root.current.pass)
+                calendarDialog.selectedFile = PassCalendar.fileName(root.current.pass)
                 calendarDialog.open()
             }
+        }
+        Button {
+            objectName: "exportButton"
+            text: qsTr("Export Wallet…")
+            enabled: passes.count > 0
+            onClicked: {
+                exportDialog.selectedFile = qsTr("Wallet backup") + ".pkpasses"
+                exportDialog.open()
+            }
+        }
+        Button {
+            objectName: "printButton"
+            text: qsTr("Print…")
+            enabled: root.current !== null && root.current.pass !== null && root.printing !== null
+                && !root.printing.running
+            onClicked: printDialog.open()
         }
         UpdateAction {
             objectName: "updateAction"
@@ -412,6 +467,86 @@ Window {
         defaultSuffix: "ics"
         nameFilters: [qsTr("Calendar files (*.ics)")]
         onAccepted: root.addToCalendar(selectedFile)
+    }
+
+    FileDialog {
+        id: exportDialog
+        title: qsTr("Export Wallet")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "pkpasses"
+        nameFilters: [qsTr("Pass bundles (*.pkpasses)")]
+        onAccepted: root.exportWallet(selectedFile)
+    }
+
+    Dialog {
+        id: printDialog
+        objectName: "printDialog"
+        property var printers: []
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(420, root.width - 2 * root.margin)
+        modal: true
+        title: qsTr("Print")
+        onAboutToShow: {
+            printers = root.printing.printers()
+            printerBox.currentIndex = Math.max(0, printers.indexOf(root.printing.defaultPrinter()))
+        }
+        contentItem: Column {
+            spacing: 10
+            Label {
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: printDialog.printers.length > 0
+                    ? qsTr("One page for each pass of %1, on:").arg(root.current ? root.current.fileName : "")
+                    : qsTr("No printer is set up. Save the pages as a PDF file instead.")
+            }
+            ComboBox {
+                id: printerBox
+                width: parent.width
+                visible: printDialog.printers.length > 0
+                model: printDialog.printers
+            }
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: qsTr("Print")
+                enabled: printDialog.printers.length > 0
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                text: qsTr("Save as PDF…")
+                DialogButtonBox.buttonRole: DialogButtonBox.ApplyRole
+                onClicked: {
+                    printDialog.close()
+                    pdfDialog.selectedFile = (root.current && root.current.pass
+                        ? PassCalendar.fileName(root.current.pass).replace(/\.ics$/, "")
+                        : qsTr("pass")) + ".pdf"
+                    pdfDialog.open()
+                }
+            }
+            Button {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onAccepted: root.printCurrent(printerBox.currentText)
+    }
+
+    FileDialog {
+        id: pdfDialog
+        title: qsTr("Save as PDF")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "pdf"
+        nameFilters: [qsTr("PDF files (*.pdf)")]
+        onAccepted: root.savePdf(selectedFile)
+    }
+
+    Connections {
+        target: root.printing
+        function onFinished(error) {
+            root.message = error ? error : qsTr("Done.")
+        }
     }
 
     Dialog {
