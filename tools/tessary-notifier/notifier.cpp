@@ -133,13 +133,13 @@ void Notifier::arm()
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const auto next = std::find_if(m_reminders.cbegin(), m_reminders.cend(),
         [&](const Reminder &reminder) { return reminder.at > now; });
-    itimerspec spec {};
+    itimerspec moment {};
     if (next != m_reminders.cend()) {
         const qint64 msecs = next->at.toMSecsSinceEpoch();
-        spec.it_value.tv_sec = time_t(msecs / 1000);
-        spec.it_value.tv_nsec = long(msecs % 1000) * 1000000;
+        moment.it_value.tv_sec = time_t(msecs / 1000);
+        moment.it_value.tv_nsec = long(msecs % 1000) * 1000000;
     }
-    ::timerfd_settime(m_timer, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+    ::timerfd_settime(m_timer, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &moment, nullptr);
 }
 
 bool Notifier::send(const Reminder &reminder)
