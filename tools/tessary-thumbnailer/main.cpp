@@ -142,12 +142,6 @@ std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// The scene is compiled into the binaries; a disk cache would only leave files behind.
-void keepNoCache()
-{
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
-}
-
 QByteArray pngOf(const QImage &image)
 {
     QByteArray png;
@@ -164,7 +158,6 @@ int main(int argc, char *argv[])
     startWatchdog();
     TessaryViewer::installMessageHandler();
     TessaryViewer::prepareOffscreen();
-    keepNoCache();
     TessaryThumbnailer::useFallbackFontConfiguration();
     scaleForSize(requestedSize(argc, argv));
     const std::unique_ptr<QGuiApplication> app = makeApplication(argc, argv);

@@ -69,7 +69,13 @@ Flipable {
     implicitHeight: backGrows && flipped && backLoader.item
         ? Math.max(cardHeight, backLoader.item.contentImplicitHeight) : cardHeight
 
-    // Each layout is a front of its own; every one answers notches, ready and elided.
+    // Each layout is a front of its own; every one answers notches, ready and elided. The newer
+    // layouts are loaded by name, so that a classic card does not load their types at all.
+    readonly property var newerFronts: ({
+        "posterEventTicket": "PosterEventFront.qml",
+        "semanticBoardingPass": "SemanticBoardingFront.qml",
+        "posterGeneric": "PosterGenericFront.qml"
+    })
     front: Loader {
         id: frontLoader
         readonly property bool elided: item !== null && item.elided
@@ -77,46 +83,22 @@ Flipable {
         height: Math.min(root.height, root.cardHeight)
         // The side turned away is hidden: neither the keyboard nor a screen reader reaches it.
         visible: rotation.angle < 90
-        sourceComponent: root.scheme === "posterEventTicket" ? posterEventFront
-            : root.scheme === "semanticBoardingPass" ? semanticBoardingFront
-            : root.scheme === "posterGeneric" ? posterGenericFront : classicFront
+        sourceComponent: root.newerFronts[root.scheme] ? undefined : classicFront
+        source: root.newerFronts[root.scheme] || ""
+        onLoaded: {
+            if (source.toString() === "")
+                return
+            item.pass = Qt.binding(() => root.pass)
+            item.radius = Qt.binding(() => root.radius)
+            item.mirrored = Qt.binding(() => root.mirrored)
+            item.backdropColor = Qt.binding(() => root.backdropColor)
+            item.flipRequested.connect(root.turn)
+            item.barcodeRequested.connect(root.barcodeRequested)
+        }
     }
     Component {
         id: classicFront
         PassFront {
-            pass: root.pass
-            radius: root.radius
-            mirrored: root.mirrored
-            backdropColor: root.backdropColor
-            onFlipRequested: root.turn()
-            onBarcodeRequested: root.barcodeRequested()
-        }
-    }
-    Component {
-        id: posterEventFront
-        PosterEventFront {
-            pass: root.pass
-            radius: root.radius
-            mirrored: root.mirrored
-            backdropColor: root.backdropColor
-            onFlipRequested: root.turn()
-            onBarcodeRequested: root.barcodeRequested()
-        }
-    }
-    Component {
-        id: semanticBoardingFront
-        SemanticBoardingFront {
-            pass: root.pass
-            radius: root.radius
-            mirrored: root.mirrored
-            backdropColor: root.backdropColor
-            onFlipRequested: root.turn()
-            onBarcodeRequested: root.barcodeRequested()
-        }
-    }
-    Component {
-        id: posterGenericFront
-        PosterGenericFront {
             pass: root.pass
             radius: root.radius
             mirrored: root.mirrored

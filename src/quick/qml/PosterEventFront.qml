@@ -8,7 +8,8 @@ import Tessary
 Rectangle {
     id: root
 
-    required property Pass pass
+    // Set by the card once it has loaded this front.
+    property Pass pass: null
     property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
         || Qt.locale().textDirection === Qt.RightToLeft
     property color backdropColor: "transparent"
