@@ -107,18 +107,25 @@ Flipable {
             onBarcodeRequested: root.barcodeRequested()
         }
     }
-    // The back is made the first time it is asked for.
+    // The back is made the first time it is asked for, and loaded by name, so that a card
+    // only shown from the front (a thumbnail) does not load its types.
     back: Loader {
         id: backLoader
         width: root.width
         height: root.height
         active: root.flipped || root.backWanted
         visible: rotation.angle >= 90
-        sourceComponent: PassBack {
-            radius: root.radius
-            pass: root.pass
-            mirrored: root.mirrored
-            onFlipRequested: root.turn()
+        function load() {
+            if (active && !item)
+                setSource("PassBack.qml", { "pass": root.pass })
+        }
+        onActiveChanged: load()
+        Component.onCompleted: load()
+        onLoaded: {
+            item.pass = Qt.binding(() => root.pass)
+            item.radius = Qt.binding(() => root.radius)
+            item.mirrored = Qt.binding(() => root.mirrored)
+            item.flipRequested.connect(root.turn)
         }
     }
 
