@@ -460,6 +460,14 @@ void tst_Wallet::printsFromTheWindow()
     QObject *button = window->findChild<QObject *>(QStringLiteral("printButton"));
     QVERIFY(button);
     QVERIFY(button->property("enabled").toBool());
+    // Ctrl+P asks where to print, as the button does.
+    QObject *dialog = window->findChild<QObject *>(QStringLiteral("printDialog"));
+    QVERIFY(dialog);
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keySequence(window, QKeySequence::Print);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
 
     const QString pdf = QDir(root()).filePath(QStringLiteral("A.pdf"));
     QVERIFY(QMetaObject::invokeMethod(

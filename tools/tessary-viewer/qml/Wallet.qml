@@ -24,8 +24,6 @@ Window {
     property bool showBarcode: false
     // The barcode view is shown over the wallet.
     property bool presenting: false
-    // Prints the pass shown, once printing exists: a function of no arguments. Ctrl+P calls it.
-    property var printCurrent: null
     property int startIndex: 0
     property real margin: 24
     readonly property real cardRadius: 14
@@ -407,6 +405,7 @@ Window {
             }
         }
         Button {
+            id: printButton
             objectName: "printButton"
             text: qsTr("Print…")
             enabled: root.current !== null && root.current.pass !== null && root.printing !== null
@@ -444,10 +443,11 @@ Window {
         onLoaded: item.forceActiveFocus()
     }
 
+    // Ctrl+P asks where to print, as Print… does.
     Shortcut {
         sequence: StandardKey.Print
-        enabled: typeof root.printCurrent === "function"
-        onActivated: root.printCurrent()
+        enabled: printButton.enabled && !printDialog.visible
+        onActivated: printDialog.open()
     }
 
     DropArea {
