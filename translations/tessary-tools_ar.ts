@@ -863,32 +863,6 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>يعرض رمز البطاقة الشريطي وحده، كبيرًا بما يكفي لمسحه.</translation>
     </message>
     <message>
-        <source>Keys:
-  Left, Right, Home, End  the previous, next, first or last pass
-  Up, Down                the previous or next pass of a wallet&apos;s list
-  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
-  F, Space                turn the pass over
-  B                       show the barcode alone, large enough to scan
-  Delete                  move the wallet&apos;s pass to the trash, after a question
-  Ctrl+F                  search the wallet; Escape empties the search
-  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
-  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
-  Escape                  close the barcode, show the front, back to the list; quit
-  Ctrl+Q                  quit</source>
-        <translation>المفاتيح:
-  Left وRight وHome وEnd  البطاقة السابقة أو التالية أو الأولى أو الأخيرة
-  Up وDown                البطاقة السابقة أو التالية في قائمة المحفظة
-  Enter                   قلب البطاقة؛ وفي المحفظة الانتقال إلى عناصر تحكم البطاقة
-  F وSpace                قلب البطاقة
-  B                       عرض الرمز الشريطي وحده، كبيرًا بما يكفي لمسحه
-  Delete                  نقل بطاقة المحفظة إلى سلة المهملات بعد سؤال
-  Ctrl+F                  البحث في المحفظة؛ يُفرغ Escape البحث
-  F5 وCtrl+R              تحديث بطاقة المحفظة من جهة إصدارها
-  Tab وShift+Tab          عنصر التحكم التالي أو السابق؛ يضغطه Space أو Enter
-  Escape                  إغلاق الرمز الشريطي، عرض الوجه الأمامي، العودة إلى القائمة؛ الخروج
-  Ctrl+Q                  الخروج</translation>
-    </message>
-    <message>
         <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
         <translation>%1 ملفات أكثر مما تسعه حزمة واحدة؛ وهي في %2 حزم مرقّمة:</translation>
     </message>
@@ -931,6 +905,34 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>--export goes with neither --import nor --screenshot</source>
         <translation>لا يُستعمل --export مع --import ولا مع --screenshot</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  Ctrl+P                  print the wallet&apos;s pass
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>المفاتيح:
+  Left وRight وHome وEnd  البطاقة السابقة أو التالية أو الأولى أو الأخيرة
+  Up وDown                البطاقة السابقة أو التالية في قائمة المحفظة
+  Enter                   قلب البطاقة؛ وفي المحفظة الانتقال إلى عناصر تحكم البطاقة
+  F وSpace                قلب البطاقة
+  B                       عرض الرمز الشريطي وحده، كبيرًا بما يكفي لمسحه
+  Delete                  نقل بطاقة المحفظة إلى سلة المهملات بعد سؤال
+  Ctrl+F                  البحث في المحفظة؛ يُفرغ Escape البحث
+  Ctrl+P                  طباعة بطاقة المحفظة
+  F5 وCtrl+R              تحديث بطاقة المحفظة من جهة إصدارها
+  Tab وShift+Tab          عنصر التحكم التالي أو السابق؛ يضغطه Space أو Enter
+  Escape                  إغلاق الرمز الشريطي، عرض الوجه الأمامي، العودة إلى القائمة؛ الخروج
+  Ctrl+Q                  الخروج</translation>
     </message>
 </context>
 </TS>

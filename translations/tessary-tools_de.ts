@@ -863,32 +863,6 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
         <translation>Zeigt den Barcode des Passes allein, groß genug zum Scannen.</translation>
     </message>
     <message>
-        <source>Keys:
-  Left, Right, Home, End  the previous, next, first or last pass
-  Up, Down                the previous or next pass of a wallet&apos;s list
-  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
-  F, Space                turn the pass over
-  B                       show the barcode alone, large enough to scan
-  Delete                  move the wallet&apos;s pass to the trash, after a question
-  Ctrl+F                  search the wallet; Escape empties the search
-  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
-  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
-  Escape                  close the barcode, show the front, back to the list; quit
-  Ctrl+Q                  quit</source>
-        <translation>Tasten:
-  Links, Rechts, Pos1, Ende  der vorige, nächste, erste oder letzte Pass
-  Hoch, Runter               der vorige oder nächste Pass der Liste einer Wallet
-  Eingabe                    den Pass umdrehen; in einer Wallet zu seinen Bedienelementen
-  F, Leertaste               den Pass umdrehen
-  B                          den Barcode allein zeigen, groß genug zum Scannen
-  Entf                       den Pass der Wallet nach einer Rückfrage in den Papierkorb
-  Strg+F                     in der Wallet suchen; Escape leert die Suche
-  F5, Strg+R                 den Pass der Wallet beim Aussteller aktualisieren
-  Tab, Umschalt+Tab          nächstes oder voriges Bedienelement; Leertaste oder Eingabe drückt es
-  Escape                     Barcode schließen, Vorderseite zeigen, zurück zur Liste; beenden
-  Strg+Q                     beenden</translation>
-    </message>
-    <message>
         <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
         <translation>%1 Dateien sind mehr, als ein Bündel fasst; sie liegen in %2 nummerierten Bündeln:</translation>
     </message>
@@ -931,6 +905,34 @@ Rückgabewert: 0, wenn jede Datei aktualisiert wurde, aktuell ist oder keinen We
     <message>
         <source>--export goes with neither --import nor --screenshot</source>
         <translation>--export geht weder mit --import noch mit --screenshot</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  Ctrl+P                  print the wallet&apos;s pass
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Tasten:
+  Links, Rechts, Pos1, Ende  der vorige, nächste, erste oder letzte Pass
+  Hoch, Runter               der vorige oder nächste Pass der Liste einer Wallet
+  Eingabe                    den Pass umdrehen; in einer Wallet zu seinen Bedienelementen
+  F, Leertaste               den Pass umdrehen
+  B                          den Barcode allein zeigen, groß genug zum Scannen
+  Entf                       den Pass der Wallet nach einer Rückfrage in den Papierkorb
+  Strg+F                     in der Wallet suchen; Escape leert die Suche
+  Strg+P                     den Pass der Wallet drucken
+  F5, Strg+R                 den Pass der Wallet beim Aussteller aktualisieren
+  Tab, Umschalt+Tab          nächstes oder voriges Bedienelement; Leertaste oder Eingabe drückt es
+  Escape                     Barcode schließen, Vorderseite zeigen, zurück zur Liste; beenden
+  Strg+Q                     beenden</translation>
     </message>
 </context>
 </TS>

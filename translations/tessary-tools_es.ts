@@ -859,32 +859,6 @@ Estado de salida: 0 si todos los archivos se actualizaron, están al día o no t
         <translation>%1: no se puede escribir la imagen</translation>
     </message>
     <message>
-        <source>Keys:
-  Left, Right, Home, End  the previous, next, first or last pass
-  Up, Down                the previous or next pass of a wallet&apos;s list
-  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
-  F, Space                turn the pass over
-  B                       show the barcode alone, large enough to scan
-  Delete                  move the wallet&apos;s pass to the trash, after a question
-  Ctrl+F                  search the wallet; Escape empties the search
-  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
-  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
-  Escape                  close the barcode, show the front, back to the list; quit
-  Ctrl+Q                  quit</source>
-        <translation>Teclas:
-  Izquierda, Derecha, Inicio, Fin  el pase anterior, siguiente, primero o último
-  Arriba, Abajo                    el pase anterior o siguiente de la lista de una billetera
-  Intro                            girar el pase; en una billetera, ir a los controles del pase
-  F, Espacio                       girar el pase
-  B                                mostrar solo el código de barras, lo bastante grande para escanearlo
-  Supr                             mover el pase de la billetera a la papelera, tras una pregunta
-  Ctrl+F                           buscar en la billetera; Escape vacía la búsqueda
-  F5, Ctrl+R                       actualizar el pase de la billetera desde su emisor
-  Tab, Mayús+Tab                   el control siguiente o anterior; Espacio o Intro lo pulsa
-  Escape                           cerrar el código de barras, mostrar el anverso, volver a la lista; salir
-  Ctrl+Q                           salir</translation>
-    </message>
-    <message>
         <source>Show the barcode of the pass alone, large enough to scan.</source>
         <translation>Muestra solo el código de barras del pase, lo bastante grande para escanearlo.</translation>
     </message>
@@ -931,6 +905,34 @@ Estado de salida: 0 si todos los archivos se actualizaron, están al día o no t
     <message>
         <source>--export goes with neither --import nor --screenshot</source>
         <translation>--export no se combina con --import ni con --screenshot</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  Ctrl+P                  print the wallet&apos;s pass
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Teclas:
+  Izquierda, Derecha, Inicio, Fin  el pase anterior, siguiente, primero o último
+  Arriba, Abajo                    el pase anterior o siguiente de la lista de una billetera
+  Intro                            girar el pase; en una billetera, ir a los controles del pase
+  F, Espacio                       girar el pase
+  B                                mostrar solo el código de barras, lo bastante grande para escanearlo
+  Supr                             mover el pase de la billetera a la papelera, tras una pregunta
+  Ctrl+F                           buscar en la billetera; Escape vacía la búsqueda
+  Ctrl+P                           imprimir el pase de la billetera
+  F5, Ctrl+R                       actualizar el pase de la billetera desde su emisor
+  Tab, Mayús+Tab                   el control siguiente o anterior; Espacio o Intro lo pulsa
+  Escape                           cerrar el código de barras, mostrar el anverso, volver a la lista; salir
+  Ctrl+Q                           salir</translation>
     </message>
 </context>
 </TS>

@@ -27,7 +27,7 @@
     <name>PassPrinter</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
@@ -761,7 +761,7 @@ Code de sortie&#xa0;: 0 si chaque fichier a été mis à jour, est à jour ou n&
     <name>WalletPrinting</name>
     <message>
         <source>%1: only local files can be written</source>
-        <translation>%1 : seuls des fichiers locaux peuvent être écrits</translation>
+        <translation>%1&#xa0;: seuls des fichiers locaux peuvent être écrits</translation>
     </message>
     <message>
         <source>Printing failed.</source>
@@ -859,32 +859,6 @@ Code de sortie&#xa0;: 0 si chaque fichier a été mis à jour, est à jour ou n&
         <translation>%1&#xa0;: impossible d&apos;écrire l&apos;image</translation>
     </message>
     <message>
-        <source>Keys:
-  Left, Right, Home, End  the previous, next, first or last pass
-  Up, Down                the previous or next pass of a wallet&apos;s list
-  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
-  F, Space                turn the pass over
-  B                       show the barcode alone, large enough to scan
-  Delete                  move the wallet&apos;s pass to the trash, after a question
-  Ctrl+F                  search the wallet; Escape empties the search
-  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
-  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
-  Escape                  close the barcode, show the front, back to the list; quit
-  Ctrl+Q                  quit</source>
-        <translation>Touches&#xa0;:
-  Gauche, Droite, Début, Fin  la carte précédente, suivante, première ou dernière
-  Haut, Bas                   la carte précédente ou suivante de la liste d’un portefeuille
-  Entrée                      retourner la carte&#xa0;; dans un portefeuille, aller aux commandes de la carte
-  F, Espace                   retourner la carte
-  B                           afficher le code-barres seul, assez grand pour être scanné
-  Suppr                       mettre la carte du portefeuille à la corbeille, après une question
-  Ctrl+F                      chercher dans le portefeuille&#xa0;; Échap vide la recherche
-  F5, Ctrl+R                  mettre à jour la carte du portefeuille auprès de son émetteur
-  Tab, Maj+Tab                la commande suivante ou précédente&#xa0;; Espace ou Entrée l’active
-  Échap                       fermer le code-barres, afficher le recto, revenir à la liste&#xa0;; quitter
-  Ctrl+Q                      quitter</translation>
-    </message>
-    <message>
         <source>Show the barcode of the pass alone, large enough to scan.</source>
         <translation>Affiche le code-barres de la carte seul, assez grand pour être scanné.</translation>
     </message>
@@ -931,6 +905,34 @@ Code de sortie&#xa0;: 0 si chaque fichier a été mis à jour, est à jour ou n&
     <message>
         <source>--export goes with neither --import nor --screenshot</source>
         <translation>--export ne va ni avec --import ni avec --screenshot</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  Ctrl+P                  print the wallet&apos;s pass
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Touches :
+  Gauche, Droite, Début, Fin  la carte précédente, suivante, première ou dernière
+  Haut, Bas                   la carte précédente ou suivante de la liste d’un portefeuille
+  Entrée                      retourner la carte ; dans un portefeuille, aller aux commandes de la carte
+  F, Espace                   retourner la carte
+  B                           afficher le code-barres seul, assez grand pour être scanné
+  Suppr                       mettre la carte du portefeuille à la corbeille, après une question
+  Ctrl+F                      chercher dans le portefeuille ; Échap vide la recherche
+  Ctrl+P                      imprimer la carte du portefeuille
+  F5, Ctrl+R                  mettre à jour la carte du portefeuille auprès de son émetteur
+  Tab, Maj+Tab                la commande suivante ou précédente ; Espace ou Entrée l’active
+  Échap                       fermer le code-barres, afficher le recto, revenir à la liste ; quitter
+  Ctrl+Q                      quitter</translation>
     </message>
 </context>
 </TS>

@@ -859,32 +859,6 @@ Stato di uscita: 0 se ogni file è stato aggiornato, è già aggiornato o non ha
         <translation>%1: impossibile scrivere l&apos;immagine</translation>
     </message>
     <message>
-        <source>Keys:
-  Left, Right, Home, End  the previous, next, first or last pass
-  Up, Down                the previous or next pass of a wallet&apos;s list
-  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
-  F, Space                turn the pass over
-  B                       show the barcode alone, large enough to scan
-  Delete                  move the wallet&apos;s pass to the trash, after a question
-  Ctrl+F                  search the wallet; Escape empties the search
-  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
-  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
-  Escape                  close the barcode, show the front, back to the list; quit
-  Ctrl+Q                  quit</source>
-        <translation>Tasti:
-  Sinistra, Destra, Inizio, Fine  il pass precedente, successivo, primo o ultimo
-  Su, Giù                         il pass precedente o successivo dell’elenco di un portafoglio
-  Invio                           girare il pass; in un portafoglio, andare ai controlli del pass
-  F, Spazio                       girare il pass
-  B                               mostrare solo il codice a barre, grande abbastanza da essere scansionato
-  Canc                            spostare il pass del portafoglio nel cestino, dopo una domanda
-  Ctrl+F                          cercare nel portafoglio; Esc svuota la ricerca
-  F5, Ctrl+R                      aggiornare il pass del portafoglio dal suo emittente
-  Tab, Maiusc+Tab                 il controllo successivo o precedente; Spazio o Invio lo preme
-  Esc                             chiudere il codice a barre, mostrare il fronte, tornare all’elenco; uscire
-  Ctrl+Q                          uscire</translation>
-    </message>
-    <message>
         <source>Show the barcode of the pass alone, large enough to scan.</source>
         <translation>Mostra solo il codice a barre del pass, grande abbastanza da essere scansionato.</translation>
     </message>
@@ -926,11 +900,39 @@ Stato di uscita: 0 se ogni file è stato aggiornato, è già aggiornato o non ha
     </message>
     <message>
         <source>--pdf and --print need the files to print, and go with no other of --pdf, --print, --import, --export and --screenshot</source>
-        <translation>--pdf e --print richiedono i file da stampare e non si usano con nessun'altra tra --pdf, --print, --import, --export e --screenshot</translation>
+        <translation>--pdf e --print richiedono i file da stampare e non si usano con nessun&apos;altra tra --pdf, --print, --import, --export e --screenshot</translation>
     </message>
     <message>
         <source>--export goes with neither --import nor --screenshot</source>
         <translation>--export non si usa né con --import né con --screenshot</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  Ctrl+P                  print the wallet&apos;s pass
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Tasti:
+  Sinistra, Destra, Inizio, Fine  il pass precedente, successivo, primo o ultimo
+  Su, Giù                         il pass precedente o successivo dell’elenco di un portafoglio
+  Invio                           girare il pass; in un portafoglio, andare ai controlli del pass
+  F, Spazio                       girare il pass
+  B                               mostrare solo il codice a barre, grande abbastanza da essere scansionato
+  Canc                            spostare il pass del portafoglio nel cestino, dopo una domanda
+  Ctrl+F                          cercare nel portafoglio; Esc svuota la ricerca
+  Ctrl+P                          stampare il pass del portafoglio
+  F5, Ctrl+R                      aggiornare il pass del portafoglio dal suo emittente
+  Tab, Maiusc+Tab                 il controllo successivo o precedente; Spazio o Invio lo preme
+  Esc                             chiudere il codice a barre, mostrare il fronte, tornare all’elenco; uscire
+  Ctrl+Q                          uscire</translation>
     </message>
 </context>
 </TS>

@@ -863,32 +863,6 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>パスのバーコードだけを、スキャンできる大きさで表示します。</translation>
     </message>
     <message>
-        <source>Keys:
-  Left, Right, Home, End  the previous, next, first or last pass
-  Up, Down                the previous or next pass of a wallet&apos;s list
-  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
-  F, Space                turn the pass over
-  B                       show the barcode alone, large enough to scan
-  Delete                  move the wallet&apos;s pass to the trash, after a question
-  Ctrl+F                  search the wallet; Escape empties the search
-  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
-  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
-  Escape                  close the barcode, show the front, back to the list; quit
-  Ctrl+Q                  quit</source>
-        <translation>キー:
-  Left、Right、Home、End  前、次、最初、最後のパス
-  Up、Down                ウォレットの一覧の前または次のパス
-  Enter                   パスを裏返す。ウォレットではパスの操作部に移動
-  F、Space                パスを裏返す
-  B                       バーコードだけをスキャンできる大きさで表示
-  Delete                  確認のうえウォレットのパスをゴミ箱に移動
-  Ctrl+F                  ウォレットを検索。Escape で検索を消去
-  F5、Ctrl+R              ウォレットのパスを発行元から更新
-  Tab、Shift+Tab          次または前の操作部。Space または Enter で押す
-  Escape                  バーコードを閉じる、表面を表示、一覧に戻る、終了
-  Ctrl+Q                  終了</translation>
-    </message>
-    <message>
         <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
         <translation>%1 個のファイルは 1 つのバンドルに収まらないため、%2 個の番号付きバンドルに分けました:</translation>
     </message>
@@ -931,6 +905,34 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>--export goes with neither --import nor --screenshot</source>
         <translation>--export は --import とも --screenshot とも併用できません</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  Ctrl+P                  print the wallet&apos;s pass
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>キー:
+  Left、Right、Home、End  前、次、最初、最後のパス
+  Up、Down                ウォレットの一覧の前または次のパス
+  Enter                   パスを裏返す。ウォレットではパスの操作部に移動
+  F、Space                パスを裏返す
+  B                       バーコードだけをスキャンできる大きさで表示
+  Delete                  確認のうえウォレットのパスをゴミ箱に移動
+  Ctrl+F                  ウォレットを検索。Escape で検索を消去
+  Ctrl+P                  ウォレットのパスを印刷
+  F5、Ctrl+R              ウォレットのパスを発行元から更新
+  Tab、Shift+Tab          次または前の操作部。Space または Enter で押す
+  Escape                  バーコードを閉じる、表面を表示、一覧に戻る、終了
+  Ctrl+Q                  終了</translation>
     </message>
 </context>
 </TS>

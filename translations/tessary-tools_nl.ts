@@ -711,7 +711,7 @@ Afsluitstatus: 0 als elk bestand is bijgewerkt, actueel is of geen webservice he
     </message>
     <message>
         <source>No printer is set up. Save the pages as a PDF file instead.</source>
-        <translation>Er is geen printer ingesteld. Sla de pagina's in plaats daarvan op als PDF-bestand.</translation>
+        <translation>Er is geen printer ingesteld. Sla de pagina&apos;s in plaats daarvan op als PDF-bestand.</translation>
     </message>
     <message>
         <source>Save as PDF…</source>
@@ -859,32 +859,6 @@ Afsluitstatus: 0 als elk bestand is bijgewerkt, actueel is of geen webservice he
         <translation>%1: kan de afbeelding niet schrijven</translation>
     </message>
     <message>
-        <source>Keys:
-  Left, Right, Home, End  the previous, next, first or last pass
-  Up, Down                the previous or next pass of a wallet&apos;s list
-  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
-  F, Space                turn the pass over
-  B                       show the barcode alone, large enough to scan
-  Delete                  move the wallet&apos;s pass to the trash, after a question
-  Ctrl+F                  search the wallet; Escape empties the search
-  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
-  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
-  Escape                  close the barcode, show the front, back to the list; quit
-  Ctrl+Q                  quit</source>
-        <translation>Toetsen:
-  Links, Rechts, Home, End  de vorige, volgende, eerste of laatste pas
-  Omhoog, Omlaag            de vorige of volgende pas in de lijst van een wallet
-  Enter                     de pas omdraaien; in een wallet naar de bediening van de pas
-  F, Spatie                 de pas omdraaien
-  B                         alleen de barcode tonen, groot genoeg om te scannen
-  Delete                    de pas van de wallet na een vraag naar de prullenbak verplaatsen
-  Ctrl+F                    in de wallet zoeken; Escape maakt de zoekopdracht leeg
-  F5, Ctrl+R                de pas van de wallet bij de uitgever bijwerken
-  Tab, Shift+Tab            het volgende of vorige bedieningselement; Spatie of Enter drukt het in
-  Escape                    de barcode sluiten, de voorkant tonen, terug naar de lijst; afsluiten
-  Ctrl+Q                    afsluiten</translation>
-    </message>
-    <message>
         <source>Show the barcode of the pass alone, large enough to scan.</source>
         <translation>Toont alleen de barcode van de pas, groot genoeg om te scannen.</translation>
     </message>
@@ -931,6 +905,34 @@ Afsluitstatus: 0 als elk bestand is bijgewerkt, actueel is of geen webservice he
     <message>
         <source>--export goes with neither --import nor --screenshot</source>
         <translation>--export gaat niet samen met --import of --screenshot</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  Ctrl+P                  print the wallet&apos;s pass
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Toetsen:
+  Links, Rechts, Home, End  de vorige, volgende, eerste of laatste pas
+  Omhoog, Omlaag            de vorige of volgende pas in de lijst van een wallet
+  Enter                     de pas omdraaien; in een wallet naar de bediening van de pas
+  F, Spatie                 de pas omdraaien
+  B                         alleen de barcode tonen, groot genoeg om te scannen
+  Delete                    de pas van de wallet na een vraag naar de prullenbak verplaatsen
+  Ctrl+F                    in de wallet zoeken; Escape maakt de zoekopdracht leeg
+  Ctrl+P                    de pas van de wallet afdrukken
+  F5, Ctrl+R                de pas van de wallet bij de uitgever bijwerken
+  Tab, Shift+Tab            het volgende of vorige bedieningselement; Spatie of Enter drukt het in
+  Escape                    de barcode sluiten, de voorkant tonen, terug naar de lijst; afsluiten
+  Ctrl+Q                    afsluiten</translation>
     </message>
 </context>
 </TS>

@@ -859,32 +859,6 @@ Kod wyjścia: 0, gdy każdy plik został zaktualizowany, jest aktualny lub nie m
         <translation>%1: nie można zapisać obrazu</translation>
     </message>
     <message>
-        <source>Keys:
-  Left, Right, Home, End  the previous, next, first or last pass
-  Up, Down                the previous or next pass of a wallet&apos;s list
-  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
-  F, Space                turn the pass over
-  B                       show the barcode alone, large enough to scan
-  Delete                  move the wallet&apos;s pass to the trash, after a question
-  Ctrl+F                  search the wallet; Escape empties the search
-  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
-  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
-  Escape                  close the barcode, show the front, back to the list; quit
-  Ctrl+Q                  quit</source>
-        <translation>Klawisze:
-  W lewo, W prawo, Home, End  poprzednia, następna, pierwsza lub ostatnia karta
-  W górę, W dół               poprzednia lub następna karta na liście portfela
-  Enter                       obróć kartę; w portfelu przejdź do elementów sterujących karty
-  F, Spacja                   obróć kartę
-  B                           pokaż sam kod kreskowy, dość duży, by go zeskanować
-  Delete                      przenieś kartę portfela do kosza, po pytaniu
-  Ctrl+F                      szukaj w portfelu; Escape czyści wyszukiwanie
-  F5, Ctrl+R                  zaktualizuj kartę portfela u jej wystawcy
-  Tab, Shift+Tab              następny lub poprzedni element sterujący; Spacja lub Enter go naciska
-  Escape                      zamknij kod kreskowy, pokaż przód, wróć do listy; zakończ
-  Ctrl+Q                      zakończ</translation>
-    </message>
-    <message>
         <source>Show the barcode of the pass alone, large enough to scan.</source>
         <translation>Pokazuje sam kod kreskowy karty, dość duży, by go zeskanować.</translation>
     </message>
@@ -931,6 +905,34 @@ Kod wyjścia: 0, gdy każdy plik został zaktualizowany, jest aktualny lub nie m
     <message>
         <source>--export goes with neither --import nor --screenshot</source>
         <translation>--export nie łączy się ani z --import, ani z --screenshot</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  Ctrl+P                  print the wallet&apos;s pass
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Klawisze:
+  W lewo, W prawo, Home, End  poprzednia, następna, pierwsza lub ostatnia karta
+  W górę, W dół               poprzednia lub następna karta na liście portfela
+  Enter                       obróć kartę; w portfelu przejdź do elementów sterujących karty
+  F, Spacja                   obróć kartę
+  B                           pokaż sam kod kreskowy, dość duży, by go zeskanować
+  Delete                      przenieś kartę portfela do kosza, po pytaniu
+  Ctrl+F                      szukaj w portfelu; Escape czyści wyszukiwanie
+  Ctrl+P                      wydrukuj kartę z portfela
+  F5, Ctrl+R                  zaktualizuj kartę portfela u jej wystawcy
+  Tab, Shift+Tab              następny lub poprzedni element sterujący; Spacja lub Enter go naciska
+  Escape                      zamknij kod kreskowy, pokaż przód, wróć do listy; zakończ
+  Ctrl+Q                      zakończ</translation>
     </message>
 </context>
 </TS>

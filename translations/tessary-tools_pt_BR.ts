@@ -859,32 +859,6 @@ Status de saída: 0 quando todos os arquivos foram atualizados, já estavam atua
         <translation>%1: não é possível gravar a imagem</translation>
     </message>
     <message>
-        <source>Keys:
-  Left, Right, Home, End  the previous, next, first or last pass
-  Up, Down                the previous or next pass of a wallet&apos;s list
-  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
-  F, Space                turn the pass over
-  B                       show the barcode alone, large enough to scan
-  Delete                  move the wallet&apos;s pass to the trash, after a question
-  Ctrl+F                  search the wallet; Escape empties the search
-  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
-  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
-  Escape                  close the barcode, show the front, back to the list; quit
-  Ctrl+Q                  quit</source>
-        <translation>Teclas:
-  Esquerda, Direita, Home, End  o passe anterior, seguinte, primeiro ou último
-  Cima, Baixo                   o passe anterior ou seguinte da lista de uma carteira
-  Enter                         virar o passe; numa carteira, ir aos controles do passe
-  F, Espaço                     virar o passe
-  B                             mostrar só o código de barras, grande o bastante para ser lido
-  Delete                        mover o passe da carteira para a lixeira, após uma pergunta
-  Ctrl+F                        pesquisar na carteira; Esc limpa a pesquisa
-  F5, Ctrl+R                    atualizar o passe da carteira junto ao emissor
-  Tab, Shift+Tab                o controle seguinte ou anterior; Espaço ou Enter o pressiona
-  Esc                           fechar o código de barras, mostrar a frente, voltar à lista; sair
-  Ctrl+Q                        sair</translation>
-    </message>
-    <message>
         <source>Show the barcode of the pass alone, large enough to scan.</source>
         <translation>Mostra só o código de barras do passe, grande o bastante para ser lido.</translation>
     </message>
@@ -931,6 +905,34 @@ Status de saída: 0 quando todos os arquivos foram atualizados, já estavam atua
     <message>
         <source>--export goes with neither --import nor --screenshot</source>
         <translation>--export não se combina com --import nem com --screenshot</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  Ctrl+P                  print the wallet&apos;s pass
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>Teclas:
+  Esquerda, Direita, Home, End  o passe anterior, seguinte, primeiro ou último
+  Cima, Baixo                   o passe anterior ou seguinte da lista de uma carteira
+  Enter                         virar o passe; numa carteira, ir aos controles do passe
+  F, Espaço                     virar o passe
+  B                             mostrar só o código de barras, grande o bastante para ser lido
+  Delete                        mover o passe da carteira para a lixeira, após uma pergunta
+  Ctrl+F                        pesquisar na carteira; Esc limpa a pesquisa
+  Ctrl+P                        imprimir o passe da carteira
+  F5, Ctrl+R                    atualizar o passe da carteira junto ao emissor
+  Tab, Shift+Tab                o controle seguinte ou anterior; Espaço ou Enter o pressiona
+  Esc                           fechar o código de barras, mostrar a frente, voltar à lista; sair
+  Ctrl+Q                        sair</translation>
     </message>
 </context>
 </TS>

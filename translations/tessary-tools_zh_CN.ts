@@ -863,32 +863,6 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
         <translation>单独显示卡券的条码，大到足以扫描。</translation>
     </message>
     <message>
-        <source>Keys:
-  Left, Right, Home, End  the previous, next, first or last pass
-  Up, Down                the previous or next pass of a wallet&apos;s list
-  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
-  F, Space                turn the pass over
-  B                       show the barcode alone, large enough to scan
-  Delete                  move the wallet&apos;s pass to the trash, after a question
-  Ctrl+F                  search the wallet; Escape empties the search
-  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
-  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
-  Escape                  close the barcode, show the front, back to the list; quit
-  Ctrl+Q                  quit</source>
-        <translation>按键：
-  Left、Right、Home、End  上一张、下一张、第一张或最后一张卡券
-  Up、Down                卡包列表中的上一张或下一张卡券
-  Enter                   翻转卡券；在卡包中转到卡券的控件
-  F、Space                翻转卡券
-  B                       单独显示条码，大到足以扫描
-  Delete                  确认后将卡包中的卡券移到回收站
-  Ctrl+F                  搜索卡包；Escape 清空搜索
-  F5、Ctrl+R              从发行方更新卡包中的卡券
-  Tab、Shift+Tab          下一个或上一个控件；Space 或 Enter 按下它
-  Escape                  关闭条码、显示正面、返回列表；退出
-  Ctrl+Q                  退出</translation>
-    </message>
-    <message>
         <source>%1 files are more than one bundle holds; they are in %2 numbered bundles:</source>
         <translation>%1 个文件超出一个卡券包的容量，已分入 %2 个编号的卡券包：</translation>
     </message>
@@ -931,6 +905,34 @@ Exit status: 0 when every file was updated, up to date or has no web service, 1 
     <message>
         <source>--export goes with neither --import nor --screenshot</source>
         <translation>--export 不能与 --import 或 --screenshot 同时使用</translation>
+    </message>
+    <message>
+        <source>Keys:
+  Left, Right, Home, End  the previous, next, first or last pass
+  Up, Down                the previous or next pass of a wallet&apos;s list
+  Enter                   turn the pass; in a wallet, go to the pass&apos;s controls
+  F, Space                turn the pass over
+  B                       show the barcode alone, large enough to scan
+  Delete                  move the wallet&apos;s pass to the trash, after a question
+  Ctrl+F                  search the wallet; Escape empties the search
+  Ctrl+P                  print the wallet&apos;s pass
+  F5, Ctrl+R              update the wallet&apos;s pass from its issuer
+  Tab, Shift+Tab          the next or previous control; Space or Enter presses it
+  Escape                  close the barcode, show the front, back to the list; quit
+  Ctrl+Q                  quit</source>
+        <translation>按键：
+  Left、Right、Home、End  上一张、下一张、第一张或最后一张卡券
+  Up、Down                卡包列表中的上一张或下一张卡券
+  Enter                   翻转卡券；在卡包中转到卡券的控件
+  F、Space                翻转卡券
+  B                       单独显示条码，大到足以扫描
+  Delete                  确认后将卡包中的卡券移到回收站
+  Ctrl+F                  搜索卡包；Escape 清空搜索
+  Ctrl+P                  打印钱包中的卡券
+  F5、Ctrl+R              从发行方更新卡包中的卡券
+  Tab、Shift+Tab          下一个或上一个控件；Space 或 Enter 按下它
+  Escape                  关闭条码、显示正面、返回列表；退出
+  Ctrl+Q                  退出</translation>
     </message>
 </context>
 </TS>

@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>%1: only local files can be written</source>
-        <translation>%1 : seuls des fichiers locaux peuvent être écrits</translation>
+        <translation>%1&#xa0;: seuls des fichiers locaux peuvent être écrits</translation>
     </message>
     <message>
         <source>pass</source>
@@ -1392,7 +1392,7 @@
     <name>Tessary::WalletFolder</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the backup holds more than a bundle may</source>
@@ -1456,11 +1456,11 @@
     </message>
     <message>
         <source>%1: cannot copy into %2: %3</source>
-        <translation>%1 : copie dans %2 impossible : %3</translation>
+        <translation>%1&#xa0;: copie dans %2 impossible&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: no free name for it in %2</source>
-        <translation>%1 : aucun nom disponible pour lui dans %2</translation>
+        <translation>%1&#xa0;: aucun nom disponible pour lui dans %2</translation>
     </message>
     <message>
         <source>The wallet has no local folder.</source>
@@ -1468,19 +1468,19 @@
     </message>
     <message>
         <source>%1: cannot create the folder</source>
-        <translation>%1 : impossible de créer le dossier</translation>
+        <translation>%1&#xa0;: impossible de créer le dossier</translation>
     </message>
     <message>
         <source>%1 is not in the wallet</source>
-        <translation>%1 n'est pas dans le portefeuille</translation>
+        <translation>%1 n&apos;est pas dans le portefeuille</translation>
     </message>
     <message>
         <source>%1: cannot be put in place; the older copy is in the trash: %2</source>
-        <translation>%1 : mise en place impossible ; l'ancienne copie est dans la corbeille : %2</translation>
+        <translation>%1&#xa0;: mise en place impossible&#xa0;; l&apos;ancienne copie est dans la corbeille&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: cannot move it to the trash</source>
-        <translation>%1 : mise à la corbeille impossible</translation>
+        <translation>%1&#xa0;: mise à la corbeille impossible</translation>
     </message>
     <message>
         <source>%1: the wallet folder does not exist</source>
@@ -1492,7 +1492,7 @@
     </message>
     <message>
         <source>%1: only local files can be added</source>
-        <translation>%1 : seuls des fichiers locaux peuvent être ajoutés</translation>
+        <translation>%1&#xa0;: seuls des fichiers locaux peuvent être ajoutés</translation>
     </message>
     <message>
         <source>No pass is chosen.</source>
@@ -1500,7 +1500,7 @@
     </message>
     <message>
         <source>%1: only local files can be written</source>
-        <translation>%1 : seuls des fichiers locaux peuvent être écrits</translation>
+        <translation>%1&#xa0;: seuls des fichiers locaux peuvent être écrits</translation>
     </message>
 </context>
 <context>

@@ -1507,7 +1507,7 @@
     <name>TessaryCalendar</name>
     <message>
         <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
-        <translation>La data del pass è successiva all'anno 3000, che i calendari non conservano; nessun evento è stato creato.</translation>
+        <translation>La data del pass è successiva all&apos;anno 3000, che i calendari non conservano; nessun evento è stato creato.</translation>
     </message>
 </context>
 <context>

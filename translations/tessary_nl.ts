@@ -1507,7 +1507,7 @@
     <name>TessaryCalendar</name>
     <message>
         <source>The pass&apos;s date lies after the year 3000, which calendars do not keep; no event was made.</source>
-        <translation>De datum van de pas ligt na het jaar 3000, dat agenda's niet bewaren; er is geen afspraak gemaakt.</translation>
+        <translation>De datum van de pas ligt na het jaar 3000, dat agenda&apos;s niet bewaren; er is geen afspraak gemaakt.</translation>
     </message>
 </context>
 <context>

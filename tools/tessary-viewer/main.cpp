@@ -120,6 +120,7 @@ int main(int argc, char *argv[])
             "  B                       show the barcode alone, large enough to scan\n"
             "  Delete                  move the wallet's pass to the trash, after a question\n"
             "  Ctrl+F                  search the wallet; Escape empties the search\n"
+            "  Ctrl+P                  print the wallet's pass\n"
             "  F5, Ctrl+R              update the wallet's pass from its issuer\n"
             "  Tab, Shift+Tab          the next or previous control; Space or Enter presses it\n"
             "  Escape                  close the barcode, show the front, back to the list; quit\n"
