@@ -26,18 +26,6 @@ QJsonObject semanticsOf(const Pass &pass)
     return pass.rawValue(QLatin1String("semantics")).toObject();
 }
 
-// The top-level values the layout rule reads.
-QJsonObject layoutObject(const Pass &pass)
-{
-    QJsonObject object;
-    for (const QLatin1String key : layoutSchemeKeys()) {
-        const QJsonValue value = pass.rawValue(key);
-        if (!value.isUndefined())
-            object.insert(key, value);
-    }
-    return object;
-}
-
 QString text(const Pass &pass, const QJsonValue &value)
 {
     if (value.isDouble())
@@ -91,7 +79,7 @@ QVariantMap item(const QString &label, const QString &value, const QString &link
 }
 
 // The event's start as a ticket shows it: its day, or the span of days it lasts, and its time.
-QVariantMap eventDates(const Pass &pass, const QJsonObject &semantics)
+QVariantMap eventDates(const QJsonObject &semantics)
 {
     const QJsonObject info = semantics.value(QLatin1String("eventStartDateInfo")).toObject();
     if (info.value(QLatin1String("unannounced")).toBool()
@@ -108,7 +96,6 @@ QVariantMap eventDates(const Pass &pass, const QJsonObject &semantics)
     if (end.isValid() && start.isValid() && end.date() > start.date())
         day += QStringLiteral(" – ") + dayText(end);
     const bool withTime = !info.value(QLatin1String("ignoreTimeComponents")).toBool();
-    Q_UNUSED(pass)
     return {{QStringLiteral("day"), day},
         {QStringLiteral("time"), withTime ? timeText(start) : QString()}};
 }
@@ -328,13 +315,10 @@ QString actionCaption(const QString &type)
     return PassLayout::tr(caption);
 }
 
-QVariantList upcomingSections(const Pass &pass)
+QVariantList upcomingSections(const Pass &pass, const QJsonObject &values)
 {
-    QJsonObject object;
-    object.insert(QLatin1String("upcomingPassInformation"),
-        pass.rawValue(QLatin1String("upcomingPassInformation")));
     QVariantList sections;
-    for (const UpcomingEvent &event : upcomingEvents(object)) {
+    for (const UpcomingEvent &event : upcomingEvents(values)) {
         QVariantList rows;
         rows.append(item(PassLayout::tr("Date"),
             event.date.isValid()
@@ -420,7 +404,7 @@ QVariantMap PassLayout::resolve(Tessary::Pass *pass) const
 {
     if (!pass)
         return {};
-    const LayoutScheme layout = resolveLayoutScheme(layoutObject(*pass));
+    const LayoutScheme layout = resolveLayoutScheme(newerLayoutValues(*pass));
     QStringList reasons;
     for (const SchemeShortfall &shortfall : layout.shortfalls) {
         const QString what = shortfall.kind == SchemeShortfall::MissingStyle
@@ -456,7 +440,7 @@ QVariantMap PassLayout::posterEvent(Tessary::Pass *pass) const
         if (performers.size() < 6 && !name.toString().isEmpty())
             performers.append(pass->lookupMessage(name.toString()));
     }
-    QVariantMap map = eventDates(*pass, semantics);
+    QVariantMap map = eventDates(semantics);
     map.insert(QStringLiteral("eventName"), tag("eventName"));
     map.insert(QStringLiteral("venueName"), tag("venueName"));
     map.insert(QStringLiteral("venueRegion"), tag("venueRegionName"));
@@ -557,7 +541,7 @@ QVariantList PassLayout::backSections(Tessary::Pass *pass) const
 {
     if (!pass)
         return {};
-    const QJsonObject layout = layoutObject(*pass);
+    const QJsonObject layout = newerLayoutValues(*pass);
     QVariantList sections;
     const auto add = [&sections](const QVariantMap &section) {
         if (!section.value(QStringLiteral("rows")).toList().isEmpty())
@@ -565,12 +549,9 @@ QVariantList PassLayout::backSections(Tessary::Pass *pass) const
     };
     add(section(tr("Additional Info"),
         extraRows(*pass, additionalInfoFields(layout.value(fieldStyleKey(layout)).toObject()))));
-    sections += upcomingSections(*pass);
-    QJsonObject actionsObject;
-    actionsObject.insert(
-        QLatin1String("featuredActions"), pass->rawValue(QLatin1String("featuredActions")));
+    sections += upcomingSections(*pass, layout);
     QVariantList actions;
-    for (const FeaturedAction &action : featuredActions(actionsObject))
+    for (const FeaturedAction &action : featuredActions(layout))
         actions.append(
             item(actionCaption(action.type), action.url.toDisplayString(), action.url.toString()));
     add(section(tr("Actions"), actions));

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #pragma once
 
+#include "layoutscheme_p.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -52,5 +54,21 @@ QList<UpcomingEvent> upcomingEvents(const QJsonObject &pass);
 QList<FeaturedAction> featuredActions(const QJsonObject &pass);
 // Only https, http and mailto/tel links are kept: a pass's links are shown to be followed.
 QUrl safeLink(const QString &text);
+
+// The top-level values that the layout rule and the readers above take, copied from a pass
+// that is read by its values (Pass::rawValue()).
+template<typename PassType>
+QJsonObject newerLayoutValues(const PassType &pass)
+{
+    QJsonObject object;
+    QList<QLatin1String> keys = layoutSchemeKeys();
+    keys << QLatin1String("upcomingPassInformation") << QLatin1String("featuredActions");
+    for (const QLatin1String key : std::as_const(keys)) {
+        const QJsonValue value = pass.rawValue(key);
+        if (!value.isUndefined())
+            object.insert(key, value);
+    }
+    return object;
+}
 
 } // namespace Tessary

@@ -282,7 +282,7 @@ QJsonObject passToJson(const Pass &pass, const QList<ImageReport> &images, const
         {QLatin1String("maximumDistance"), pass.maximumDistance()},
         {QLatin1String("seats"), seatsToJson(pass)},
         {QLatin1String("images"), imagesToJson(images, options.devicePixelRatio)}};
-    const QJsonObject layout = layoutObject(pass);
+    const QJsonObject layout = newerLayoutValues(pass);
     object.insert(QLatin1String("layout"), layoutToJson(layout));
     object.insert(QLatin1String("additionalInfoFields"),
         extraFieldsToJson(

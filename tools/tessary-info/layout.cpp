@@ -9,21 +9,6 @@ namespace TessaryInfo {
 
 using namespace Tessary;
 
-// The top-level values the layout rule and the newer keys' readers look at.
-QJsonObject layoutObject(const Tessary::Pass &pass)
-{
-    QJsonObject object;
-    for (const QLatin1String key : layoutSchemeKeys()) {
-        const QJsonValue value = pass.rawValue(key);
-        if (!value.isUndefined())
-            object.insert(key, value);
-    }
-    for (const QLatin1String key :
-        {QLatin1String("upcomingPassInformation"), QLatin1String("featuredActions")})
-        object.insert(key, pass.rawValue(key));
-    return object;
-}
-
 QString shortfallText(const SchemeShortfall &shortfall)
 {
     switch (shortfall.kind) {

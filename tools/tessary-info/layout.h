@@ -12,8 +12,6 @@ class Pass;
 
 namespace TessaryInfo {
 
-// The top-level values of the pass that the layout rule and the readers of the newer keys take.
-QJsonObject layoutObject(const Tessary::Pass &pass);
 // What a pass lacks for a layout, as a short phrase.
 QString shortfallText(const Tessary::SchemeShortfall &shortfall);
 

@@ -90,7 +90,7 @@ void TextPrinter::print(const Input &input)
 
 void TextPrinter::printPass(const Pass &pass, const QList<ImageReport> &images)
 {
-    const QJsonObject layout = layoutObject(pass);
+    const QJsonObject layout = newerLayoutValues(pass);
     printType(pass);
     printLayout(layout);
     printTexts(pass);
