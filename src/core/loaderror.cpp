@@ -169,7 +169,7 @@ QString baseMessage(LoadError::Code code)
 bool detailIsName(LoadError::Code code)
 {
     return code == LoadError::EntryTooLarge || code == LoadError::DamagedEntry
-        || code == LoadError::MissingMember;
+        || code == LoadError::MissingMember || code == LoadError::NestedBundle;
 }
 
 // Whether the application shows the library's messages in a language of its own.

@@ -182,7 +182,7 @@ QJsonObject PassPrivate::styleObject() const
     const QJsonValue style = passObj.value(passStyleKeys[passType]);
     // A poster generic pass without a classic fallback keeps its fields in the poster's object.
     if (style.isUndefined() && passType == Pass::Generic)
-        return passObj.value(posterGenericKey).toObject();
+        return passObj.value(fieldStyleKey(passObj)).toObject();
     return style.toObject();
 }
 

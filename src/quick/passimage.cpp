@@ -368,6 +368,10 @@ void PassImage::reload()
     QImage image;
     if (m_pass && !m_name.isEmpty())
         image = m_pass->localizedImage(m_name, m_ratio);
+    // 32-bit once, where it is read: Qt's smooth scaling of a paletted picture crashes, and the
+    // painting shrinks 32-bit pictures itself.
+    if (!image.isNull() && !isDirectlyReadable(image))
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QSizeF points = image.isNull() ? QSizeF() : image.deviceIndependentSize();
     if (!image.isNull() && m_blurRadius > 0)
         image = blurred(image, m_blurRadius);
@@ -408,10 +412,7 @@ void PassImage::paint(QPainter *painter)
     if (pixels.isEmpty() || part.isEmpty())
         return;
     const int factor = std::min(part.width() / pixels.width(), part.height() / pixels.height());
-    // Qt's smooth scaling of a paletted picture crashes: such a part is made 32-bit first.
-    const QImage piece = factor >= 2 && isDirectlyReadable(m_image)
-        ? shrunk(m_image, part, factor)
-        : m_image.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage piece = factor >= 2 ? shrunk(m_image, part, factor) : m_image.copy(part);
     QImage scaled = piece.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull())
         return;

@@ -5,6 +5,7 @@
 #include "layoutscheme_p.h"
 #include "passextras_p.h"
 #include "passkeys_p.h"
+#include "passmarkup_p.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -12,6 +13,8 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimeZone>
 #include <QtGui/QImage>
+
+#include <cmath>
 
 namespace Tessary {
 
@@ -72,10 +75,12 @@ QColor colorOf(const QJsonValue &value)
     return QColor::fromString(text);
 }
 
+// A row of a back section; its link only as the back may open it (PassText.openLink()), so
+// that a row never offers a link that is then refused.
 QVariantMap item(const QString &label, const QString &value, const QString &link = {})
 {
     return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value},
-        {QStringLiteral("link"), link}};
+        {QStringLiteral("link"), link.isEmpty() ? QString() : PassMarkup::safeLink(link)}};
 }
 
 // The event's start as a ticket shows it: its day, or the span of days it lasts, and its time.
@@ -267,7 +272,7 @@ QVariantList links(const Pass &pass, std::initializer_list<LinkKey> keys)
         const QString link = key.kind == LinkKey::Mail ? mailLink(value)
             : key.kind == LinkKey::Phone               ? phoneLink(value)
                                                        : safeLink(value).toString();
-        if (!link.isEmpty())
+        if (!PassMarkup::safeLink(link).isEmpty())
             rows.append(item(PassLayout::tr(key.caption), value, link));
     }
     return rows;
@@ -607,22 +612,38 @@ QColor PassLayout::automaticForeground(Tessary::Pass *pass, bool footer) const
     if (art.isNull())
         return {};
     // A small copy is averaged: the tone of a band, not its detail, decides.
-    // 32-bit before scaling: Qt's smooth scaling of a paletted picture crashes.
     const QImage small = art.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                              .scaled(16, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_RGB32);
     const int first = footer ? small.height() * 3 / 4 : 0;
     const int last = footer ? small.height() : small.height() / 4;
-    qreal luminance = 0;
+    qreal red = 0, green = 0, blue = 0;
     int count = 0;
     for (int y = first; y < last; ++y) {
         for (int x = 0; x < small.width(); ++x) {
             const QColor c = QColor::fromRgb(small.pixel(x, y));
-            luminance += 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF();
+            red += c.redF();
+            green += c.greenF();
+            blue += c.blueF();
             ++count;
         }
     }
-    return count > 0 && luminance / count > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    if (count == 0)
+        return {};
+    return readableOn(QColor::fromRgbF(red / count, green / count, blue / count));
+}
+
+/*!
+    Returns black or white, whichever contrasts more with \a colour by its relative luminance,
+    as the card picks the texts of a pass that names no foreground colour.
+*/
+QColor PassLayout::readableOn(const QColor &colour) const
+{
+    const auto linear
+        = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const qreal luminance = 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+    return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 } // namespace Tessary

@@ -29,6 +29,7 @@ public:
     Q_INVOKABLE QVariantMap posterGeneric(Tessary::Pass *pass) const;
     Q_INVOKABLE QVariantList backSections(Tessary::Pass *pass) const;
     Q_INVOKABLE QColor automaticForeground(Tessary::Pass *pass, bool footer) const;
+    Q_INVOKABLE QColor readableOn(const QColor &colour) const;
 };
 
 } // namespace Tessary

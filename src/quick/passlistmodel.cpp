@@ -159,6 +159,8 @@ struct Row
     PassSummary summary;
     // Read from the file when a view first asks for it.
     Pass *pass = nullptr;
+    // The file no longer gave the pass; the row is read again when the file's change is seen.
+    bool unreadable = false;
 };
 
 // Passes read for the views at most, the least recently asked for going first: more than the
@@ -603,11 +605,13 @@ Pass *PassListModelPrivate::passOf(Row &row)
         withPass.move(withPass.indexOf(&row), withPass.size() - 1);
         return row.pass;
     }
-    if (!row.summary.isPass)
+    if (!row.summary.isPass || row.unreadable)
         return nullptr;
     std::unique_ptr<Pass> pass = Quick::readPassMember(row.filePath, row.memberIndex);
-    if (!pass)
+    if (!pass) {
+        row.unreadable = true;
         return nullptr;
+    }
     if (withPass.size() >= keptPasses)
         retire(withPass.first());
     row.pass = pass.release();

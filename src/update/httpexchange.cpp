@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "httpexchange_p.h"
 
+#include <QtCore/QPointer>
 #include <QtNetwork/QSslSocket>
 
 #include <utility>
@@ -99,8 +100,10 @@ void HttpExchange::connectionClosed()
 {
     if (!m_socket)
         return;
+    // What is read may finish the exchange, and a slot of finished() may destroy it.
+    const QPointer<HttpExchange> self(this);
     readAvailable();
-    if (!m_socket)
+    if (!self || !m_socket)
         return;
     m_answer.endOfInput();
     complete();

@@ -12,6 +12,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtNetwork/QHostAddress>
@@ -32,11 +33,20 @@ QByteArray httpDate(const QDateTime &date)
     return QLocale::c().toString(date.toUTC(), httpDateFormat).toLatin1();
 }
 
+// Read as UTC from the start: parsed as local time first, a moment in the local zone's summer
+// time gap would move or be lost.
 QDateTime parseHttpDate(const QByteArray &text)
 {
-    QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(text.trimmed()), httpDateFormat);
-    date.setTimeSpec(Qt::UTC);
-    return date;
+    const QString fields = QString::fromLatin1(text.trimmed());
+    // "Sun, 06 Nov 1994 08:49:37 GMT": the date, the time, the zone.
+    static const QRegularExpression format(
+        QStringLiteral(R"(^[A-Za-z]{3}, (\d{2} [A-Za-z]{3} \d{4}) (\d{2}:\d{2}:\d{2}) GMT$)"));
+    const QRegularExpressionMatch match = format.match(fields);
+    if (!match.hasMatch())
+        return {};
+    const QDate date = QLocale::c().toDate(match.captured(1), QStringLiteral("dd MMM yyyy"));
+    const QTime time = QTime::fromString(match.captured(2), QStringLiteral("HH:mm:ss"));
+    return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
 }
 
 bool isLocalHost(const QString &host)

@@ -142,6 +142,19 @@ bool writeBackup(const QString &fileName, const QList<BundleMember> &members, QS
     return true;
 }
 
+// A member's name, which comes from the archive, with nothing that could steer a terminal or
+// reorder the name when it is shown: controls, bidirectional marks and line separators.
+QString safeName(QString name)
+{
+    for (QChar &c : name) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Other_Format
+            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            c = u'_';
+    }
+    return name;
+}
+
 std::optional<QList<BundleMember>> readBackup(const QByteArray &bytes, QString *error)
 {
     zip_t *archive = openArchive(bytes);
@@ -160,7 +173,8 @@ std::optional<QList<BundleMember>> readBackup(const QByteArray &bytes, QString *
             // Only the files in the bundle's root are the wallet's.
             if (name.contains(QLatin1Char('/')))
                 continue;
-            total += qint64(status.size);
+            // A declared size beyond the bound ends the count before it could overflow.
+            total += qint64(std::min<zip_uint64_t>(status.size, Internal::maximumBundleBytes + 1));
             if (members->size() >= Internal::maximumBundleMembers
                 || total > Internal::maximumBundleBytes) {
                 *error = WalletFolder::tr("the backup holds more than a bundle may");
@@ -169,7 +183,7 @@ std::optional<QList<BundleMember>> readBackup(const QByteArray &bytes, QString *
             }
             std::optional<QByteArray> member = readEntry(archive, zip_uint64_t(index), status.size);
             if (!member) {
-                *error = WalletFolder::tr("%1: %2").arg(name, zipError(archive));
+                *error = WalletFolder::tr("%1: %2").arg(safeName(name), zipError(archive));
                 members.reset();
                 break;
             }

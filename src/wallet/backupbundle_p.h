@@ -35,5 +35,8 @@ bool writeBackup(const QString &fileName, const QList<BundleMember> &members, QS
 // The members of a wallet backup, or nothing when the bytes are none. A backup with more members
 // or bytes than a bundle may hold gives an error instead.
 std::optional<QList<BundleMember>> readBackup(const QByteArray &bytes, QString *error);
+// A member's name as it may be shown and used as a file name: the archive's own, with every
+// character that could steer a terminal or reorder the name replaced.
+QString safeName(QString name);
 
 } // namespace Tessary::WalletInternal

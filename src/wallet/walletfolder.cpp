@@ -137,19 +137,6 @@ QString candidateName(const QString &source, bool bundle, int attempt)
     return base + suffix;
 }
 
-// A member's name, which comes from the archive, with nothing that could steer a terminal or
-// reorder the name when it is shown: controls, bidirectional marks and line separators.
-QString safeName(QString name)
-{
-    for (QChar &c : name) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Other_Format
-            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
-            c = u'_';
-    }
-    return name;
-}
-
 // Written beside, under a hidden name the folder's listing skips, so that a half-written
 // copy never shows as a pass.
 std::unique_ptr<QTemporaryFile> writeTemporary(
@@ -383,11 +370,12 @@ void restore(const QString &folder, const QString &backup, const QList<BundleMem
 {
     for (const BundleMember &member : members) {
         WalletFolder::Import &import = imports.emplace_back();
-        import.source = backup + QLatin1Char('/') + member.name;
+        const QString name = WalletInternal::safeName(member.name);
+        import.source = backup + QLatin1Char('/') + name;
         Content content = contentOf(member.bytes);
         if (!content.readable) {
             import.message = WalletFolder::tr("%1, %2: %3")
-                                 .arg(QFileInfo(backup).fileName(), member.name, content.error);
+                                 .arg(QFileInfo(backup).fileName(), name, content.error);
             continue;
         }
         import.description = content.description;
@@ -397,7 +385,7 @@ void restore(const QString &folder, const QString &backup, const QList<BundleMem
             import.target = other->first;
             continue;
         }
-        addCopy(folder, safeName(member.name), content, contents, import);
+        addCopy(folder, name, content, contents, import);
     }
 }
 

@@ -35,9 +35,8 @@ QDBusMessage notificationCall(const QString &method)
 // Servers that read markup in the body would take a pass's "<" for a tag.
 bool bodyTakesMarkup()
 {
-    const QDBusReply<QStringList> reply
-        = QDBusConnection::sessionBus().call(notificationCall(QStringLiteral("GetCapabilities")),
-            QDBus::Block, callTimeout);
+    const QDBusReply<QStringList> reply = QDBusConnection::sessionBus().call(
+        notificationCall(QStringLiteral("GetCapabilities")), QDBus::Block, callTimeout);
     return reply.isValid() && reply.value().contains(QStringLiteral("body-markup"));
 }
 
@@ -58,7 +57,10 @@ Notifier::Notifier(
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_rescanDelay,
         qOverload<>(&QTimer::start));
     // Reminders that came due while no notification service ran are sent when one starts.
-    connect(&m_service, &QDBusServiceWatcher::serviceRegistered, this, &Notifier::check);
+    connect(&m_service, &QDBusServiceWatcher::serviceRegistered, this, [this] {
+        m_bodyMarkup.reset();
+        check();
+    });
     QDBusConnection::sessionBus().connect(service, path, service, QStringLiteral("ActionInvoked"),
         this, SLOT(onActionInvoked(uint, QString)));
 }
@@ -94,9 +96,9 @@ void Notifier::rescan()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QList<Reminder> reminders;
-    const QFileInfoList files = QDir(m_folder).entryInfoList(
-        {QStringLiteral("*.pkpass"), QStringLiteral("*.pkpasses")}, QDir::Files | QDir::NoSymLinks,
-        QDir::Name);
+    const QFileInfoList files
+        = QDir(m_folder).entryInfoList({QStringLiteral("*.pkpass"), QStringLiteral("*.pkpasses")},
+            QDir::Files | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &info : files) {
         const QString file = info.absoluteFilePath();
         Tessary::PassFile::readFile(file, [&](Tessary::PassFileMember &&member) {
@@ -147,11 +149,13 @@ bool Notifier::send(const Reminder &reminder)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service))
         return false;
-    const QString body = bodyTakesMarkup() ? reminder.body.toHtmlEscaped() : reminder.body;
+    // Asked once of each notification service that starts.
+    if (!m_bodyMarkup)
+        m_bodyMarkup = bodyTakesMarkup();
+    const QString body = *m_bodyMarkup ? reminder.body.toHtmlEscaped() : reminder.body;
     QDBusMessage call = notificationCall(QStringLiteral("Notify"));
     call << QStringLiteral("Tessary") << uint(0) << QStringLiteral("org.tessary.Viewer")
-         << reminder.summary << body
-         << QStringList {QStringLiteral("default"), tr("Open")}
+         << reminder.summary << body << QStringList {QStringLiteral("default"), tr("Open")}
          << QVariantMap {{QStringLiteral("desktop-entry"), QStringLiteral("org.tessary.Viewer")}}
          << int(-1);
     const QDBusReply<uint> reply = bus.call(call, QDBus::Block, callTimeout);

@@ -12,6 +12,7 @@
 #include <QtDBus/QDBusServiceWatcher>
 
 #include <memory>
+#include <optional>
 
 namespace TessaryNotifier {
 
@@ -49,6 +50,8 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_rescanDelay;
     QDBusServiceWatcher m_service;
+    // Whether the running notification service reads markup in a body; unknown until asked.
+    std::optional<bool> m_bodyMarkup;
     int m_timer = -1;
     std::unique_ptr<QSocketNotifier> m_timerNotifier;
 };

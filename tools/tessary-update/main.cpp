@@ -85,7 +85,8 @@ int parseArguments(Arguments *arguments)
     arguments->options.backup = parser.isSet(backup);
     arguments->reportFailures = parser.isSet(report);
     for (const QString &fileName : parser.values(ca)) {
-        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(fileName);
+        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(
+            fileName, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
         if (certificates.isEmpty())
             return usageError(UpdateText::tr("no certificate in ") + fileName);
         arguments->certificates += certificates;

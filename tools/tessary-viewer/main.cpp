@@ -205,7 +205,8 @@ int main(int argc, char *argv[])
 
     TessaryViewer::Options options;
     for (const QString &file : parser.values(caOption)) {
-        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(file);
+        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(
+            file, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
         if (certificates.isEmpty())
             return fail(QGuiApplication::translate("main", "no certificate in %1").arg(file), 2);
         options.caCertificates += certificates;

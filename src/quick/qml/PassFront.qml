@@ -76,10 +76,7 @@ Rectangle {
 
     // Black or white, whichever contrasts more with the colour (relative luminance).
     function readableOn(colour) {
-        const linear = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
-        const luminance = 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g)
-            + 0.0722 * linear(colour.b)
-        return luminance > 0.179 ? "black" : "white"
+        return PassLayout.readableOn(colour)
     }
 
     // A picture's size scaled down, never up, to fit the box.

@@ -31,7 +31,7 @@ Rectangle {
     readonly property color footerColor: poster.footerBackgroundColor.valid
         ? poster.footerBackgroundColor
         : poster.seatSectionColor.valid ? poster.seatSectionColor : Qt.rgba(0, 0, 0, 0.45)
-    readonly property color footerForeground: readableOn(
+    readonly property color footerForeground: PassLayout.readableOn(
         Qt.tint(pass && pass.backgroundColor.valid ? pass.backgroundColor : "#202024", footerColor))
     signal flipRequested()
     // The barcode was clicked or activated: show it large enough to scan.
@@ -40,14 +40,6 @@ Rectangle {
     // Gives the keyboard focus to the control that turns the card over.
     function focusControl() {
         turnOver.forceActiveFocus(Qt.TabFocusReason)
-    }
-
-    // Black or white, whichever contrasts more with the colour (relative luminance).
-    function readableOn(colour) {
-        const linear = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
-        const luminance = 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g)
-            + 0.0722 * linear(colour.b)
-        return luminance > 0.179 ? "black" : "white"
     }
 
     LayoutMirroring.enabled: mirrored

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "reminders.h"
+#include "safefile.h"
 
 #include <Tessary/location.h>
 #include <Tessary/pass.h>
@@ -10,7 +11,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -80,20 +80,17 @@ void SentReminders::load()
     if (!QFileInfo(m_fileName).isFile() || !file.open(QIODevice::ReadOnly))
         return;
     const QJsonObject sent = QJsonDocument::fromJson(file.read(maximumStateSize)).object();
-    for (auto it = sent.begin(); it != sent.end() && m_keys.size() < maximumKeys; ++it) {
-        m_keys.insert(it.key());
+    for (auto it = sent.begin(); it != sent.end() && m_moments.size() < maximumKeys; ++it) {
         m_moments.insert(it.key(), QDateTime::fromString(it.value().toString(), Qt::ISODate));
     }
 }
 
 bool SentReminders::add(const QString &key, const QDateTime &at)
 {
-    m_keys.insert(key);
     m_moments.insert(key, at.toUTC());
     const QDateTime oldest = QDateTime::currentDateTimeUtc().addDays(-keptDays);
     for (auto it = m_moments.begin(); it != m_moments.end();) {
         if (it.value().isValid() && it.value() < oldest) {
-            m_keys.remove(it.key());
             it = m_moments.erase(it);
         } else {
             ++it;
@@ -107,20 +104,21 @@ bool SentReminders::save() const
     QJsonObject sent;
     for (auto it = m_moments.cbegin(); it != m_moments.cend(); ++it)
         sent.insert(it.key(), it.value().toString(Qt::ISODate));
-    const QString folder = QFileInfo(m_fileName).path();
-    QDir().mkpath(folder);
+    QDir().mkpath(QFileInfo(m_fileName).path());
     // A new file renamed over the name, so that a link there is replaced rather than written
     // through (QSaveFile would write to the link's target).
-    QTemporaryFile file(QDir(folder).filePath(QStringLiteral(".notified-XXXXXX")));
-    if (!file.open() || file.write(QJsonDocument(sent).toJson(QJsonDocument::Compact)) < 0
-        || !file.flush())
+    QString error;
+    const QString temporary = TessaryFiles::createTemporary(m_fileName, &error);
+    if (temporary.isEmpty())
         return false;
-    if (std::rename(QFile::encodeName(file.fileName()).constData(),
-            QFile::encodeName(m_fileName).constData())
-        != 0)
+    const QByteArray bytes = QJsonDocument(sent).toJson(QJsonDocument::Compact);
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        QFile::remove(temporary);
         return false;
-    file.setAutoRemove(false);
-    return true;
+    }
+    file.close();
+    return TessaryFiles::putInPlace(temporary, m_fileName, &error);
 }
 
 } // namespace TessaryNotifier

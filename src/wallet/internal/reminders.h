@@ -4,7 +4,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
-#include <QtCore/QSet>
+#include <QtCore/QHash>
 #include <QtCore/QString>
 
 namespace Tessary {
@@ -42,7 +42,7 @@ class SentReminders
 public:
     explicit SentReminders(const QString &fileName);
 
-    bool contains(const QString &key) const { return m_keys.contains(key); }
+    bool contains(const QString &key) const { return m_moments.contains(key); }
     // Remembers the key and writes the file; false when it could not be written.
     bool add(const QString &key, const QDateTime &at);
 
@@ -51,8 +51,7 @@ private:
     bool save() const;
 
     QString m_fileName;
-    QSet<QString> m_keys;
-    // The moment of each key, so that keys of long past moments can be dropped.
+    // The moment of each key sent, so that keys of long past moments can be dropped.
     QHash<QString, QDateTime> m_moments;
 };
 
