@@ -1532,10 +1532,6 @@
 <context>
     <name>TurnOverButton</name>
     <message>
-        <source>Show front</source>
-        <translation>عرض الوجه الأمامي</translation>
-    </message>
-    <message>
         <source>Show back</source>
         <translation>عرض الوجه الخلفي</translation>
     </message>

@@ -1532,10 +1532,6 @@
 <context>
     <name>TurnOverButton</name>
     <message>
-        <source>Show front</source>
-        <translation>Vorderseite zeigen</translation>
-    </message>
-    <message>
         <source>Show back</source>
         <translation>Rückseite zeigen</translation>
     </message>

@@ -1532,10 +1532,6 @@
 <context>
     <name>TurnOverButton</name>
     <message>
-        <source>Show front</source>
-        <translation>Mostrar el anverso</translation>
-    </message>
-    <message>
         <source>Show back</source>
         <translation>Mostrar el reverso</translation>
     </message>

@@ -1532,10 +1532,6 @@
 <context>
     <name>TurnOverButton</name>
     <message>
-        <source>Show front</source>
-        <translation>Afficher le recto</translation>
-    </message>
-    <message>
         <source>Show back</source>
         <translation>Afficher le verso</translation>
     </message>

@@ -1532,10 +1532,6 @@
 <context>
     <name>TurnOverButton</name>
     <message>
-        <source>Show front</source>
-        <translation>Mostra il fronte</translation>
-    </message>
-    <message>
         <source>Show back</source>
         <translation>Mostra il retro</translation>
     </message>

@@ -1532,10 +1532,6 @@
 <context>
     <name>TurnOverButton</name>
     <message>
-        <source>Show front</source>
-        <translation>表面を表示</translation>
-    </message>
-    <message>
         <source>Show back</source>
         <translation>裏面を表示</translation>
     </message>

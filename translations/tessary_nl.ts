@@ -1532,10 +1532,6 @@
 <context>
     <name>TurnOverButton</name>
     <message>
-        <source>Show front</source>
-        <translation>Voorkant tonen</translation>
-    </message>
-    <message>
         <source>Show back</source>
         <translation>Achterkant tonen</translation>
     </message>

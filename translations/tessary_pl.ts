@@ -1532,10 +1532,6 @@
 <context>
     <name>TurnOverButton</name>
     <message>
-        <source>Show front</source>
-        <translation>Pokaż przód</translation>
-    </message>
-    <message>
         <source>Show back</source>
         <translation>Pokaż tył</translation>
     </message>

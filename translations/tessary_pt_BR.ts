@@ -1532,10 +1532,6 @@
 <context>
     <name>TurnOverButton</name>
     <message>
-        <source>Show front</source>
-        <translation>Mostrar frente</translation>
-    </message>
-    <message>
         <source>Show back</source>
         <translation>Mostrar verso</translation>
     </message>

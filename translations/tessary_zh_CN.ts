@@ -1532,10 +1532,6 @@
 <context>
     <name>TurnOverButton</name>
     <message>
-        <source>Show front</source>
-        <translation>显示正面</translation>
-    </message>
-    <message>
         <source>Show back</source>
         <translation>显示背面</translation>
     </message>

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "fontfallback.h"
 #include "inplacefile.h"
+#include "pngencoder.h"
 #include "terminal.h"
 #include "translators.h"
 #include "viewer.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
 #include <QtCore/QTextStream>
@@ -51,10 +51,6 @@ void scaleForSize(int size)
     if (size > cardHeight && size <= 4096 && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", QByteArray::number((size + cardHeight - 1) / cardHeight));
 }
-
-// Light compression: file managers cache thumbnails, and the default level spent a seventh of
-// the thumbnailer's time compressing.
-constexpr int pngQuality = 80;
 
 // File managers wait longer than this for a thumbnail, and then show their own icon when it
 // fails: a pass that takes longer is hostile or broken.
@@ -142,14 +138,6 @@ std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-QByteArray pngOf(const QImage &image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "PNG", pngQuality) ? png : QByteArray();
-}
-
 } // namespace
 
 // Draws the front of a pass, for file managers (freedesktop thumbnailer protocol).
@@ -195,6 +183,7 @@ int main(int argc, char *argv[])
     options.files
         = {QUrl::fromUserInput(arguments.at(0), QDir::currentPath(), QUrl::AssumeLocalFile)};
     options.screenshot = true;
+    options.controls = false;
     options.margin = 0;
     options.backdrop = Qt::transparent;
     options.maximumPasses = 1;
@@ -209,7 +198,7 @@ int main(int argc, char *argv[])
         return fail(QGuiApplication::translate("main", "%1: not a pass").arg(arguments.at(0)), 1);
     const QImage thumbnail = viewer.cardPicture(picture).scaled(
         size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QByteArray png = pngOf(thumbnail);
+    const QByteArray png = TessaryThumbnailer::encodePng(thumbnail);
     // The picture is ready: the watchdog must not end the process halfway through writing it.
     ::alarm(0);
     QString error;

@@ -128,6 +128,7 @@ QImage renderFront(const QUrl &file, int index, QString *error)
     options.files = {file};
     options.memberIndex = index;
     options.screenshot = true;
+    options.controls = false;
     options.margin = 0;
     options.backdrop = Qt::transparent;
     TessaryViewer viewer(options);

@@ -13,6 +13,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QImageWriter>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -122,6 +123,10 @@ TessaryViewer::Preload::Preload()
         loadQmlPlugin(plugin);
         // Reads the font configuration and the list of fonts, which the first text needs.
         QFontDatabase::families();
+        // The fonts that stand in for the default font's missing characters, which the first
+        // layout of every text asks for. The list is kept for the process, while the fonts
+        // themselves are made again by each thread that draws with them.
+        QFontMetricsF(QFont()).height();
         // Writing a PNG asks every image plugin whether it writes PNG; this loads them.
         QImageWriter::supportedImageFormats();
     });
@@ -249,6 +254,7 @@ QString TessaryViewer::prepareRoot(QQmlApplicationEngine &engine)
     QVariantMap properties = windowProperties();
     properties.insert(QStringLiteral("files"), files);
     properties.insert(QStringLiteral("maximumPasses"), m_options.maximumPasses);
+    properties.insert(QStringLiteral("controlsVisible"), m_options.controls);
     engine.setInitialProperties(properties);
     return QStringLiteral("Main.qml");
 }
@@ -280,7 +286,7 @@ QImage TessaryViewer::grab()
     // card has drawn what it shows, the picture is rendered at the window's size, which the
     // scene takes at once rather than when the window system reports it.
     m_window->contentItem()->setSize(m_window->size());
-    m_window->grabWindow();
+    const QImage first = m_window->grabWindow();
     const QDeadlineTimer deadline(30000);
     // A window that says nothing of either (the wallet) is drawn as it stands.
     const auto drawn = [this] {
@@ -289,6 +295,10 @@ QImage TessaryViewer::grab()
         return (!ready.isValid() || ready.toBool())
             && (!height.isValid() || m_window->height() == height.toInt());
     };
+    // Where the first frame changed neither what is drawn nor the window's height (a front
+    // always), it is the picture.
+    if (drawn() && first.deviceIndependentSize().toSize() == m_window->size())
+        return first;
     if (!waitUntil(drawn, deadline)) {
         m_error = tr("drawing the pass took too long");
         return {};

@@ -40,6 +40,9 @@ public:
         // Opens on the barcode view of the pass shown.
         bool barcode = false;
         bool screenshot = false;
+        // The controls that turn a card over; pictures of the pass itself, for a file manager or
+        // for paper, leave them out.
+        bool controls = true;
         qreal margin = 24;
         QColor backdrop = QColor(0x1f, 0x1f, 0x24);
         // For a WalletViewer: the folder listed instead of files, and files to copy into it.

@@ -11,6 +11,8 @@ Rectangle {
     // A right-to-left application or language mirrors the card.
     property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
         || Qt.locale().textDirection === Qt.RightToLeft
+    // The control that turns the card over; pictures, which cannot be clicked, leave it out.
+    property bool controlsVisible: true
     // The height that holds every back field without scrolling.
     readonly property real contentImplicitHeight: column.implicitHeight + flick.anchors.topMargin
         + flick.anchors.bottomMargin
@@ -210,6 +212,7 @@ Rectangle {
     Text {
         id: doneButton
         objectName: "doneButton"
+        visible: root.controlsVisible
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 12

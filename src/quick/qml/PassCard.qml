@@ -16,6 +16,8 @@ Flipable {
         || Qt.locale().textDirection === Qt.RightToLeft
     // The colour around the card, which shows through the notches of its top edge.
     property color backdropColor: "transparent"
+    // The controls that turn the card over; pictures, which cannot be clicked, leave them out.
+    property bool controlsVisible: true
     // For a picture of the back: the card grows to hold every back field instead of scrolling.
     property bool backGrows: false
     readonly property real cardWidth: 320
@@ -92,6 +94,7 @@ Flipable {
             item.radius = Qt.binding(() => root.radius)
             item.mirrored = Qt.binding(() => root.mirrored)
             item.backdropColor = Qt.binding(() => root.backdropColor)
+            item.controlsVisible = Qt.binding(() => root.controlsVisible)
             item.flipRequested.connect(root.turn)
             item.barcodeRequested.connect(root.barcodeRequested)
         }
@@ -103,6 +106,7 @@ Flipable {
             radius: root.radius
             mirrored: root.mirrored
             backdropColor: root.backdropColor
+            controlsVisible: root.controlsVisible
             onFlipRequested: root.turn()
             onBarcodeRequested: root.barcodeRequested()
         }
@@ -117,7 +121,8 @@ Flipable {
         visible: rotation.angle >= 90
         function load() {
             if (active && !item)
-                setSource("PassBack.qml", { "pass": root.pass })
+                setSource("PassBack.qml",
+                          { "pass": root.pass, "controlsVisible": root.controlsVisible })
         }
         onActiveChanged: load()
         Component.onCompleted: load()
@@ -125,6 +130,7 @@ Flipable {
             item.pass = Qt.binding(() => root.pass)
             item.radius = Qt.binding(() => root.radius)
             item.mirrored = Qt.binding(() => root.mirrored)
+            item.controlsVisible = Qt.binding(() => root.controlsVisible)
             item.flipRequested.connect(root.turn)
         }
     }

@@ -13,6 +13,8 @@ Rectangle {
         || Qt.locale().textDirection === Qt.RightToLeft
     // The colour around the card, which shows through the notches of its top edge.
     property color backdropColor: "transparent"
+    // The control that turns the card over; pictures, which cannot be clicked, leave it out.
+    property bool controlsVisible: true
     readonly property int style: pass ? pass.type : Pass.Generic
     readonly property color background: pass && pass.backgroundColor.valid ? pass.backgroundColor
         : blurredBackground ? "#3a3a40" : "#f4f4f6"
@@ -71,7 +73,8 @@ Rectangle {
 
     // Gives the keyboard focus to the control that turns the card over.
     function focusControl() {
-        turnOver.forceActiveFocus(Qt.TabFocusReason)
+        if (turnOver.item)
+            turnOver.forceActiveFocus(Qt.TabFocusReason)
     }
 
     // Black or white, whichever contrasts more with the colour (relative luminance).
@@ -144,11 +147,25 @@ Rectangle {
             text: root.pass ? PassText.plainText(root.pass.logoText) : ""
             textFormat: Text.PlainText
             color: root.foreground
-            font.pixelSize: 17
+            // A long name shrinks before it is cut. Each size a text tries loads a font of its
+            // own, so the size is worked out from one measure, taken in the labels' font, which
+            // the card has loaded anyway; the text still shrinks itself where that falls short.
+            readonly property int fullSize: 17
+            readonly property real fullWidth: logoMetrics.advanceWidth * fullSize
+                / logoMetrics.font.pixelSize
+            font.pixelSize: fullWidth <= width ? fullSize
+                : Math.max(minimumPixelSize, Math.floor(fullSize * width / fullWidth))
             font.weight: Font.DemiBold
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 11
             elide: Text.ElideRight
+            TextMetrics {
+                id: logoMetrics
+                font.family: logoText.font.family
+                font.weight: logoText.font.weight
+                font.pixelSize: 10
+                text: logoText.text
+            }
             // Says whose pass it is even when the logo alone shows it.
             Accessible.role: Accessible.Heading
             Accessible.name: text || (root.pass ? PassText.plainText(root.pass.organizationName) : "")
@@ -473,12 +490,14 @@ Rectangle {
         }
     }
 
-    TurnOverButton {
+    // Loaded by name where it is shown: a picture of the card does not load its type.
+    Loader {
         id: turnOver
-        objectName: "flipButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8
-        onClicked: root.flipRequested()
+        active: root.controlsVisible
+        source: "TurnOverButton.qml"
+        onLoaded: item.clicked.connect(root.flipRequested)
     }
 }

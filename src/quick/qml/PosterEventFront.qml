@@ -13,6 +13,8 @@ Rectangle {
     property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
         || Qt.locale().textDirection === Qt.RightToLeft
     property color backdropColor: "transparent"
+    // The control that turns the card over; pictures, which cannot be clicked, leave it out.
+    property bool controlsVisible: true
     readonly property var notches: []
     readonly property bool ready: true
     readonly property bool elided: eventName.truncated || venue.truncated || performers.truncated
@@ -39,7 +41,8 @@ Rectangle {
 
     // Gives the keyboard focus to the control that turns the card over.
     function focusControl() {
-        turnOver.forceActiveFocus(Qt.TabFocusReason)
+        if (turnOver.item)
+            turnOver.forceActiveFocus(Qt.TabFocusReason)
     }
 
     LayoutMirroring.enabled: mirrored
@@ -308,12 +311,14 @@ Rectangle {
         }
     }
 
-    TurnOverButton {
+    // Loaded by name where it is shown: a picture of the card does not load its type.
+    Loader {
         id: turnOver
-        objectName: "flipButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8
-        onClicked: root.flipRequested()
+        active: root.controlsVisible
+        source: "TurnOverButton.qml"
+        onLoaded: item.clicked.connect(root.flipRequested)
     }
 }

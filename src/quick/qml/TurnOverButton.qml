@@ -7,9 +7,11 @@ import QtQuick
 Rectangle {
     id: root
 
-    property bool back: false
     signal clicked()
 
+    objectName: "flipButton"
+    // Focus given to the loader that holds the control reaches the button.
+    focus: true
     width: 24
     height: 24
     radius: 12
@@ -22,7 +24,7 @@ Rectangle {
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
     Accessible.role: Accessible.Button
-    Accessible.name: back ? qsTr("Show front") : qsTr("Show back")
+    Accessible.name: qsTr("Show back")
     Accessible.onPressAction: root.clicked()
 
     Rectangle {

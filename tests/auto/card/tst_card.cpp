@@ -213,6 +213,8 @@ private Q_SLOTS:
     void colours();
     void states_data();
     void states();
+    void logoTextFits_data();
+    void logoTextFits();
     void semanticsOnly();
     void semanticEventTicket();
     void passArrivesLater();
@@ -744,6 +746,49 @@ void tst_Card::states()
         QVERIFY(view->isVisible());
         QVERIFY(!sceneRect(view).intersects(sceneRect(stateMark)));
     }
+}
+
+void tst_Card::logoTextFits_data()
+{
+    QTest::addColumn<QString>("logoText");
+    QTest::addColumn<bool>("shrinks");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("short") << QStringLiteral("Rail") << false << false;
+    QTest::newRow("a little long")
+        << QStringLiteral("Tessary Regional Rail and Coach") << true << false;
+    QTest::newRow("too long") << QStringLiteral("Tessary Regional Rail and Coach Lines of the Lake")
+                              << true << true;
+}
+
+// The logo text takes the largest size from 17 down to 11 at which it fits, and is cut only
+// where it fits at none.
+void tst_Card::logoTextFits()
+{
+    QFETCH(QString, logoText);
+    QFETCH(bool, shrinks);
+    QFETCH(bool, cut);
+
+    const QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("logoText"), logoText},
+        {QStringLiteral("generic"),
+            QJsonObject {{QStringLiteral("headerFields"), fields(QStringLiteral("head"), 1)}}}};
+    QVERIFY(show(passPackage(json)));
+    const QQuickItem *text = item("logoText");
+    QVERIFY(text);
+    const QFont shown = text->property("font").value<QFont>();
+    const auto fitsAt = [&](int size) {
+        QFont font = shown;
+        font.setPixelSize(size);
+        return QFontMetricsF(font).horizontalAdvance(logoText) <= text->width();
+    };
+    int largest = 17;
+    while (largest > 11 && !fitsAt(largest))
+        --largest;
+    QCOMPARE(fitsAt(11), !cut);
+    QCOMPARE(shown.pixelSize() < 17, shrinks);
+    QCOMPARE(shown.pixelSize(), largest);
+    QCOMPARE(text->property("truncated").toBool(), cut);
 }
 
 void tst_Card::semanticsOnly()

@@ -711,6 +711,10 @@ void tst_Viewer::thumbnailer()
     // Corners outside the rounded card stay transparent; the middle is the pass's colour.
     QCOMPARE(thumbnail.pixelColor(0, 0).alpha(), 0);
     QCOMPARE(thumbnail.pixelColor(2, thumbnail.height() / 2).rgb(), QColor(30, 60, 110).rgb());
+    // Where the viewer has its control that turns the card over, the thumbnail shows the card.
+    const qreal scale = thumbnail.height() / 440.0;
+    QCOMPARE(thumbnail.pixelColor(qRound(300 * scale), qRound(420 * scale)).rgb(),
+        QColor(30, 60, 110).rgb());
 }
 
 void tst_Viewer::thumbnailerCutsTheNotch()

@@ -12,6 +12,8 @@ Window {
     // With screenshot set, loading is synchronous and nothing animates.
     property bool screenshot: false
     property bool showBack: false
+    // The controls that turn a card over; a thumbnail or a printed pass has none.
+    property bool controlsVisible: true
     // Opens on the barcode view of the pass at startIndex.
     property bool showBarcode: false
     // The barcode view is shown over the cards.
@@ -174,6 +176,7 @@ Window {
                     pass: slot.modelData.pass
                     animated: !root.screenshot
                     backdropColor: root.color
+                    controlsVisible: root.controlsVisible
                     backGrows: root.screenshot
                     flipped: root.showBack && slot.index === view.currentIndex
                     onBarcodeRequested: root.presentBarcode()
@@ -218,17 +221,25 @@ Window {
         }
     }
 
+    // Loaded by name when first shown, so that a picture of a card does not load its types.
     Loader {
         anchors.fill: parent
         active: root.presenting
         z: 1
-        sourceComponent: BarcodeScreen {
-            focus: true
-            pass: root.currentPass
-            screenshot: root.screenshot
-            onClosed: root.endPresentation()
+        function load() {
+            if (active && !item)
+                setSource("BarcodeScreen.qml",
+                          { "pass": root.currentPass, "screenshot": root.screenshot })
         }
-        onLoaded: item.forceActiveFocus()
+        onActiveChanged: load()
+        Component.onCompleted: load()
+        onLoaded: {
+            item.pass = Qt.binding(() => root.currentPass)
+            item.screenshot = Qt.binding(() => root.screenshot)
+            item.closed.connect(root.endPresentation)
+            item.focus = true
+            item.forceActiveFocus()
+        }
     }
 
     Shortcut {
