@@ -177,7 +177,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 2)
         return fail(QGuiApplication::translate("main", "needs an input and an output file"), 2);
-    const TessaryViewer::Preload preload;
+    // The thumbnail is written by the thumbnailer's own encoder.
+    const TessaryViewer::Preload preload(TessaryViewer::Preload::ImageWriters::Skip);
 
     TessaryViewer::Options options;
     options.files

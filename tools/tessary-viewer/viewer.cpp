@@ -116,10 +116,10 @@ QImage roundedCard(const QImage &picture, qreal ratio, qreal radius, const QVari
 
 } // namespace
 
-TessaryViewer::Preload::Preload()
+TessaryViewer::Preload::Preload(ImageWriters writers)
 {
     const QString plugin = qmlImportDir() + QLatin1String("/Tessary/" TESSARY_QML_PLUGIN);
-    m_thread = std::thread([plugin] {
+    m_thread = std::thread([plugin, writers] {
         loadQmlPlugin(plugin);
         // Reads the font configuration and the list of fonts, which the first text needs.
         QFontDatabase::families();
@@ -128,7 +128,8 @@ TessaryViewer::Preload::Preload()
         // themselves are made again by each thread that draws with them.
         QFontMetricsF(QFont()).height();
         // Writing a PNG asks every image plugin whether it writes PNG; this loads them.
-        QImageWriter::supportedImageFormats();
+        if (writers == ImageWriters::Load)
+            QImageWriter::supportedImageFormats();
     });
 }
 

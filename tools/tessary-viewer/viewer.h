@@ -57,14 +57,16 @@ public:
     explicit TessaryViewer(const Options &options);
     virtual ~TessaryViewer();
 
-    // Loads the Tessary QML module's library, the font database and the image plugins on a
-    // thread of its own while the engine starts and loads Qt Quick, which need none of them:
-    // done one after the other, they are much of the time a thumbnail takes. Make one after the
-    // application object and the command line; it waits for the thread when destroyed.
+    // Loads the Tessary QML module's library, the font database and, for pictures that
+    // QImage writes, the image plugins on a thread of its own while the engine starts and
+    // loads Qt Quick, which need none of them: done one after the other, they are much of the
+    // time a thumbnail takes. Make one after the application object and the command line; it
+    // waits for the thread when destroyed.
     class Preload
     {
     public:
-        Preload();
+        enum class ImageWriters { Load, Skip };
+        explicit Preload(ImageWriters writers = ImageWriters::Load);
         ~Preload();
         Q_DISABLE_COPY_MOVE(Preload)
 

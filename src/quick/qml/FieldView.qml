@@ -26,8 +26,10 @@ Item {
     readonly property string valueText: displayValue(field)
     readonly property real labelWidth: labelText.length > 0 ? labelMetrics.advanceWidth : 0
     // The value's width at a pixel size of 100, from which every other size is worked out; a
-    // value with line breaks is as wide as its longest line.
-    readonly property real valueAdvance: widestLine(valueText, valueMetrics.font)
+    // value with line breaks is as wide as its longest line. It is measured at the size most
+    // values are drawn at: each size loads a font of its own, and this one the card loads anyway.
+    readonly property real valueAdvance: widestLine(valueText, valueMetrics.font) * 100
+        / valueMetrics.font.pixelSize
     readonly property bool elided: label.truncated || value.truncated
     readonly property real valueY: value.y
     readonly property real valueHeight: value.height
@@ -88,7 +90,7 @@ Item {
         id: valueMetrics
         font.family: value.font.family
         font.weight: value.font.weight
-        font.pixelSize: 100
+        font.pixelSize: 16
     }
 
     // Alignments here are where the text goes on the card, already mirrored where needed.
