@@ -52,14 +52,23 @@ QDateTime inZone(const QDateTime &date, const QString &zone)
     return date.toLocalTime();
 }
 
+// The locale dates and times are shown in. Qt's short times in the C locale have seconds; the
+// card's other fields read that locale as American English.
+QLocale shownLocale()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                           : locale;
+}
+
 QString timeText(const QDateTime &date)
 {
-    return date.isValid() ? QLocale().toString(date.time(), QLocale::ShortFormat) : QString();
+    return date.isValid() ? shownLocale().toString(date.time(), QLocale::ShortFormat) : QString();
 }
 
 QString dayText(const QDateTime &date)
 {
-    return date.isValid() ? QLocale().toString(date.date(), QLocale::ShortFormat) : QString();
+    return date.isValid() ? shownLocale().toString(date.date(), QLocale::ShortFormat) : QString();
 }
 
 // "#rrggbb", a colour name, or the rgb() form passes write.
@@ -187,7 +196,7 @@ QVariantMap fieldItem(const Pass &pass, const QJsonObject &field)
     const QDateTime date = dateOf(value);
     QString shown;
     if (date.isValid() && value.toString().contains(u'T'))
-        shown = QLocale().toString(date.toLocalTime(), QLocale::ShortFormat);
+        shown = shownLocale().toString(date.toLocalTime(), QLocale::ShortFormat);
     else
         shown = text(pass, value);
     return item(text(pass, field.value(QLatin1String("label"))), shown);
@@ -328,7 +337,7 @@ QVariantList upcomingSections(const Pass &pass, const QJsonObject &values)
         rows.append(item(PassLayout::tr("Date"),
             event.date.isValid()
                 ? (event.allDay ? dayText(event.date)
-                                : QLocale().toString(event.date, QLocale::ShortFormat))
+                                : shownLocale().toString(event.date, QLocale::ShortFormat))
                 : PassLayout::tr("To be announced")));
         if (!event.venue.isEmpty())
             rows.append(item(PassLayout::tr("Venue"), pass.lookupMessage(event.venue)));

@@ -968,11 +968,13 @@ void tst_Card::flightTimeZones_data()
     QTest::addColumn<QString>("departure");
     QTest::addColumn<QString>("arrival");
     QTest::addColumn<QString>("boarding");
+    QTest::addColumn<QString>("locale");
 
     const auto row = [](const char *name, const QByteArray &json, const char *departure,
-                         const char *arrival, const char *boarding) {
+                         const char *arrival, const char *boarding, const char *locale = "en_US") {
         QTest::newRow(name) << jsonObject(json) << QString::fromLatin1(departure)
-                            << QString::fromLatin1(arrival) << QString::fromLatin1(boarding);
+                            << QString::fromLatin1(arrival) << QString::fromLatin1(boarding)
+                            << QString::fromLatin1(locale);
     };
     row("each airport's own zone", "{}", "4:00 PM", "4:00 PM", "3:30 PM");
     row("airport spelling of the zone keys",
@@ -993,6 +995,9 @@ void tst_Card::flightTimeZones_data()
         R"json({"currentDepartureDate": "2025-09-30T15:00:00Z",
             "currentArrivalDate": "2025-09-30T17:10:00Z"})json",
         "5:00 PM", "5:10 PM", "3:30 PM");
+    // Qt's short times in the C locale have seconds; the card's other fields read it as
+    // American English.
+    row("the C locale", "{}", "4:00 PM", "4:00 PM", "3:30 PM", "C");
 }
 
 // A flight's times in its own airports' zones, whatever the viewer's zone: landing in
@@ -1003,6 +1008,9 @@ void tst_Card::flightTimeZones()
     QFETCH(QString, departure);
     QFETCH(QString, arrival);
     QFETCH(QString, boarding);
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); });
     QVERIFY(show(schemePackage(QStringLiteral("semanticBoardingPass"), semantics)));
     const auto text = [this](const char *name) {
         const QQuickItem *found = item(name);
