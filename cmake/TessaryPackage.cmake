@@ -55,6 +55,8 @@ function(tessary_public_headers target)
         $<BUILD_INTERFACE:${forward_dir}>
         $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
     install(FILES ${ARGN} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Tessary)
+    # The API reference parses the headers through the same folders.
+    set_property(GLOBAL APPEND PROPERTY TESSARY_FORWARD_INCLUDE_DIRS "${forward_dir}")
 endfunction()
 
 # What a static library adds to the link of its users: the libzip target, recreated in the
