@@ -9,6 +9,7 @@
 // loads FOLDER/0000.pkpass ... (COUNT of them) and keeps them all; prints one JSON line.
 
 #include "floor.h"
+#include "procstatus.h"
 
 #include <Tessary/pass.h>
 
@@ -30,25 +31,6 @@
 using namespace Tessary;
 
 namespace {
-
-// In KiB, as /proc reports it.
-long statusValue(const char *key)
-{
-    FILE *status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long value = -1;
-    const size_t length = std::strlen(key);
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, key, length) == 0) {
-            value = std::atol(line + length + 1);
-            break;
-        }
-    }
-    std::fclose(status);
-    return value;
-}
 
 QByteArray readFile(const QString &path)
 {

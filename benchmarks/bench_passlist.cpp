@@ -13,6 +13,7 @@
 // passes, taken in turn; the wallets of thousands with hard links to one copy of each.
 
 #include "passlistmodel.h"
+#include "procstatus.h"
 
 #include <Tessary/pass.h>
 
@@ -122,20 +123,6 @@ bool fillWallet(const QString &folder, const QStringList &from, int count)
     return true;
 }
 
-// A line of /proc/self/status, in MiB.
-double statusMiB(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return -1;
-}
-
 // Lists a wallet of count passes and prints "rows milliseconds peakMiB residentMiB".
 int listWallet(int count, const QStringList &from)
 {
@@ -153,8 +140,8 @@ int listWallet(int count, const QStringList &from)
         return 1;
     }
     const qint64 elapsed = timer.elapsed();
-    out() << model.rowCount() << ' ' << elapsed << ' ' << statusMiB("VmHWM:") << ' '
-          << statusMiB("VmRSS:") << Qt::endl;
+    out() << model.rowCount() << ' ' << elapsed << ' ' << statusValue("VmHWM:") / 1024.0 << ' '
+          << statusValue("VmRSS:") / 1024.0 << Qt::endl;
     return 0;
 }
 

@@ -23,7 +23,8 @@ QString iso(const QDateTime &date)
 
 QByteArray reminderPass(const QString &serial, const QJsonObject &members)
 {
-    QJsonObject json {{QStringLiteral("formatVersion"), 1}, {QStringLiteral("generic"), QJsonObject()},
+    QJsonObject json {{QStringLiteral("formatVersion"), 1},
+        {QStringLiteral("generic"), QJsonObject()},
         {QStringLiteral("passTypeIdentifier"), QStringLiteral("pass.org.example")},
         {QStringLiteral("serialNumber"), serial},
         {QStringLiteral("organizationName"), QStringLiteral("Example <Rail>")},
@@ -79,7 +80,6 @@ private Q_SLOTS:
 
 private:
     bool startNotifier();
-    void write(const QString &name, const QByteArray &bytes);
 
     TestFolder m_dir;
     QProcess m_bus;
@@ -158,7 +158,7 @@ void tst_Notifier::reminders()
 void tst_Notifier::sentOnce()
 {
     const QString outside = m_dir.filePath(QStringLiteral("outside.json"));
-    write(QStringLiteral("outside.json"), "{}");
+    m_dir.write(QStringLiteral("outside.json"), "{}");
     const QString state = m_dir.filePath(QStringLiteral("linked-state.json"));
     QVERIFY(QFile::link(outside, state));
     {
@@ -186,13 +186,6 @@ bool tst_Notifier::startNotifier()
     return m_notifier.waitForStarted();
 }
 
-void tst_Notifier::write(const QString &name, const QByteArray &bytes)
-{
-    QFile file(m_dir.filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // With no notification service the notifier waits; once one appears it gets the reminder that
 // came due, once, and the notification's action opens the viewer on the pass.
 void tst_Notifier::notifiesOnTheBus()
@@ -200,12 +193,12 @@ void tst_Notifier::notifiesOnTheBus()
     QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("server"));
     QVERIFY(bus.isConnected());
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("wallet")));
-    write(QStringLiteral("viewer.sh"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+    m_dir.write(QStringLiteral("viewer.sh"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
     QFile(m_dir.filePath(QStringLiteral("viewer.sh")))
         .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     const QDateTime soon = QDateTime::currentDateTimeUtc().addSecs(1);
-    write(QStringLiteral("wallet/first.pkpass"),
+    m_dir.write(QStringLiteral("wallet/first.pkpass"),
         reminderPass(QStringLiteral("1"), {{QStringLiteral("relevantDate"), iso(soon)}}));
     QVERIFY(startNotifier());
     // Due while nobody shows notifications.
@@ -227,18 +220,19 @@ void tst_Notifier::notifiesOnTheBus()
     QFile argsFile(args);
     QVERIFY(argsFile.open(QIODevice::ReadOnly));
     QCOMPARE(argsFile.readAll(),
-        QByteArray("--\n") + QFile::encodeName(m_dir.filePath(QStringLiteral("wallet/first.pkpass")))
-            + '\n');
+        QByteArray("--\n")
+            + QFile::encodeName(m_dir.filePath(QStringLiteral("wallet/first.pkpass"))) + '\n');
 
     // After a restart the first reminder is not sent again: the next to arrive is the second
     // pass's, added to the folder while the notifier runs.
     m_notifier.kill();
     m_notifier.waitForFinished();
     QVERIFY(startNotifier());
-    write(QStringLiteral("wallet/second.pkpass"),
+    m_dir.write(QStringLiteral("wallet/second.pkpass"),
         reminderPass(QStringLiteral("2"),
             {{QStringLiteral("organizationName"), QStringLiteral("Second")},
-                {QStringLiteral("relevantDate"), iso(QDateTime::currentDateTimeUtc().addSecs(2))}}));
+                {QStringLiteral("relevantDate"),
+                    iso(QDateTime::currentDateTimeUtc().addSecs(2))}}));
     QVERIFY(notified.wait(10000));
     QCOMPARE(server.shown.size(), 2);
     QCOMPARE(server.shown.last().summary, QStringLiteral("Second"));
