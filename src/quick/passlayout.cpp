@@ -24,11 +24,6 @@ constexpr qsizetype maximumFooterItems = 4;
 constexpr qsizetype maximumPosterPrimaryFields = 4;
 constexpr qsizetype maximumBadges = 6;
 
-QJsonObject semanticsOf(const Pass &pass)
-{
-    return pass.rawValue(QLatin1String("semantics")).toObject();
-}
-
 QString text(const Pass &pass, const QJsonValue &value)
 {
     if (value.isDouble())
@@ -281,8 +276,9 @@ QVariantList links(const Pass &pass, std::initializer_list<LinkKey> keys)
         const QString link = key.kind == LinkKey::Mail ? mailLink(value)
             : key.kind == LinkKey::Phone               ? phoneLink(value)
                                                        : safeLink(value).toString();
-        if (!PassMarkup::safeLink(link).isEmpty())
-            rows.append(item(PassLayout::tr(key.caption), value, link));
+        const QVariantMap row = item(PassLayout::tr(key.caption), value, link);
+        if (!row.value(QStringLiteral("link")).toString().isEmpty())
+            rows.append(row);
     }
     return rows;
 }
@@ -354,7 +350,7 @@ QVariantList upcomingSections(const Pass &pass, const QJsonObject &values)
 
 QVariantMap venueSection(const Pass &pass)
 {
-    const QJsonObject semantics = semanticsOf(pass);
+    const QJsonObject semantics = pass.semanticTags();
     QVariantList rows;
     const auto add = [&](const char *label, const char *key) {
         const QString value = text(pass, semantics.value(QLatin1String(key)));
@@ -446,7 +442,7 @@ QVariantMap PassLayout::posterEvent(Tessary::Pass *pass) const
 {
     if (!pass)
         return {};
-    const QJsonObject semantics = semanticsOf(*pass);
+    const QJsonObject semantics = pass->semanticTags();
     const auto tag
         = [&](const char *key) { return text(*pass, semantics.value(QLatin1String(key))); };
     QStringList performers;
@@ -494,7 +490,7 @@ QVariantMap PassLayout::semanticBoarding(Tessary::Pass *pass) const
 {
     if (!pass)
         return {};
-    const QJsonObject semantics = semanticsOf(*pass);
+    const QJsonObject semantics = pass->semanticTags();
     const QLatin1String departure("departure");
     const QDateTime departureDate
         = inZone(flightDate(semantics, "Departure"), airportTimeZone(semantics, departure));
