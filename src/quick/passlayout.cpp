@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passlayout.h"
 
+#include "colorparser_p.h"
 #include "layoutscheme_p.h"
 #include "passextras_p.h"
 #include "passkeys_p.h"
@@ -66,17 +67,10 @@ QString dayText(const QDateTime &date)
     return date.isValid() ? shownLocale().toString(date.date(), QLocale::ShortFormat) : QString();
 }
 
-// "#rrggbb", a colour name, or the rgb() form passes write.
+// As the pass's own colours read.
 QColor colorOf(const QJsonValue &value)
 {
-    const QString text = value.toString().trimmed();
-    static const QRegularExpression rgb(
-        QStringLiteral(R"(^rgba?\(\s*(\d{1,3})\s*,\s*(\d{1,3})\s*,\s*(\d{1,3})\s*(?:,[^)]*)?\)$)"));
-    const QRegularExpressionMatch match = rgb.match(text);
-    if (match.hasMatch())
-        return QColor(qMin(255, match.captured(1).toInt()), qMin(255, match.captured(2).toInt()),
-            qMin(255, match.captured(3).toInt()));
-    return QColor::fromString(text);
+    return parseColor(value.toString());
 }
 
 // A row of a back section; its link only as the back may open it (PassText.openLink()), so

@@ -75,7 +75,7 @@ QByteArray stylePackage(const StyleCase &style, int fieldCount = 2)
 // A pass of the newer layouts: a poster event ticket with seats, a semantic boarding pass and a
 // poster generic pass, each with the pictures it draws and a QR code.
 QByteArray schemePackage(const QString &scheme, const QJsonObject &moreSemantics = {},
-    const PackageFiles &otherFiles = {})
+    const PackageFiles &otherFiles = {}, const QJsonObject &moreKeys = {})
 {
     QJsonObject json = jsonObject(R"json({"formatVersion": 1, "description": "d",
         "organizationName": "Org", "foregroundColor": "rgb(255, 255, 255)",
@@ -117,6 +117,8 @@ QByteArray schemePackage(const QString &scheme, const QJsonObject &moreSemantics
     for (auto it = moreSemantics.begin(); it != moreSemantics.end(); ++it)
         semantics.insert(it.key(), it.value());
     json.insert(QStringLiteral("semantics"), semantics);
+    for (auto it = moreKeys.begin(); it != moreKeys.end(); ++it)
+        json.insert(it.key(), it.value());
     json.insert(QStringLiteral("preferredStyleSchemes"),
         QJsonArray {scheme, QStringLiteral("eventTicket"), QStringLiteral("boardingPass")});
     for (const auto &other : otherFiles) {
@@ -220,6 +222,8 @@ private Q_SLOTS:
     void passArrivesLater();
     void schemeGeometry_data();
     void schemeGeometry();
+    void posterFooterColour_data();
+    void posterFooterColour();
     void flightTimeZones_data();
     void flightTimeZones();
     void backScrolls();
@@ -960,6 +964,31 @@ void tst_Card::schemeGeometry()
         QVERIFY(above("title") && above("primaryField0"));
         QVERIFY(below("footerField"));
     }
+}
+
+void tst_Card::posterFooterColour_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QColor>("shown");
+
+    QTest::newRow("rgb") << QStringLiteral("rgb(200, 20, 20)") << QColor(200, 20, 20);
+    QTest::newRow("rgba keeps its alpha")
+        << QStringLiteral("rgba(0, 0, 0, 0.5)") << QColor(0, 0, 0, 128);
+    // As the pass's other colours: out of range is no colour, and the footer keeps its own.
+    QTest::newRow("out of range") << QStringLiteral("rgb(300, 0, 0)")
+                                  << QColor::fromRgbF(0, 0, 0, 0.45f);
+}
+
+// The footer's colour reads as the pass's own colours do.
+void tst_Card::posterFooterColour()
+{
+    QFETCH(QString, colour);
+    QFETCH(QColor, shown);
+    QVERIFY(show(schemePackage(QStringLiteral("posterEventTicket"), {}, {},
+        {{QStringLiteral("footerBackgroundColor"), colour}})));
+    const QColor footer = item("footer")->property("color").value<QColor>();
+    QCOMPARE(footer.rgb(), shown.rgb());
+    QVERIFY(std::abs(footer.alpha() - shown.alpha()) <= 1);
 }
 
 void tst_Card::flightTimeZones_data()
