@@ -924,7 +924,8 @@ const ZipDirectory *PassPrivate::pictureLanguageFolder(const QString &name) cons
     root as image() does. A pass without translations takes the folder of the best-matching
     interface language there is, chosen while loading as the catalog is.
 
-    The ratio rules and the cache are those of image(); image() itself always reads the root.
+    The ratio rules and the cache are those of image(), and like image() it gives a null image
+    when the picture it takes does not decode; image() itself always reads the root.
 
     \sa localizedImageFolder()
 */
@@ -933,12 +934,9 @@ QImage Pass::localizedImage(const QString &name, uint devicePixelRatio) const
     if (!d->archive)
         return {};
     const std::lock_guard locker(d->lock);
-    if (const ZipDirectory *folder = d->pictureLanguageFolder(name)) {
-        const QImage image
-            = d->imageIn({folder, folder->name() + u'/' + name}, name, devicePixelRatio);
-        if (!image.isNull())
-            return image;
-    }
+    // The folder that localizedImageFolder() names, also when its picture does not decode.
+    if (const ZipDirectory *folder = d->pictureLanguageFolder(name))
+        return d->imageIn({folder, folder->name() + u'/' + name}, name, devicePixelRatio);
     return d->imageIn({d->archive->rootDirectory(), name}, name, devicePixelRatio);
 }
 

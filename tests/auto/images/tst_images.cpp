@@ -109,6 +109,10 @@ void tst_Images::localizedImage_data()
         << QStringList {strings, germanLogo} << QStringLiteral("de_DE") << germanLogo << de;
     QTest::newRow("only in another folder") << QStringList {QStringLiteral("fr.lproj/icon.png")}
                                             << QStringLiteral("de_DE") << QString() << QString();
+    // As localizedImageFolder() says: the folder's picture, not the root's in its place.
+    QTest::newRow("folder's picture that does not decode")
+        << QStringList {rootLogo, strings, QLatin1Char('!') + germanLogo} << QStringLiteral("de_DE")
+        << QString() << de;
     QTest::newRow("English folder as the fallback")
         << QStringList {rootLogo, QStringLiteral("en.lproj/icon@2x.png")} << QStringLiteral("ja_JP")
         << QStringLiteral("en.lproj/icon@2x.png") << QStringLiteral("en.lproj");
@@ -125,10 +129,15 @@ void tst_Images::localizedImage()
     QLocale::setDefault(QLocale(locale));
     ZipWriter zip;
     zip.addFile(QStringLiteral("pass.json"), jsonBytes(genericPass()));
+    // A name with a leading "!" holds bytes that are no picture.
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        zip.addFile(entries.at(i),
-            entries.at(i).endsWith(QLatin1String(".strings")) ? QByteArray("\"a\" = \"b\";")
-                                                              : pngBytes(QSize(int(i) + 1, 2)));
+        const QString &entry = entries.at(i);
+        if (entry.startsWith(u'!'))
+            zip.addFile(entry.mid(1), QByteArray("not a picture"));
+        else
+            zip.addFile(entry,
+                entry.endsWith(QLatin1String(".strings")) ? QByteArray("\"a\" = \"b\";")
+                                                          : pngBytes(QSize(int(i) + 1, 2)));
     }
     const auto pass = requirePass(zip.data());
     QLocale::setDefault(QLocale::c());
