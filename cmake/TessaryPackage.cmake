@@ -59,6 +59,18 @@ function(tessary_public_headers target)
     set_property(GLOBAL APPEND PROPERTY TESSARY_FORWARD_INCLUDE_DIRS "${forward_dir}")
 endfunction()
 
+# tessary_install_qml_plugin(TARGET SUBFOLDER OUTPUT_DIR) installs the plugin of the QML module
+# Tessary.SUBFOLDER, which qt_add_qml_module() built into OUTPUT_DIR, with its qmldir and type
+# information; the plugin finds the libraries from there. The module joins the API reference.
+function(tessary_install_qml_plugin target subfolder output)
+    set(destination "${TESSARY_QML_DIR}/Tessary/${subfolder}")
+    file(RELATIVE_PATH to_libdir "/${destination}" "/${CMAKE_INSTALL_LIBDIR}")
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${to_libdir}")
+    install(TARGETS ${target} LIBRARY DESTINATION ${destination})
+    install(FILES "${output}/qmldir" "${output}/${target}.qmltypes" DESTINATION ${destination})
+    tessary_add_qml_module_to_reference(${target})
+endfunction()
+
 # What a static library adds to the link of its users: the libzip target, recreated in the
 # consumer's project from pkg-config.
 set(TESSARY_LIBZIP_DEPENDENCY_CODE "")
