@@ -177,13 +177,11 @@ Pass::Type Pass::type() const
     return d->passType;
 }
 
+// The key the loader took the pass's type from; a poster generic pass without a classic
+// fallback keeps its fields in the poster's object.
 QJsonObject PassPrivate::styleObject() const
 {
-    const QJsonValue style = passObj.value(passStyleKeys[passType]);
-    // A poster generic pass without a classic fallback keeps its fields in the poster's object.
-    if (style.isUndefined() && passType == Pass::Generic)
-        return passObj.value(fieldStyleKey(passObj)).toObject();
-    return style.toObject();
+    return passObj.value(fieldStyleKey(passObj)).toObject();
 }
 
 /*!
