@@ -11,6 +11,7 @@
 #include "passbuilder.h"
 #include "testsigner.h"
 #include "updateacceptance_p.h"
+#include "updatefixtures.h"
 
 #include <Tessary/passchecker.h>
 
@@ -38,8 +39,7 @@ PackageFiles passFiles(const QString &gate)
         {QStringLiteral("generic"),
             QJsonObject {{QStringLiteral("headerFields"), QJsonArray {field}}}},
     });
-    return {{QStringLiteral("pass.json"), jsonBytes(pass)},
-        {QStringLiteral("icon.png"), pngBytes(QSize(29, 29))}};
+    return UpdateFixture::passFiles(pass);
 }
 
 struct Issuer
