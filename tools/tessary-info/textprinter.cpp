@@ -7,7 +7,6 @@
 
 #include "layout.h"
 #include "passextras_p.h"
-#include "passkeys_p.h"
 
 #include <Tessary/boardingpass.h>
 
@@ -135,8 +134,7 @@ void TextPrinter::printExtraFields(
 // What newer wallets show beside the card: additional info, upcoming events, featured actions.
 void TextPrinter::printExtras(const Pass &pass, const QJsonObject &layout)
 {
-    const QList<ExtraField> info
-        = additionalInfoFields(layout.value(fieldStyleKey(layout)).toObject());
+    const QList<ExtraField> info = additionalInfoFields(layout);
     if (!info.isEmpty()) {
         m_out << InfoText::tr("Additional info fields") << ":" << Qt::endl;
         printExtraFields(pass, info, u"    ");
