@@ -551,8 +551,7 @@ QVariantList PassLayout::backSections(Tessary::Pass *pass) const
         if (!section.value(QStringLiteral("rows")).toList().isEmpty())
             sections.append(section);
     };
-    add(section(tr("Additional Info"),
-        extraRows(*pass, additionalInfoFields(layout.value(fieldStyleKey(layout)).toObject()))));
+    add(section(tr("Additional Info"), extraRows(*pass, additionalInfoFields(layout))));
     sections += upcomingSections(*pass, layout);
     QVariantList actions;
     for (const FeaturedAction &action : featuredActions(layout))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // SPDX-FileCopyrightText: 2026 The Tessary developers
 #include "passextras_p.h"
+#include "passkeys_p.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
@@ -69,8 +70,9 @@ QList<ExtraField> extraFields(const QJsonArray &fields)
     return list;
 }
 
-QList<ExtraField> additionalInfoFields(const QJsonObject &style)
+QList<ExtraField> additionalInfoFields(const QJsonObject &pass)
 {
+    const QJsonObject style = pass.value(fieldStyleKey(pass)).toObject();
     return extraFields(style.value(QLatin1String("additionalInfoFields")).toArray());
 }
 

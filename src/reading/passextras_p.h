@@ -48,8 +48,8 @@ struct FeaturedAction
 
 // Text values of a field array; numbers are written as the pass wrote them.
 QList<ExtraField> extraFields(const QJsonArray &fields);
-// The style object's additionalInfoFields, for any style the pass has.
-QList<ExtraField> additionalInfoFields(const QJsonObject &style);
+// The additionalInfoFields of the style object that holds the pass's fields.
+QList<ExtraField> additionalInfoFields(const QJsonObject &pass);
 QList<UpcomingEvent> upcomingEvents(const QJsonObject &pass);
 QList<FeaturedAction> featuredActions(const QJsonObject &pass);
 // Only https, http and mailto/tel links are kept: a pass's links are shown to be followed.

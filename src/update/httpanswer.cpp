@@ -94,7 +94,7 @@ bool parseFields(
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0 || line.left(colon).contains(' ') || line.left(colon).contains('\t'))
             return false;
-        fields->append({line.left(colon).toLower(), line.mid(colon + 1).trimmed()});
+        fields->append({line.left(colon), line.mid(colon + 1).trimmed()});
     }
     return true;
 }

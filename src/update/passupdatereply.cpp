@@ -67,11 +67,12 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
         == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
-// The web service URL's path extended the way the update URL is.
+// The web service URL's path extended as Pass::passUpdateRequestUrl() extends it: kept as
+// encoded, so that a "%2F" in it stays within its segment.
 QUrl serviceEndpoint(const QUrl &webService, const QString &path)
 {
     QUrl url = webService;
-    url.setPath(webService.path(QUrl::FullyDecoded) + path, QUrl::DecodedMode);
+    url.setPath(webService.path(QUrl::FullyEncoded) + path, QUrl::StrictMode);
     return url;
 }
 

@@ -4,7 +4,6 @@
 #include "enumname.h"
 #include "layout.h"
 #include "passextras_p.h"
-#include "passkeys_p.h"
 #include "terminal.h"
 
 #include <Tessary/boardingpass.h>
@@ -285,8 +284,7 @@ QJsonObject passToJson(const Pass &pass, const QList<ImageReport> &images, const
     const QJsonObject layout = newerLayoutValues(pass);
     object.insert(QLatin1String("layout"), layoutToJson(layout));
     object.insert(QLatin1String("additionalInfoFields"),
-        extraFieldsToJson(
-            pass, additionalInfoFields(layout.value(fieldStyleKey(layout)).toObject())));
+        extraFieldsToJson(pass, additionalInfoFields(layout)));
     object.insert(QLatin1String("upcomingEvents"), upcomingEventsToJson(pass, layout));
     object.insert(QLatin1String("featuredActions"), featuredActionsToJson(layout));
     if (options.showSecrets)

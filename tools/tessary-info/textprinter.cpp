@@ -7,7 +7,6 @@
 
 #include "layout.h"
 #include "passextras_p.h"
-#include "passkeys_p.h"
 
 #include <Tessary/boardingpass.h>
 
@@ -44,11 +43,9 @@ QString safe(const QString &text)
 
 } // namespace
 
-TextPrinter::TextPrinter(
-    QTextStream &out, const Options &options, const Tessary::FieldFormatter *formatter)
+TextPrinter::TextPrinter(QTextStream &out, const Options &options)
     : m_out(out)
     , m_options(options)
-    , m_formatter(formatter)
 { }
 
 QString TextPrinter::passText(const Pass &pass, const QList<ImageReport> &images,
@@ -56,7 +53,7 @@ QString TextPrinter::passText(const Pass &pass, const QList<ImageReport> &images
 {
     QString text;
     QTextStream stream(&text);
-    TextPrinter(stream, options, &formatter).printPass(pass, images);
+    TextPrinter(stream, options).printPass(pass, images, formatter);
     stream.flush();
     return text;
 }
@@ -88,13 +85,14 @@ void TextPrinter::print(const Input &input)
               << Qt::endl;
 }
 
-void TextPrinter::printPass(const Pass &pass, const QList<ImageReport> &images)
+void TextPrinter::printPass(
+    const Pass &pass, const QList<ImageReport> &images, const FieldFormatter &formatter)
 {
     const QJsonObject layout = newerLayoutValues(pass);
     printType(pass);
     printLayout(layout);
     printTexts(pass);
-    printFields(pass);
+    printFields(pass, formatter);
     printExtras(pass, layout);
     printBarcodes(pass);
     printColors(pass);
@@ -135,8 +133,7 @@ void TextPrinter::printExtraFields(
 // What newer wallets show beside the card: additional info, upcoming events, featured actions.
 void TextPrinter::printExtras(const Pass &pass, const QJsonObject &layout)
 {
-    const QList<ExtraField> info
-        = additionalInfoFields(layout.value(fieldStyleKey(layout)).toObject());
+    const QList<ExtraField> info = additionalInfoFields(layout);
     if (!info.isEmpty()) {
         m_out << InfoText::tr("Additional info fields") << ":" << Qt::endl;
         printExtraFields(pass, info, u"    ");
@@ -191,7 +188,8 @@ void TextPrinter::printTexts(const Pass &pass)
             QT_TRANSLATE_NOOP("TessaryInfo", "Authentication token"), pass.authenticationToken());
 }
 
-void TextPrinter::printFieldGroup(const char *name, const QList<Field> &fields)
+void TextPrinter::printFieldGroup(
+    const char *name, const QList<Field> &fields, const FieldFormatter &formatter)
 {
     if (fields.isEmpty())
         return;
@@ -199,21 +197,22 @@ void TextPrinter::printFieldGroup(const char *name, const QList<Field> &fields)
     for (const Field &field : fields) {
         const QString label = field.label().isEmpty() ? field.key() : field.label();
         m_out << "    " << safe(label) << ": "
-              << terminalSafeLines(
-                     m_formatter ? m_formatter->displayValue(field) : field.valueDisplayString(),
-                     u"      ")
-              << Qt::endl;
+              << terminalSafeLines(formatter.displayValue(field), u"      ") << Qt::endl;
     }
 }
 
 // Front to back, as the pass shows them.
-void TextPrinter::printFields(const Pass &pass)
+void TextPrinter::printFields(const Pass &pass, const FieldFormatter &formatter)
 {
-    printFieldGroup(QT_TRANSLATE_NOOP("TessaryInfo", "Header fields"), pass.headerFields());
-    printFieldGroup(QT_TRANSLATE_NOOP("TessaryInfo", "Primary fields"), pass.primaryFields());
-    printFieldGroup(QT_TRANSLATE_NOOP("TessaryInfo", "Secondary fields"), pass.secondaryFields());
-    printFieldGroup(QT_TRANSLATE_NOOP("TessaryInfo", "Auxiliary fields"), pass.auxiliaryFields());
-    printFieldGroup(QT_TRANSLATE_NOOP("TessaryInfo", "Back fields"), pass.backFields());
+    printFieldGroup(
+        QT_TRANSLATE_NOOP("TessaryInfo", "Header fields"), pass.headerFields(), formatter);
+    printFieldGroup(
+        QT_TRANSLATE_NOOP("TessaryInfo", "Primary fields"), pass.primaryFields(), formatter);
+    printFieldGroup(
+        QT_TRANSLATE_NOOP("TessaryInfo", "Secondary fields"), pass.secondaryFields(), formatter);
+    printFieldGroup(
+        QT_TRANSLATE_NOOP("TessaryInfo", "Auxiliary fields"), pass.auxiliaryFields(), formatter);
+    printFieldGroup(QT_TRANSLATE_NOOP("TessaryInfo", "Back fields"), pass.backFields(), formatter);
 }
 
 void TextPrinter::printBarcodes(const Pass &pass)

@@ -20,9 +20,7 @@ namespace TessaryInfo {
 class TextPrinter
 {
 public:
-    // Without a formatter, values come as Field::valueDisplayString() gives them.
-    TextPrinter(QTextStream &out, const Options &options,
-        const Tessary::FieldFormatter *formatter = nullptr);
+    TextPrinter(QTextStream &out, const Options &options);
 
     // Writes the input, its passes as passText() rendered them.
     void print(const Input &input);
@@ -31,12 +29,14 @@ public:
         const Options &options, const Tessary::FieldFormatter &formatter);
 
 private:
-    void printPass(const Tessary::Pass &pass, const QList<ImageReport> &images);
+    void printPass(const Tessary::Pass &pass, const QList<ImageReport> &images,
+        const Tessary::FieldFormatter &formatter);
     void printType(const Tessary::Pass &pass);
     void printLayout(const QJsonObject &layout);
     void printTexts(const Tessary::Pass &pass);
-    void printFieldGroup(const char *name, const QList<Tessary::Field> &fields);
-    void printFields(const Tessary::Pass &pass);
+    void printFieldGroup(const char *name, const QList<Tessary::Field> &fields,
+        const Tessary::FieldFormatter &formatter);
+    void printFields(const Tessary::Pass &pass, const Tessary::FieldFormatter &formatter);
     void printExtraFields(
         const Tessary::Pass &pass, const QList<Tessary::ExtraField> &fields, QStringView indent);
     void printExtras(const Tessary::Pass &pass, const QJsonObject &layout);
@@ -49,7 +49,6 @@ private:
 
     QTextStream &m_out;
     const Options &m_options;
-    const Tessary::FieldFormatter *m_formatter;
     bool m_first = true;
 };
 

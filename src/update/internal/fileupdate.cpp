@@ -155,12 +155,10 @@ QString backupName(const QString &fileName)
     return fileName + u'~';
 }
 
-bool replaceFile(const QString &fileName, const QByteArray &bytes, QString *error,
-    std::optional<QFileDevice::Permissions> permissions)
+bool replaceFile(const QString &fileName, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || (permissions && !file.setPermissions(*permissions))
-        || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         *error = file.errorString();
         return false;
     }

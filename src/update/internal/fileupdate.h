@@ -74,9 +74,8 @@ private:
 QString backupName(const QString &fileName);
 
 // Writes bytes through QSaveFile, so that the file holds either its old bytes or all new ones.
-// An existing file keeps its permissions; a new one gets the given ones when there are any.
-bool replaceFile(const QString &fileName, const QByteArray &bytes, QString *error,
-    std::optional<QFileDevice::Permissions> permissions = std::nullopt);
+// An existing file keeps its permissions.
+bool replaceFile(const QString &fileName, const QByteArray &bytes, QString *error);
 
 // Writes bytes beside the name and renames them over it, so that a symlink of that name is
 // replaced itself, never written through; the file gets the given permissions. For a file this

@@ -591,11 +591,16 @@ void tst_PassUpdater::reportFailures_data()
     QTest::addColumn<bool>("report");
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("reported");
+    QTest::addColumn<QByteArray>("servicePath");
 
-    QTest::newRow("off by default") << false << 500 << false;
-    QTest::newRow("server error") << true << 500 << true;
-    QTest::newRow("unauthorized") << true << 401 << true;
-    QTest::newRow("not modified is no failure") << true << 304 << false;
+    const QByteArray service = "/service";
+    QTest::newRow("off by default") << false << 500 << false << service;
+    QTest::newRow("server error") << true << 500 << true << service;
+    QTest::newRow("unauthorized") << true << 401 << true << service;
+    QTest::newRow("not modified is no failure") << true << 304 << false << service;
+    // Nothing answers the update there: the report goes beside it, "%2F" kept as sent.
+    QTest::newRow("encoded slash in the service path")
+        << true << 404 << true << QByteArray("/a%2Fb");
 }
 
 void tst_PassUpdater::reportFailures()
@@ -603,22 +608,24 @@ void tst_PassUpdater::reportFailures()
     QFETCH(bool, report);
     QFETCH(int, status);
     QFETCH(bool, reported);
+    QFETCH(QByteArray, servicePath);
 
     Case c;
-    c.webService = m_service->url(QStringLiteral("/service"));
+    c.webService = m_service->url(QString::fromLatin1(servicePath));
     m_service->setResponse(updatePath(serial), ::status(status));
-    m_service->setResponse("/service/v1/log", ::status(200));
+    m_service->setResponse(servicePath + "/v1/log", ::status(200));
     const std::unique_ptr<PassUpdater> updater = updaterFor(c);
     QVERIFY(!updater->reportsFailures());
     updater->setReportFailures(report);
     finishedUpdate(*updater, signedPackage(passJson(c.webService, serial, QStringLiteral("A1"))));
 
     QCOMPARE(m_service->requests.size(), reported ? 2 : 1);
+    QVERIFY(m_service->requests.at(0).path.startsWith(QByteArray(servicePath + "/v1/passes/")));
     if (!reported)
         return;
     const TestRequest &log = m_service->requests.at(1);
     QCOMPARE(log.method, QByteArray("POST"));
-    QCOMPARE(log.path, QByteArray("/service/v1/log"));
+    QCOMPARE(log.path, servicePath + "/v1/log");
     QCOMPARE(log.headers.value("content-type"), QByteArray("application/json"));
     const QJsonArray logs = QJsonDocument::fromJson(log.body).object().value(u"logs").toArray();
     QCOMPARE(logs.size(), 1);
