@@ -65,6 +65,12 @@ std::optional<QByteArray> readEntry(zip_t *archive, zip_uint64_t index, zip_uint
     return bytes;
 }
 
+// The reader skips a strings file that is too large, unread and free.
+qint64 stringsCharge(qint64 size)
+{
+    return size <= Internal::maximumStringsSize ? size : 0;
+}
+
 } // namespace
 
 qint64 memberOverhead(const QString &name)
@@ -94,13 +100,13 @@ qint64 parsedCost(const QByteArray &package)
         const QString name = QString::fromUtf8(status.name);
         const qint64 size = qint64(std::min<zip_uint64_t>(status.size, zip_uint64_t(INT64_MAX)));
         if (name == QLatin1String("pass.json"))
-            passJson = size;
+            passJson = std::max(passJson, size);
         else if (name.endsWith(QLatin1String(".lproj/pass.strings")))
-            strings = std::max(strings, size);
+            strings += stringsCharge(size);
     }
-    // The reader reads the strings of one language, the one that suits the user best.
-    const qint64 cost = std::min(passJson, Internal::maximumPassJsonSize)
-        + std::min(strings, Internal::maximumStringsSize);
+    // The reader goes through the user's languages until a strings file holds messages, and
+    // each file it reads costs, so every one counts.
+    const qint64 cost = std::min(passJson, Internal::maximumPassJsonSize) + strings;
     zip_discard(archive);
     return cost;
 }

@@ -24,9 +24,9 @@ struct BundleMember
 qint64 memberOverhead(const QString &name);
 // What a bundle costs besides its members: the end record and the comment.
 qint64 bundleOverhead();
-// What a package costs of the parsed bytes the reader allows the passes of one bundle together:
-// the declared sizes of its pass.json and of its largest strings file, each as far as it is
-// read at all.
+// At least what a package costs of the parsed bytes the reader allows the passes of one bundle
+// together: the declared sizes of its largest pass.json and of all its strings files, each as
+// far as it is read at all.
 qint64 parsedCost(const QByteArray &package);
 
 // Writes the members, stored as they are, into the file fileName, which exists and is replaced.

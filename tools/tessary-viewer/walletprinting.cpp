@@ -46,23 +46,22 @@ void WalletPrinting::run(const QStringList &arguments)
 {
     auto *process = new QProcess(this);
     process->setProcessChannelMode(QProcess::SeparateChannels);
-    connect(process, &QProcess::finished, this,
-        [this, process](int exitCode, QProcess::ExitStatus status) {
-            const QString errors
-                = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
-            process->deleteLater();
-            --m_running;
-            Q_EMIT runningChanged();
-            const bool ok = status == QProcess::NormalExit && exitCode == 0;
-            Q_EMIT finished(ok ? QString() : errors.isEmpty() ? tr("Printing failed.") : errors);
-        });
-    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
+    const auto done = [this, process](const QString &message) {
         process->deleteLater();
         --m_running;
         Q_EMIT runningChanged();
-        Q_EMIT finished(tr("Printing failed: %1").arg(process->errorString()));
+        Q_EMIT finished(message);
+    };
+    connect(process, &QProcess::finished, this,
+        [process, done](int exitCode, QProcess::ExitStatus status) {
+            const QString errors
+                = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+            const bool ok = status == QProcess::NormalExit && exitCode == 0;
+            done(ok ? QString() : errors.isEmpty() ? tr("Printing failed.") : errors);
+        });
+    connect(process, &QProcess::errorOccurred, this, [process, done](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            done(tr("Printing failed: %1").arg(process->errorString()));
     });
     ++m_running;
     Q_EMIT runningChanged();

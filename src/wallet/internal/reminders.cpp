@@ -108,17 +108,8 @@ bool SentReminders::save() const
     // A new file renamed over the name, so that a link there is replaced rather than written
     // through (QSaveFile would write to the link's target).
     QString error;
-    const QString temporary = TessaryFiles::createTemporary(m_fileName, &error);
-    if (temporary.isEmpty())
-        return false;
-    const QByteArray bytes = QJsonDocument(sent).toJson(QJsonDocument::Compact);
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        QFile::remove(temporary);
-        return false;
-    }
-    file.close();
-    return TessaryFiles::putInPlace(temporary, m_fileName, &error);
+    return TessaryFiles::replaceContents(
+        m_fileName, QJsonDocument(sent).toJson(QJsonDocument::Compact), &error);
 }
 
 } // namespace TessaryNotifier

@@ -81,13 +81,19 @@ bool putInPlace(const QString &temporary, const QString &path, QString *error)
     return true;
 }
 
-bool replaceSafely(const QString &path,
+namespace {
+
+bool refused(const QString &path, QString *error)
+{
+    const QString refusal = writeRefusal(path);
+    if (!refusal.isEmpty())
+        *error = refusal;
+    return !refusal.isEmpty();
+}
+
+bool fillBeside(const QString &path,
     const std::function<bool(const QString &temporary, QString *error)> &write, QString *error)
 {
-    if (const QString refusal = writeRefusal(path); !refusal.isEmpty()) {
-        *error = refusal;
-        return false;
-    }
     const QString temporary = createTemporary(path, error);
     if (temporary.isEmpty())
         return false;
@@ -98,9 +104,17 @@ bool replaceSafely(const QString &path,
     return putInPlace(temporary, path, error);
 }
 
-bool replaceSafely(const QString &path, const QByteArray &bytes, QString *error)
+} // namespace
+
+bool replaceSafely(const QString &path,
+    const std::function<bool(const QString &temporary, QString *error)> &write, QString *error)
 {
-    return replaceSafely(
+    return !refused(path, error) && fillBeside(path, write, error);
+}
+
+bool replaceContents(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return fillBeside(
         path,
         [&bytes, &path](const QString &temporary, QString *reason) {
             QFile file(temporary);
@@ -114,6 +128,11 @@ bool replaceSafely(const QString &path, const QByteArray &bytes, QString *error)
             return true;
         },
         error);
+}
+
+bool replaceSafely(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return !refused(path, error) && replaceContents(path, bytes, error);
 }
 
 } // namespace TessaryFiles

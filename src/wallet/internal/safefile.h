@@ -22,6 +22,9 @@ QString writeRefusal(const QString &path);
 bool replaceSafely(const QString &path,
     const std::function<bool(const QString &temporary, QString *error)> &write, QString *error);
 bool replaceSafely(const QString &path, const QByteArray &bytes, QString *error);
+// Writes bytes to disk in a new file beside path and puts it in place as above, without the
+// checks of writeRefusal(): for files the library keeps for itself.
+bool replaceContents(const QString &path, const QByteArray &bytes, QString *error);
 
 // Renames a file written by createTemporary() over path, after the same checks.
 bool putInPlace(const QString &temporary, const QString &path, QString *error);

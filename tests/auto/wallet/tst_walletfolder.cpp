@@ -9,6 +9,7 @@
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtQml/QQmlComponent>
@@ -320,16 +321,37 @@ void tst_WalletFolder::splitsAtTheBundleBounds_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("padding");
+    QTest::addColumn<PackageFiles>("files");
+    QTest::addColumn<QString>("locale");
+    const QString english = QStringLiteral("en_US");
     // One member more than a bundle is read for.
-    QTest::newRow("members") << 1001 << 0;
+    QTest::newRow("members") << 1001 << 0 << PackageFiles {} << english;
     // 17 pass.json files of 1 MiB: one more than the reader parses of one bundle.
-    QTest::newRow("parsed bytes") << 17 << 1024 * 1024;
+    QTest::newRow("parsed bytes") << 17 << 1024 * 1024 << PackageFiles {} << english;
+    // The reader takes the first of two pass.json members.
+    QTest::newRow("parsed bytes, pass.json twice")
+        << 17 << 1024 * 1024 << PackageFiles {{QStringLiteral("pass.json"), "{}"}} << english;
+    // The German strings hold no message, so the reader reads the English ones too: 6 MiB a
+    // pass, and three are more than one bundle is parsed for.
+    const qsizetype size = 3 * 1024 * 1024;
+    const QByteArray message = "\"k\" = \"v\";\n";
+    const QByteArray comment = "/*" + QByteArray(size - 4, 'x') + "*/";
+    const QByteArray messages = message + "/*" + QByteArray(size - message.size() - 4, 'x') + "*/";
+    QTest::newRow("strings files tried")
+        << 3 << 0
+        << PackageFiles {{QStringLiteral("de.lproj/pass.strings"), comment},
+               {QStringLiteral("en.lproj/pass.strings"), messages}}
+        << QStringLiteral("de_DE");
 }
 
 void tst_WalletFolder::splitsAtTheBundleBounds()
 {
     QFETCH(int, count);
     QFETCH(int, padding);
+    QFETCH(PackageFiles, files);
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    const auto english = qScopeGuard([] { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); });
     const QString filler(padding, u'x');
     for (int i = 0; i < count; ++i) {
         QJsonObject json
@@ -340,7 +362,7 @@ void tst_WalletFolder::splitsAtTheBundleBounds()
             json.insert(
                 QStringLiteral("userInfo"), QJsonObject {{QStringLiteral("filler"), filler}});
         QVERIFY(writeFile(
-            QDir(wallet()).filePath(QStringLiteral("%1.pkpass").arg(i)), passPackage(json)));
+            QDir(wallet()).filePath(QStringLiteral("%1.pkpass").arg(i)), passPackage(json, files)));
     }
     const QString target = QDir(root()).filePath(QStringLiteral("backup.pkpasses"));
     const WalletFolder::Export backup = WalletFolder(wallet()).exportFiles(target);

@@ -7,3 +7,8 @@
 function line(fileName, memberName, errorString) {
     return (memberName ? fileName + ", " + memberName : fileName) + ": " + errorString
 }
+
+// The last part of a file URL or path, as the user named the file.
+function fileName(url) {
+    return decodeURIComponent(String(url).split("/").pop())
+}

@@ -45,7 +45,7 @@ Window {
                 pending = true
                 continue
             }
-            const name = decodeURIComponent(String(loader.source).split("/").pop())
+            const name = ErrorText.fileName(loader.source)
             if (loader.status === PassLoader.Error) {
                 list.push({ pass: null, error: ErrorText.line(name, "", loader.errorString) })
                 continue

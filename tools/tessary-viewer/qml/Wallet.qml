@@ -161,7 +161,7 @@ Window {
         if (!current || !current.pass)
             return
         const error = PassCalendar.save(current.pass, file)
-        message = error ? error : qsTr("Saved %1").arg(decodeURIComponent(String(file).split("/").pop()))
+        message = error ? error : qsTr("Saved %1").arg(ErrorText.fileName(file))
         if (!error && !screenshot)
             Qt.openUrlExternally(file)
     }
@@ -175,11 +175,11 @@ Window {
         else if (result.bundles.length > 1)
             notes.unshift(qsTr("The wallet is larger than one bundle holds: %1 files in %2 numbered bundles, from %3")
                           .arg(result.fileCount).arg(result.bundles.length)
-                          .arg(decodeURIComponent(String(result.bundles[0]).split("/").pop())))
+                          .arg(ErrorText.fileName(result.bundles[0])))
         else
             notes.unshift((result.fileCount === 1 ? qsTr("1 file exported into %1")
                                                   : qsTr("%1 files exported into %2").arg(result.fileCount))
-                          .arg(decodeURIComponent(String(result.bundles[0]).split("/").pop())))
+                          .arg(ErrorText.fileName(result.bundles[0])))
         message = notes.join("\n")
     }
 
@@ -195,7 +195,7 @@ Window {
         if (!current || !printing)
             return
         printing.savePdf(current.filePath, file)
-        message = qsTr("Saving %1…").arg(decodeURIComponent(String(file).split("/").pop()))
+        message = qsTr("Saving %1…").arg(ErrorText.fileName(file))
     }
 
     width: listWidth + cardWidth + 3 * margin
